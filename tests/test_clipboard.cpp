@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "platform/clipboard.h"
+#include "ui/resources.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,4 +155,24 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         EXPECT_EQ(w->m_undoItem, c.undoItem) << c.item << " " << c.command;
         EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
     }
+}
+
+// Another program filling or emptying the clipboard changes the paste buttons at once.
+TEST_F(ClipboardTest, PasteButtonsFollowTheClipboard)
+{
+    computeReadings(*w);  // D under the hairline: the cursor paste is eligible
+    w->updateCommandStates();
+    QAction* cursorPaste = resources::findAction(w->editToolbar(), 32783);
+    ASSERT_NE(cursorPaste, nullptr);
+    EXPECT_FALSE(cursorPaste->isEnabled());
+
+    QGuiApplication::clipboard()->setText("2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cursorPaste->isEnabled());
+    cursorPaste->trigger();
+    EXPECT_EQ(g_settings.CursorPos, 1896489);  // D 2: log10 2 of a decade
+
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cursorPaste->isEnabled());
 }

@@ -2,13 +2,20 @@
 
 #include "app/settings.h"
 #include "ui/help_window.h"
+#include "window/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QComboBox>
+#include <QTest>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,18 +81,75 @@ TEST(Menus, AboutShowsTheVersionInTheLanguage)
     struct Case {
         int16_t language;
         const char* caption;
-    } cases[] = {{0, "Kestrin - Version Information"}, {1, "Velmo - バージョン"}};
+        const char* title;
+    } cases[] = {{0, "Kestrin - Version Information", "Kestrin  Version 3.2.0\nKestrin for Windows"},
+                 {1, "Velmo - バージョン", "Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"}};
     for (const Case& c : cases) {
         g_settings.Language = c.language;
         auto w = makeWindow();
-        QString seen;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                seen = dialog->windowTitle();
-                dialog->close();
-            }
-        });
         w->onCommand(c.language == 0 ? 32790 : 100);
+        auto* dialog = w->findChild<QDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        QString seen = dialog->windowTitle();
         EXPECT_EQ(seen, c.caption);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("aboutTitle")->text(), c.title);
+
+        // The parts of the box besides the texts: two etched lines, three filled bars and a
+        // second line that does not contradict the title.
+        int etched = 0;
+        for (QFrame* frame : dialog->findChildren<QFrame*>())
+            etched += frame->frameShape() == QFrame::HLine && frame->frameShadow() == QFrame::Sunken;
+        EXPECT_EQ(etched, 2);
+        for (const auto& [name, colour] : {std::pair{"blackBar", QColor(Qt::black)},
+                                           std::pair{"greyBar", QColor(Qt::gray)},
+                                           std::pair{"whiteBar", QColor(Qt::white)}}) {
+            QFrame* bar = dialog->findChild<QFrame*>(name);
+            ASSERT_NE(bar, nullptr) << name;
+            EXPECT_EQ(bar->grab().toImage().pixelColor(1, 1), colour) << name;
+        }
+        const QString second = dialog->findChild<QLabel*>("aboutSecondLine")->text();
+        EXPECT_FALSE(second.isEmpty());
+        EXPECT_FALSE(second.contains("Linux"));
+        dialog->close();
+    }
+}
+
+// A command chosen in a context menu leaves its message: the menu's closing clears the line
+// before the command writes it.
+TEST(Menus, ContextMenuCommandKeepsItsMessage)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        const char* status;
+    } cases[] = {
+        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, "Copied \"3.16228\" in the Clipboard."},  // Clipboard > Copy
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return},
+         "Moved CURSOR."},  // 0 Round > Cursor move
+    };
+    for (const Case& c : cases) {
+        auto w = makeWindow();
+        ASSERT_TRUE(testsupport::showAndActivate(*w));
+        testsupport::computeReadings(*w);
+        const QPoint dUnderHairline(250 + g_settings.CxSize / 2, 150);
+        w->openContextMenu(w->clientArea()->mapToGlobal(dUnderHairline));
+        for (Qt::Key key : c.keys) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            QTest::keyClick(popup, key);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(w->statusText(), c.status);
+    }
+}
+
+TEST(Menus, EditBoxHasItsTipInEitherLanguage)
+{
+    for (int16_t language : {0, 1, 0}) {
+        g_settings.Language = language;
+        auto w = makeWindow();
+        w->onCommand(language ? 171 : 170);
+        EXPECT_EQ(w->editBox()->toolTip(), "EditBox") << language;  // the system's table: English here
     }
 }

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "ui/resources.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -79,6 +80,7 @@ void CMainWindow::applyLanguage()
     }
     for (int i = 0; i < kMemorySlots; ++i)
         writeMemoryItemTexts(i, g_settings.Memory[i]);
+    m_editBox->setToolTip(resources::stringTip(901, strings));
 
     const QPalette colours = palette();
     const int language = g_settings.Language;

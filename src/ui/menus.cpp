@@ -83,12 +83,18 @@ void CMainWindow::openContextMenu(const QPoint& globalPoint)
     const bool faceMenu = name.startsWith("SLIDE");
     if (faceMenu && g_settings.SlideRev == 0 && items.size() > kNumberingEntry)
         items.erase(items.begin() + kNumberingEntry);
-    std::unique_ptr<QMenu> popup(resources::buildMenu(QString(), items, this, resources::systemUiLanguage()));
-    updateCommandStates(popup.get());
-    if (QAction* chosen = popup->exec(globalPoint))
+    // Shown without a nested event loop, so a close that arrives while it is open never
+    // deletes the window under it. A menu hides before its chosen action fires, so the
+    // closing clears the line first and the command's message stays.
+    QMenu* popup = resources::buildMenu(QString(), items, this, resources::systemUiLanguage());
+    updateCommandStates(popup);
+    connect(popup, &QMenu::aboutToHide, this, &CMainWindow::menuClosed);
+    connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
+    connect(popup, &QMenu::triggered, this, [this](QAction* chosen) {
         if (const int command = resources::commandOf(chosen))
             onCommand(command);
-    menuClosed();
+    });
+    popup->popup(globalPoint);
 }
 
 // The framework's idle text is empty, and a closed menu may have covered the face.
@@ -118,36 +124,71 @@ void CMainWindow::OnHelp()
     m_helpWindow->showContents();
 }
 
+namespace {
+QFrame* etchedLine()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QFrame* filledBar(const char* name, const QColor& colour)
+{
+    auto* bar = new QFrame;
+    bar->setObjectName(name);
+    bar->setFixedSize(36, 5);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, colour);
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+    return bar;
+}
+}  // namespace
+
+// Opened, not run in a loop of its own, so a close of the main window while it shows
+// takes it down with the window.
 void CMainWindow::OnAbout()
 {
     const bool english = g_settings.Language == 0;
-    QDialog dialog(this);
-    dialog.setObjectName(english ? "AboutBoxE" : "AboutBox");
-    dialog.setWindowTitle(english ? QStringLiteral("Kestrin - Version Information")
-                                  : QStringLiteral("Velmo - バージョン"));
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(english ? "AboutBoxE" : "AboutBox");
+    dialog->setWindowTitle(english ? QStringLiteral("Kestrin - Version Information")
+                                   : QStringLiteral("Velmo - バージョン"));
     auto* icon = new QLabel;
     icon->setPixmap(resources::applicationIcon().pixmap(32, 32));
     auto* title = new QLabel(english ? QStringLiteral("Kestrin  Version 3.2.0\nKestrin for Windows")
                                      : QStringLiteral("Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"));
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto* second = new QLabel(english ? QStringLiteral("A slide rule on the screen, for Linux.")
-                                      : QStringLiteral("Linux 版の計算尺です。"));
+    title->setObjectName("aboutTitle");
+    auto* second = new QLabel(english ? QStringLiteral("A single-sided slide rule, read to the last digit.")
+                                      : QStringLiteral("片面型計算尺を最後の桁まで読み取ります。"));
+    second->setObjectName("aboutSecondLine");
     auto* link = new QLabel(QStringLiteral("<a href=\"help\">%1</a>").arg(english ? "Help" : "ヘルプ"));
     connect(link, &QLabel::linkActivated, this, [this] { OnHelp(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(dialog, &QDialog::finished, this, [this] { captionTools(false); });
 
+    auto* bars = new QVBoxLayout;
+    bars->setSpacing(2);
+    bars->addWidget(filledBar("blackBar", Qt::black));
+    bars->addWidget(filledBar("greyBar", Qt::gray));
+    bars->addWidget(filledBar("whiteBar", Qt::white));
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addWidget(title, 1);
-    auto* layout = new QVBoxLayout(&dialog);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(bars);
+    middle->addWidget(second, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(link, 1);
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(top);
-    layout->addWidget(line);
-    layout->addWidget(second);
-    layout->addWidget(link);
-    layout->addWidget(buttons);
-    dialog.exec();
-    captionTools(false);
+    layout->addWidget(etchedLine());
+    layout->addLayout(middle);
+    layout->addWidget(etchedLine());
+    layout->addLayout(bottom);
+    dialog->open();
 }

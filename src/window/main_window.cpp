@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -46,7 +47,7 @@ CMainWindow::CMainWindow()
     // A stored width outside what the window can take would break the layout.
     const int width = std::clamp(kBaseClientWidth + g_settings.CxSize, int(kBaseClientWidth), 2000);
     m_client->resize(width, kClientHeight);
-    move(g_settings.Xpos, g_settings.Ypos);
+    placeOnScreen(width);
 
     createBars();
     createButtons();
@@ -75,6 +76,8 @@ CMainWindow::CMainWindow()
     recomposeFace();
     m_undoItem = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
+    // The paste commands follow what other programs put on the clipboard.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommandStates(); });
 }
 
 CMainWindow::~CMainWindow() = default;
