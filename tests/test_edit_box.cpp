@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -261,5 +262,29 @@ TEST_F(EditBoxTest, TabAndShiftTabWrapByTheSlidePositionAndConversion)
         g_settings.NumFoucs = static_cast<int16_t>(c.from);
         w->onCommand(652);
         EXPECT_EQ(g_settings.NumFoucs, c.previous) << c.unit << " " << c.slideFromHome << " " << c.from;
+    }
+}
+
+// The window's accelerators act while the edit box has the focus; other keys stay its own.
+TEST_F(EditBoxTest, AcceleratorsActFromTheEditBoxOtherKeysEditIt)
+{
+    QLineEdit* edit = box().lineEdit();
+    type("2.5");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all: the edit box's
+    QTest::keyClick(edit, Qt::Key_7);
+    EXPECT_EQ(edit->text(), "7");
+    QTest::keyClick(edit, Qt::Key_S);  // S: focus to the slide bar
+    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(edit->text(), "7");
+
+    for (const QString& text : {QString(), QString("2.5")}) {
+        g_settings.SlidePos = 1000000;
+        w->editBox()->setFocus();
+        type(text);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: no change
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);   // Exit, not Cut
+        EXPECT_FALSE(w->isVisible()) << text.toStdString();
+        EXPECT_EQ(edit->text(), text);
+        ASSERT_TRUE(showAndActivate(*w));
     }
 }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -117,4 +119,27 @@ TEST(Geometry, CaptionTooltipTextsPerFace)
     g_settings.SinNum = 0;
     w->onCommand(111);
     EXPECT_EQ(w->captionTipText(5), "SI=asin(1/nD)");
+}
+
+// A place left from a screen that is gone opens on the primary screen; one on a screen stays.
+TEST(Geometry, StoredPlaceOffEveryScreenOpensOnThePrimaryOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int16_t x, y;
+        bool kept;
+    } cases[] = {{20, 20, true}, {5000, 20, false}, {-32768, 20, false}, {20, 32767, false},
+                 {-200, 30, true},  // partly off to the left, title bar still reachable
+                 {static_cast<int16_t>(screen.right() - 10), 20, false}};
+    for (const Case& c : cases) {
+        g_settings.Xpos = c.x;
+        g_settings.Ypos = c.y;
+        auto w = makeWindow();
+        if (c.kept) {
+            EXPECT_EQ(w->pos(), QPoint(c.x, c.y)) << c.x << "," << c.y;
+        } else {
+            EXPECT_TRUE(screen.contains(w->pos())) << c.x << "," << c.y;
+            EXPECT_EQ(QPoint(g_settings.Xpos, g_settings.Ypos), w->pos()) << "the corrected place is stored";
+        }
+    }
 }

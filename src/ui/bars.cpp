@@ -7,7 +7,9 @@
 #include "calc/position.h"
 #include "platform/keys.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -258,6 +260,14 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    }
+    // The edit box would take Ctrl+X, Ctrl+C, Ctrl+Z and the bound letters as text editing;
+    // the window's accelerators come first wherever the focus is, as they do for the bars.
+    // Keys no accelerator binds still reach the edit box.
+    if (event->type() == QEvent::ShortcutOverride && m_editBox &&
+        (watched == m_editBox || watched == m_editBox->lineEdit())) {
+        event->ignore();
+        return true;
     }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -116,7 +116,10 @@ bool CMainWindow::menuPrompt(QStatusTipEvent* event)
 void CMainWindow::OnHelp()
 {
     if (!QFile::exists(HelpWindow::contentsPage())) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Failed to launch help."));
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), QStringLiteral("Failed to launch help."),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
     if (!m_helpWindow)

@@ -7,7 +7,9 @@
 #include "window/client_area.h"
 #include "window/rebar.h"
 
+#include <QGuiApplication>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -17,7 +19,29 @@ using namespace layout;
 namespace {
 constexpr int kMinClientWidth = 880;
 constexpr int kMaxClientWidth = 2000;
+constexpr int kTitleBarHeight = 24;
+constexpr int kGripWidth = 64;  // enough of the title bar to take with the mouse
 }  // namespace
+
+// A place stored on a screen that is gone (a laptop taken off its second monitor) would open
+// the window where nobody can reach it; such a window opens on the primary screen instead.
+void CMainWindow::placeOnScreen(int width)
+{
+    const QRect titleBar(g_settings.Xpos, g_settings.Ypos, width, kTitleBarHeight);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(titleBar);
+        if (shown.width() >= std::min(width, kGripWidth) && shown.height() >= kTitleBarHeight / 2) {
+            move(g_settings.Xpos, g_settings.Ypos);
+            return;
+        }
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect available = primary->availableGeometry();
+        g_settings.Xpos = static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2));
+        g_settings.Ypos = static_cast<int16_t>(available.y());
+    }
+    move(g_settings.Xpos, g_settings.Ypos);
+}
 
 // The frame is drawn outside the window by the window manager, so outer width = client width.
 void CMainWindow::applyWidthLimits()

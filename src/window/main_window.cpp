@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -265,6 +266,12 @@ bool CMainWindow::event(QEvent* event)
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
+    // A close can come while a menu or a dialog is open (a logout, a signal): those end
+    // first, so none of them is left running on a window that is going away.
+    for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    for (QDialog* dialog : findChildren<QDialog*>())
+        dialog->close();
     QMainWindow::closeEvent(event);
     resetOnClose();
 }

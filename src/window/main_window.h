@@ -173,6 +173,7 @@ private:
     void connectBar(int bar);
     bool barKeyPressed(int bar, QKeyEvent* event);
     void applyWidthLimits();
+    void placeOnScreen(int width);
     void placeStatusBar();
     void resetOnClose();
     void createAccelerators();
