@@ -108,7 +108,7 @@ void readSettings(Settings& s, const Profile& profile)
         s.Histry[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Histry", n), histories[n - 1]));
 }
 
-void writeSettings(const Settings& s, Profile& profile)
+QString writeSettings(const Settings& s, Profile& profile)
 {
     for (const ShortKey& k : kLeadingShorts)
         profile.writeInt(kVelmo, k.key, s.*k.field);
@@ -123,5 +123,5 @@ void writeSettings(const Settings& s, Profile& profile)
         profile.writeString(kEditBox, numberedKey("Cont", n), s.Cont[n - 1]);
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.Histry[n - 1]);
-    profile.sync();
+    return profile.sync();
 }

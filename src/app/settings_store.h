@@ -8,7 +8,8 @@ class Profile;
 inline constexpr int32_t kScaleRevMarker = 257;
 
 void readSettings(Settings& settings, const Profile& profile);
-void writeSettings(const Settings& settings, Profile& profile);
+// Empty when saved; otherwise why the store could not be written.
+QString writeSettings(const Settings& settings, Profile& profile);
 
 // "%d,%d" of face flags and position; text without a comma gives the empty slot.
 SlideMemory parseMemoryText(const QString& text);

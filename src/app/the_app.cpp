@@ -5,6 +5,8 @@
 #include "platform/profile.h"
 #include "window/main_window.h"
 
+#include <cstdio>
+
 namespace {
 const QString kOrganisation = QStringLiteral("Orbane");
 }
@@ -28,7 +30,9 @@ bool CTheApp::InitInstance()
 int CTheApp::ExitInstance()
 {
     Profile profile(kOrganisation);
-    writeSettings(g_settings, profile);
+    if (const QString failure = writeSettings(g_settings, profile); !failure.isEmpty())
+        std::fprintf(stderr, "kestrin: the settings could not be saved to %s: %s\n",
+                     qPrintable(profile.fileName()), qPrintable(failure));
     m_instance.release();
     return 0;
 }

@@ -16,7 +16,9 @@ public:
     void writeInt(const QString& section, const QString& key, int32_t value);
     QString getString(const QString& section, const QString& key, const QString& defaultValue) const;
     void writeString(const QString& section, const QString& key, const QString& text);
-    void sync();  // the file is replaced atomically
+    // Replaces the file atomically where its folder allows, else writes it in place.
+    // Empty when saved; otherwise why not.
+    QString sync();
 
     QString fileName() const { return m_store.fileName(); }
 
