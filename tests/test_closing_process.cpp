@@ -111,7 +111,9 @@ QString stored(const QString& key)
 TEST_P(ClosingProcess, EndsWhatIsOpenAndWritesTheSettings)
 {
     const CloseCase& c = GetParam();
+    // Private, or Qt takes a runtime folder shared with every other test.
     QDir().mkpath(testsupport::testDir() + "/runtime");
+    QFile::setPermissions(testsupport::testDir() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_program.setProcessEnvironment(environment());
     m_program.start(KESTRIN_BINARY_DIR "/kestrin", {});
     ASSERT_TRUE(m_program.waitForStarted(10000));

@@ -29,7 +29,9 @@ protected:
         if (m_asNobody && QStandardPaths::findExecutable("setpriv").isEmpty())
             GTEST_SKIP() << "setpriv is needed to drop root";
         QDir().mkpath(configFolder());
+        // Private, or Qt takes a runtime folder shared with every other test.
         QDir().mkpath(runtimeDir());
+        QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QString runtimeDir() const { return testsupport::testDir() + "/runtime"; }
