@@ -11,10 +11,10 @@
 #include "app/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
-#include "calc/readout_panel.h"
+#include "drawing/readout_panel.h"
 #include "platform/dc.h"
-#include "scales/face_composer.h"
-#include "scales/graduation_tables.h"
+#include "drawing/face_composer.h"
+#include "calc/graduation_tables.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
 

@@ -3,7 +3,7 @@
 // the partial repaint. Pixels are read from the window's own image (ClientArea::image()).
 
 #include "app/settings.h"
-#include "scales/face_colours.h"
+#include "drawing/face_colours.h"
 #include "ui/resources.h"
 #include "window/client_area.h"
 #include "window/main_window.h"

@@ -5,7 +5,7 @@
 #include "app/settings.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
-#include "scales/face_colours.h"
+#include "drawing/face_colours.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"

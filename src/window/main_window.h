@@ -9,12 +9,12 @@
 
 #include "app/settings.h"
 #include "calc/conversions.h"
-#include "calc/readout_panel.h"
+#include "drawing/readout_panel.h"
 #include "calc/status_messages.h"
 #include "platform/dc.h"
-#include "scales/face_composer.h"
-#include "scales/graduation_tables.h"
-#include "scales/painting.h"
+#include "drawing/face_composer.h"
+#include "calc/graduation_tables.h"
+#include "drawing/painting.h"
 
 #include <QImage>
 #include <QMainWindow>

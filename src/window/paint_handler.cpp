@@ -1,5 +1,5 @@
 // The paint handler: gathers the window's state and draws the face into the
-// client area's own image with the pure steps of src/scales/painting and the readout panel of
+// client area's own image with the pure steps of src/drawing/painting and the readout panel of
 // src/calc/readout_panel. ClientArea::paintEvent then flushes the invalid region of that image,
 // so a partial repaint (repaint mask 1 or 2) keeps every other pixel exactly as it was.
 
@@ -8,11 +8,11 @@
 #include "app/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
-#include "calc/readout_panel.h"
+#include "drawing/readout_panel.h"
 #include "platform/dc.h"
 #include "platform/system_colours.h"
-#include "scales/face_composer.h"
-#include "scales/painting.h"
+#include "drawing/face_composer.h"
+#include "drawing/painting.h"
 #include "window/client_area.h"
 
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 // render-face DIR: composes the three slide faces with the program's own code and writes
 // DIR/front.png, DIR/back.png and DIR/end-for-end.png (2501 × 136 canvas pictures).
 
-#include "scales/face_composer.h"
+#include "drawing/face_composer.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "scales/painting.h"
+#include "drawing/painting.h"
 
 #include "calc/layout.h"
 #include "calc/position.h"
-#include "scales/face_colours.h"
-#include "scales/face_composer.h"
+#include "drawing/face_colours.h"
+#include "drawing/face_composer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scales/graduation_tables.h"
+#include "calc/graduation_tables.h"
 
 #include "calc/layout.h"
 #include "calc/position.h"

@@ -1,8 +1,8 @@
-#include "scales/face_composer.h"
+#include "drawing/face_composer.h"
 
 #include "calc/layout.h"
-#include "scales/face_colours.h"
-#include "scales/graduation_drawing.h"
+#include "drawing/face_colours.h"
+#include "drawing/graduation_drawing.h"
 
 #include <array>
 #include <utility>

@@ -9,7 +9,7 @@
 // bands are drawn at every composition. Canvas columns 2301 to 2500 are never drawn.
 
 #include "platform/dc.h"
-#include "scales/graduation_tables.h"
+#include "calc/graduation_tables.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
-#include "calc/readout_panel.h"
+#include "drawing/readout_panel.h"
 
 #include "calc/layout.h"
 #include "calc/number_format.h"
-#include "scales/face_colours.h"
+#include "drawing/face_colours.h"
 
 #include <algorithm>
 

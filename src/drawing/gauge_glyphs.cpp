@@ -1,4 +1,4 @@
-#include "scales/gauge_glyphs.h"
+#include "drawing/gauge_glyphs.h"
 
 namespace {
 #include "../../res/gauge/gauge181.xpm"

@@ -1,10 +1,10 @@
 // The composed face: ticks, markers, glyphs and names at their canvas pixels, the end-for-end
 // turn and the slide band kept between compositions of the same face.
 
-#include "scales/face_colours.h"
-#include "scales/face_composer.h"
-#include "scales/gauge_glyphs.h"
-#include "scales/graduation_drawing.h"
+#include "drawing/face_colours.h"
+#include "drawing/face_composer.h"
+#include "drawing/gauge_glyphs.h"
+#include "drawing/graduation_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Graduation tables: marks at the documented edge cases (position, tick length, figure code).
 
-#include "scales/graduation_tables.h"
+#include "calc/graduation_tables.h"
 
 #include <gtest/gtest.h>
 

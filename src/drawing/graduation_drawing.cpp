@@ -1,9 +1,9 @@
-#include "scales/graduation_drawing.h"
+#include "drawing/graduation_drawing.h"
 
 #include "calc/layout.h"
 #include "platform/dc.h"
-#include "scales/face_colours.h"
-#include "scales/gauge_glyphs.h"
+#include "drawing/face_colours.h"
+#include "drawing/gauge_glyphs.h"
 
 #include <array>
 #include <span>

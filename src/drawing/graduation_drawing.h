@@ -7,7 +7,7 @@
 // Canvas pixels: x to the right, y downwards. The scale line is the y from which ticks grow;
 // a scale "ticks up" when its ticks grow towards smaller y.
 
-#include "scales/graduation_tables.h"
+#include "calc/graduation_tables.h"
 
 class Dc;
 
