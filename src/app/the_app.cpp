@@ -5,10 +5,6 @@
 #include "platform/profile.h"
 #include "window/main_window.h"
 
-namespace {
-const QString kOrganisation = QStringLiteral("Orbane");
-}
-
 CTheApp::CTheApp() : m_instance(QStringLiteral("KestrinInstance")) {}
 
 CTheApp::~CTheApp() = default;

@@ -5,6 +5,7 @@
 
 #include "platform/system_colours.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -239,9 +240,11 @@ QImage loadMappedBitmap(int id, const QPalette& palette)
 
 QIcon applicationIcon()
 {
+    // The sizes that the build rendered from res/icon/kestrin.svg, the same the desktop shows.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/res/icon/kestrin%1.xpm").arg(size), QSize(size, size));
+    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kestrin*.png"));
+    for (const QString& file : sizes.entryList())
+        icon.addFile(sizes.filePath(file));
     return icon;
 }
 
