@@ -241,10 +241,13 @@ QImage loadMappedBitmap(int id, const QPalette& palette)
 QIcon applicationIcon()
 {
     // The sizes that the build rendered from res/icon/kestrin.svg, the same the desktop shows.
+    // Named kestrin<size>.png. Given its size, QIcon decodes a file only when that size is drawn.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kestrin*.png"));
-    for (const QString& file : sizes.entryList())
-        icon.addFile(sizes.filePath(file));
+    for (const QString& file : sizes.entryList()) {
+        const int size = QStringView(file).mid(7).chopped(4).toInt();
+        icon.addFile(sizes.filePath(file), QSize(size, size));
+    }
     return icon;
 }
 
