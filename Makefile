@@ -1,25 +1,60 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench install package check-install screenshot clean
+
+# $(call configure,SET,FLAGS): install the package set SET (scripts/setup.sh), then configure.
+define configure
+	@bash scripts/setup.sh $(1)
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) $(2) >/dev/null
+endef
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
 
-configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+configure:
+	$(call configure,test,-DBUILD_TESTING=ON)
 
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# Only the program: no test is built.
+run:
+	$(call configure,run)
+	@cmake --build $(BUILD) --target kestrin
 	./$(BUILD)/kestrin
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
-bench: build
+bench:
+	$(call configure,bench,-DBUILD_TESTING=ON)
 	@bash bench/run.sh $(BUILD)
+
+install:
+	$(call configure,run,-DCMAKE_INSTALL_PREFIX=$(PREFIX))
+	@cmake --build $(BUILD) --target kestrin
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# A Debian package for /usr, written into $(BUILD).
+package:
+	$(call configure,package,-DCMAKE_INSTALL_PREFIX=/usr)
+	@cmake --build $(BUILD) --target kestrin
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/kestrin_*.deb
+
+# The installed files and both validators, without running the other tests.
+check-install:
+	$(call configure,test)
+	@cmake --build $(BUILD) --target kestrin
+	@bash scripts/check-install.sh $(BUILD)
+
+screenshot:
+	$(call configure,screenshot)
+	@cmake --build $(BUILD) --target kestrin
+	@bash scripts/screenshot.sh $(BUILD) docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD)

@@ -111,6 +111,7 @@ TEST(Menus, AboutShowsTheVersionInTheLanguage)
         const QString second = dialog->findChild<QLabel*>("aboutSecondLine")->text();
         EXPECT_FALSE(second.isEmpty());
         EXPECT_FALSE(second.contains("Linux"));
+        EXPECT_TRUE(dialog->findChild<QLabel*>("aboutLicence")->text().contains("/doc/kestrin/LICENSE"));
         dialog->close();
     }
 }

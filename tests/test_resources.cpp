@@ -139,6 +139,23 @@ TEST(ResourceBitmaps, LoadedMappedBitmapsTakeThePaletteColours)
 
 // ---------------------------------------------------------------- menus
 
+TEST(ResourceBitmaps, ApplicationIconHasEverySizeOfTheDrawnMark)
+{
+    const QIcon icon = applicationIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size << " px";
+    // The mark itself, not an empty image: clear corners, the cursor's red hairline in the middle.
+    for (int size : {16, 48, 256}) {
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size << " px";
+        const QColor hairline = image.pixelColor(size * 168 / 256, size / 2);
+        EXPECT_GT(hairline.red(), 150) << size << " px";
+        EXPECT_LT(hairline.green(), 110) << size << " px";
+    }
+}
+
 TEST(ResourceMenus, MenuBarsHaveTheDocumentedPopups)
 {
     EXPECT_EQ(titles(loadMenu("MainEMenu").items),

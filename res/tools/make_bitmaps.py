@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Kestrin's bitmaps and writes them as XPM text into res/bitmaps and res/icon.
+"""Draws Kestrin's bitmaps and writes them as XPM text into res/bitmaps.
+(The program's icon is res/icon/kestrin.svg, rendered at build time.)
 
 Run from anywhere: python3 res/tools/make_bitmaps.py
 The output is deterministic, so running it again leaves the files unchanged.
@@ -369,59 +370,6 @@ def mode_strip():
     return strip
 
 
-# ---------------------------------------------------------------- application icon
-
-def app_icon(size):
-    """A small slide rule: stator, a slide pulled out to the right, a cursor with a red hairline."""
-    ivory = "#F2ECD2"
-    slide_colour = "#FFFFF6"
-    edge = "#303030"
-    groove = "#6A6A6A"
-    tick = "#202020"
-    glass = "#C4E0F4"
-    frame = "#3C4658"
-    c = Canvas(size, size, NONE)
-    s = size / 32.0
-
-    def u(v):
-        return int(round(v * s))
-
-    top, bottom = u(6), u(26) - 1
-    slide_top, slide_bottom = u(12), u(20) - 1
-    slide_left = u(7)
-    c.fill(0, top, size - 1, bottom, ivory)
-    c.frame(0, top, size - 1, bottom, edge)
-    c.fill(1, slide_top, slide_left - 1, slide_bottom, groove)
-    c.fill(slide_left, slide_top, size - 1, slide_bottom, slide_colour)
-    c.frame(slide_left, slide_top, size - 1, slide_bottom, edge)
-    c.hline(0, size - 1, slide_top, edge)
-    c.hline(0, size - 1, slide_bottom, edge)
-    # Logarithmic ticks: up from the slide on the stator, down from its top on the slide.
-    span = size - 2 * u(2)
-    values = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10) if size >= 32 else ()
-    for v in values:
-        x = u(2) + round(math.log10(v) * (span - 1))
-        length = u(4) if v in (1, 10) else (u(3) if v in (2, 3, 5) else u(2))
-        length = max(1, length)
-        c.vline(x, slide_top - length, slide_top - 1, tick)
-        xs = x + slide_left - u(2)
-        if slide_left < xs < size - 1:
-            c.vline(xs, slide_top + 1, slide_top + length, tick)
-    # The cursor: a glass window with a frame and a red hairline, standing out above and below.
-    cx0, cx1 = u(17), u(25)
-    cy0, cy1 = u(2), u(30) - 1
-    for y in range(cy0, cy1 + 1):
-        for x in range(cx0, cx1 + 1):
-            if c.get(x, y) == NONE:
-                c.set(x, y, glass)
-    c.frame(cx0, cy0, cx1, cy1, frame)
-    hair = (cx0 + cx1) // 2
-    c.vline(hair, cy0 + 1, cy1 - 1, RED)
-    if size >= 48:
-        c.vline(hair + 1, cy0 + 1, cy1 - 1, RED)
-    return c
-
-
 def main():
     bitmaps = os.path.join(RES, "bitmaps")
     write_xpm(os.path.join(bitmaps, "bmp132.xpm"), background_132(), "bmp132_xpm")
@@ -432,9 +380,6 @@ def main():
               "toolbar_numbering_xpm")
     write_xpm(os.path.join(bitmaps, "toolbar_edit.xpm"), edit_strip(), "toolbar_edit_xpm")
     write_xpm(os.path.join(bitmaps, "toolbar_mode.xpm"), mode_strip(), "toolbar_mode_xpm")
-    for size in (16, 32, 48):
-        write_xpm(os.path.join(RES, "icon", "kestrin%d.xpm" % size), app_icon(size),
-                  "kestrin%d_xpm" % size)
 
 
 if __name__ == "__main__":

@@ -7,10 +7,6 @@
 
 #include <cstdio>
 
-namespace {
-const QString kOrganisation = QStringLiteral("Orbane");
-}
-
 CTheApp::CTheApp() : m_instance(QStringLiteral("KestrinInstance")) {}
 
 CTheApp::~CTheApp() = default;

@@ -10,6 +10,8 @@
 class CMainWindow;
 
 inline const QString kHelpFileName = QStringLiteral("Kestrin.chm");
+// The settings store's organisation; the application is the executable's name.
+inline const QString kOrganisation = QStringLiteral("Orbane");
 
 class CTheApp {
 public:

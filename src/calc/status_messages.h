@@ -3,6 +3,7 @@
 // table, English for Language 0 and Japanese otherwise. Templates keep the printf-style fields
 // of the documented texts (%s, %d, %ld); statusMessage() fills them in order.
 
+#include "kestrin_config.h"
 #include <QString>
 
 #include <cstdint>
@@ -40,6 +41,6 @@ QString statusMessage(StatusId id, int language, std::initializer_list<QString> 
 QString greeting(int index);
 // The program name and version text of the greeting line.
 inline constexpr char16_t kProgramName[] = u"Kestrin";
-inline constexpr char16_t kVersionText[] = u"version 3.2.0";
+inline constexpr char16_t kVersionText[] = u"version " KESTRIN_VERSION;
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 #include "drawing/face_composer.h"
 
+#include "kestrin_config.h"
+
 #include "calc/layout.h"
 #include "drawing/face_colours.h"
 #include "drawing/graduation_drawing.h"
@@ -70,7 +72,7 @@ void drawFront(Dc& dc, const GraduationTables& t)
 
     // The name plate, with a light edge on its lower right.
     dc.selectFont(boldFont());
-    const QString product = QStringLiteral("Kestrin"), version = QStringLiteral("version 3.2.0");
+    const QString product = QStringLiteral("Kestrin"), version = QStringLiteral("version " KESTRIN_VERSION);
     const int productY = layout::kRowY[5] - kFaceTopY, versionY = layout::kRowY[4] - kFaceTopY;
     dc.setTextColour(colours::kWhite);
     dc.textOut(face::kWidth - 3, productY + 2, product);

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "calc/layout.h"
+#include "kestrin_config.h"
 #include "ui/help_window.h"
 #include "ui/resources.h"
 #include "window/client_area.h"
@@ -161,12 +162,17 @@ void CMainWindow::OnAbout()
                                    : QStringLiteral("Velmo - バージョン"));
     auto* icon = new QLabel;
     icon->setPixmap(resources::applicationIcon().pixmap(32, 32));
-    auto* title = new QLabel(english ? QStringLiteral("Kestrin  Version 3.2.0\nKestrin for Windows")
-                                     : QStringLiteral("Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"));
+    auto* title = new QLabel(english ? QStringLiteral("Kestrin  Version " KESTRIN_VERSION "\nKestrin for Windows")
+                                     : QStringLiteral("Velmo Version " KESTRIN_VERSION "\n片面型デジタル計算尺 for Windows"));
     title->setObjectName("aboutTitle");
     auto* second = new QLabel(english ? QStringLiteral("A single-sided slide rule, read to the last digit.")
                                       : QStringLiteral("片面型計算尺を最後の桁まで読み取ります。"));
     second->setObjectName("aboutSecondLine");
+    auto* licence = new QLabel(english ? QStringLiteral("Free software under the MIT License; see %1.")
+                                       : QStringLiteral("MIT ライセンスのフリーソフトウェアです（%1）。"));
+    licence->setText(licence->text().arg(QStringLiteral(KESTRIN_LICENCE_FILE)));
+    licence->setObjectName("aboutLicence");
+    licence->setWordWrap(true);
     auto* link = new QLabel(QStringLiteral("<a href=\"help\">%1</a>").arg(english ? "Help" : "ヘルプ"));
     connect(link, &QLabel::linkActivated, this, [this] { OnHelp(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
@@ -191,6 +197,7 @@ void CMainWindow::OnAbout()
     layout->addLayout(top);
     layout->addWidget(etchedLine());
     layout->addLayout(middle);
+    layout->addWidget(licence);
     layout->addWidget(etchedLine());
     layout->addLayout(bottom);
     dialog->open();

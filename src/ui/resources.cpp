@@ -5,6 +5,7 @@
 
 #include "platform/system_colours.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -239,9 +240,14 @@ QImage loadMappedBitmap(int id, const QPalette& palette)
 
 QIcon applicationIcon()
 {
+    // The sizes that the build rendered from res/icon/kestrin.svg, the same the desktop shows.
+    // Named kestrin<size>.png. Given its size, QIcon decodes a file only when that size is drawn.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/res/icon/kestrin%1.xpm").arg(size), QSize(size, size));
+    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kestrin*.png"));
+    for (const QString& file : sizes.entryList()) {
+        const int size = QStringView(file).mid(7).chopped(4).toInt();
+        icon.addFile(sizes.filePath(file), QSize(size, size));
+    }
     return icon;
 }
 

@@ -2,10 +2,11 @@
 // Kestrin's resources as data, and the few steps that turn them into Qt objects.
 //
 // Data flow: res/menus.json (menus, context menus, accelerators, toolbars), res/strings.json (the
-// English and Japanese string tables) and the XPM bitmaps in res/bitmaps and res/icon are compiled
-// into the Qt resource system. The loaders below read them once and hand out plain structs and
-// images; buildMenuBar / buildMenu / fillToolBar make widgets whose QActions carry their command
-// numbers as data, so the window's one dispatch function serves menus, toolbars and keys alike.
+// English and Japanese string tables), the XPM bitmaps in res/bitmaps and the icon sizes rendered
+// from res/icon/kestrin.svg are compiled into the Qt resource system. The loaders below read them
+// once and hand out plain structs and images; buildMenuBar / buildMenu / fillToolBar make widgets
+// whose QActions carry their command numbers as data, so the window's one dispatch function serves
+// menus, toolbars and keys alike.
 //
 // Bitmap numbers: 110 home buttons, 132 background, 158 reverse button, 187 bar background;
 // toolbar strips 154/162 numbering, 156/160 edit, 159/161 mode; icon 31234.
@@ -86,7 +87,7 @@ QImage loadBitmap(int id);
 QImage loadMappedBitmap(int id, const QPalette& palette);
 QImage mapButtonColours(const QImage& image, const QPalette& palette);
 QImage mapButtonColours(const QImage& image, const ButtonColours& colours);
-// The program's icon (31234) in 16, 32 and 48 pixels.
+// The program's icon (31234): every PNG size rendered from the SVG, 16 to 256 pixels.
 QIcon applicationIcon();
 
 // ---------------------------------------------------------------- string table

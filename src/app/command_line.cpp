@@ -1,0 +1,99 @@
+#include "app/command_line.h"
+
+#include "app/the_app.h"
+#include "kestrin_config.h"
+#include "platform/profile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// QApplication's own options; it takes them out of argv itself.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true}, {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true},
+    {"title", true}, {"qwindowicon", true}, {"icon", true}, {"session", true},
+    {"display", true}, {"name", true}, {"style", true}, {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false},
+};
+
+QString usage(const QCommandLineParser& parser, const QString& program)
+{
+    // Without an application object Qt cannot know the program's name for the first line.
+    QString text = parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf(u'\n');
+    return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(firstLineEnd);
+}
+
+}  // namespace
+
+std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
+                                                 const QString& program,
+                                                 const std::function<QString()>& settingsFile)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const bool parsed = parser.parse(arguments);
+    QString error = parser.errorText();
+    if (parsed && !parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+
+    if (!error.isEmpty() || parser.isSet(help)) {
+        parser.setApplicationDescription(
+            QStringLiteral("Kestrin, a slide-rule simulator. It opens one window and takes no arguments.\n"
+                           "\nSettings: %1")
+                .arg(settingsFile()));
+        if (!error.isEmpty())
+            return CommandLineAnswer{2, {},
+                                     program + QStringLiteral(": ") + error + u'\n' +
+                                         usage(parser, program)};
+        return CommandLineAnswer{0, usage(parser, program), {}};
+    }
+    if (parser.isSet(version))
+        return CommandLineAnswer{0, QStringLiteral("kestrin " KESTRIN_VERSION "\n"), {}};
+    return std::nullopt;
+}
+
+std::optional<int> handleCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // QCoreApplication names the program after argv[0] in the same way, and so names its settings.
+    const QString program = arguments.isEmpty() ? QStringLiteral("kestrin")
+                                                : QFileInfo(arguments.first()).fileName();
+    const auto settingsFile = [&program] {
+        QCoreApplication::setApplicationName(program);
+        return Profile(kOrganisation).fileName();
+    };
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, program, settingsFile);
+    if (!answer)
+        return std::nullopt;
+    std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+    std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+    return answer->exitCode;
+}

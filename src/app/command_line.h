@@ -1,0 +1,27 @@
+#pragma once
+// The command line, read before any window or GUI connection exists, so that --help, --version
+// and a mistyped option answer on a terminal without a display.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct CommandLineAnswer {
+    int exitCode = 0;
+    QString out;  // for standard output
+    QString err;  // for standard error
+};
+
+// nullopt: start the program. Otherwise what to print and the exit status: 0 for --help and
+// --version, 2 for an unknown option or any argument (the program takes none). Qt's own
+// options (-platform, -style, ...) are let through for QApplication. `program` is the name the
+// usage line shows; `settingsFile` is asked only for the help, which names it.
+std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
+                                                 const QString& program,
+                                                 const std::function<QString()>& settingsFile);
+
+// readCommandLine on main()'s arguments, with the settings file the program would use;
+// prints the answer. nullopt: start the program.
+std::optional<int> handleCommandLine(int argc, char** argv);

@@ -1,0 +1,148 @@
+// The command line: answers without a window, exit statuses, Qt's own options let through.
+
+#include "app/command_line.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kVersionLine = QStringLiteral("kestrin " KESTRIN_PROJECT_VERSION "\n");
+
+std::optional<CommandLineAnswer> read(const QStringList& options)
+{
+    return readCommandLine(QStringList{"/usr/bin/kestrin"} + options, "kestrin",
+                           [] { return QStringLiteral("/home/u/.config/Orbane/kestrin.ini"); });
+}
+
+// The real program, with no display to connect to: anything that made a QApplication on the
+// xcb platform would abort instead of answering.
+struct ProcessRun {
+    int exitCode = -1;
+    QString out, err;
+};
+ProcessRun runWithoutDisplay(const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_RUNTIME_DIR", testsupport::testDir() + "/runtime");
+    env.insert("XDG_CONFIG_HOME", testsupport::testDir() + "/config");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(KESTRIN_BINARY_DIR "/kestrin", arguments);
+    EXPECT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ProcessRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+}  // namespace
+
+TEST(CommandLine, StartsWithNoArgumentsAndWithQtsOwnOptions)
+{
+    const QStringList cases[] = {
+        {},
+        {"-platform", "offscreen"},
+        {"--platform=offscreen", "-style", "fusion"},
+        {"-reverse", "-session", "1a2b3c"},
+        {"-qwindowgeometry", "640x300+10+10", "-stylesheet=k.qss"},
+    };
+    for (const QStringList& options : cases)
+        EXPECT_FALSE(read(options).has_value()) << options.join(' ').toStdString();
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput)
+{
+    for (const char* option : {"--version", "-v"}) {
+        const auto answer = read({option});
+        ASSERT_TRUE(answer.has_value()) << option;
+        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_EQ(answer->out, kVersionLine);
+        EXPECT_TRUE(answer->err.isEmpty());
+    }
+    for (const char* option : {"--help", "-h"}) {
+        const auto answer = read({option});
+        ASSERT_TRUE(answer.has_value()) << option;
+        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_TRUE(answer->out.startsWith("Usage: kestrin [options]\n")) << answer->out.toStdString();
+        EXPECT_TRUE(answer->out.contains("Settings: /home/u/.config/Orbane/kestrin.ini\n"));
+        EXPECT_TRUE(answer->out.contains("--version"));
+        EXPECT_FALSE(answer->out.contains("-platform")) << "Qt's options stay out of the help";
+        EXPECT_TRUE(answer->err.isEmpty());
+    }
+    // Asked for both, the help answers.
+    EXPECT_TRUE(read({"--version", "--help"})->out.startsWith("Usage:"));
+}
+
+TEST(CommandLine, MistakesGiveOneErrorLineTheUsageAndStatusTwo)
+{
+    struct Case {
+        QStringList options;
+        QString error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "kestrin: Unknown option 'bogus'."},
+        {{"-x"}, "kestrin: Unknown option 'x'."},
+        {{"notes.txt"}, "kestrin: Unexpected argument 'notes.txt'."},
+        {{"--version", "8"}, "kestrin: Unexpected argument '8'."},
+        {{"-platform"}, "kestrin: Missing value after '-platform'."},
+        {{"--help=yes"}, "kestrin: Unexpected value after '--help'."},
+    };
+    for (const Case& c : cases) {
+        const auto answer = read(c.options);
+        ASSERT_TRUE(answer.has_value()) << c.options.join(' ').toStdString();
+        EXPECT_EQ(answer->exitCode, 2);
+        EXPECT_TRUE(answer->out.isEmpty());
+        const QStringList lines = answer->err.split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], c.error);
+        EXPECT_EQ(lines[1], "Usage: kestrin [options]");
+    }
+}
+
+TEST(CommandLineProcess, AnswersBeforeAnyWindowOrDisplay)
+{
+    const ProcessRun version = runWithoutDisplay({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, kVersionLine);
+
+    const ProcessRun bogus = runWithoutDisplay({"--bogus"});
+    EXPECT_EQ(bogus.exitCode, 2);
+    EXPECT_TRUE(bogus.out.isEmpty());
+    EXPECT_TRUE(bogus.err.startsWith("kestrin: Unknown option 'bogus'.\nUsage: kestrin [options]\n"))
+        << bogus.err.toStdString();
+}
+
+TEST(CommandLineProcess, HelpNamesTheFileTheProgramWrites)
+{
+    const ProcessRun help = runWithoutDisplay({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    const QString prefix = "Settings: ";
+    const qsizetype at = help.out.indexOf(prefix);
+    ASSERT_GE(at, 0) << help.out.toStdString();
+    const QString named = help.out.mid(at + prefix.size()).section('\n', 0, 0);
+    EXPECT_EQ(named, testsupport::settingsFile());
+
+    // The program itself, closed as the user would, writes exactly there.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", testsupport::testDir() + "/runtime");
+    env.insert("XDG_CONFIG_HOME", testsupport::testDir() + "/config");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(KESTRIN_BINARY_DIR "/kestrin", {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString lock = testsupport::testDir() + "/runtime/KestrinInstance.lock";
+    for (int i = 0; i < 200 && !QFile::exists(lock); ++i)
+        QThread::msleep(50);
+    QThread::msleep(1000);  // the lock is taken before the window exists to close
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(named)) << named.toStdString();
+}
