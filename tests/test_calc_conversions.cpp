@@ -88,5 +88,4 @@ TEST(CalcConversions, TableAndModes)
     EXPECT_EQ(conversionMode(7), ConversionMode{});  // unknown code: Unit 0
     EXPECT_EQ(conversionByCode(0), nullptr);
     EXPECT_EQ(QString::fromUtf16(conversionByCode(42)->secondName), QStringLiteral("kg/cm²"));
-    EXPECT_EQ(QString::fromUtf16(conversionByCommand(301)->menuEnglish), QStringLiteral("&inch\tmm"));
 }

@@ -9,6 +9,10 @@
 namespace calc {
 
 // Kind 0: C pairs with D and CF with DF; 1: C with DF and CF with D; 2: C with A.
+inline constexpr int16_t kPairsCWithD = 0;
+inline constexpr int16_t kPairsCWithDF = 1;
+inline constexpr int16_t kPairsCWithA = 2;
+
 struct ConversionMode {
     int16_t unit = 0;  // the code, 0 = none
     int16_t kind = 0;
@@ -17,9 +21,7 @@ struct ConversionMode {
 };
 
 struct Conversion {
-    int16_t command;            // menu command number (201-203, 301-371)
-    const char16_t* menuEnglish;  // "\t" separates the menu line's two columns
-    const char16_t* menuJapanese;
+    int16_t command;  // menu command number (201-203, 301-371)
     double f;       // setting factor
     int16_t shift;  // slide shift: +1, -1 or 0
     int16_t code;   // value of Unit
@@ -37,6 +39,12 @@ const Conversion* conversionByCommand(int command);
 
 // Set conversion mode(code): code 0 cancels; an unknown code also gives Unit 0.
 ConversionMode conversionMode(int code);
+
+// Whether a conversion pairs C with A (diameter and area) rather than with D or DF.
+bool pairsWithA(int code);
+// Whether the readout item shows a number and takes the focus while the conversion is set;
+// with no conversion (code 0) every item does.
+bool conversionShowsItem(int code, int item);
 
 // Conversion command(f, shift): the slide position it sets, H = trunc(log10(f) x 6 300 000 + 0.5),
 // plus 3 150 000 for shift +1, minus 3 150 000 for shift -1, limited to 0 ... 6 300 000.

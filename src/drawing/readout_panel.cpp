@@ -1,5 +1,6 @@
 #include "drawing/readout_panel.h"
 
+#include "calc/items.h"
 #include "calc/layout.h"
 #include "calc/number_format.h"
 #include "drawing/face_colours.h"
@@ -31,21 +32,6 @@ constexpr int minRowPitch()
 }
 constexpr int kMinRowPitch = minRowPitch();
 
-// Face row (1 to 8) of a readout item.
-int rowOf(int item)
-{
-    switch (item) {
-    case 1: case 5: case 13: return 1;
-    case 2: case 6: case 14: return 2;
-    case 7: return 3;
-    case 8: return 4;
-    case 9: return 5;
-    case 10: return 6;
-    case 3: case 11: case 15: return 7;
-    default: return 8;  // 4, 12, 16
-    }
-}
-
 int rowY(int row) { return kRowY[static_cast<std::size_t>(row - 1)]; }
 
 // A readout column: its edges and the x its texts are centred on.
@@ -55,18 +41,16 @@ struct Column {
     int centre;
 };
 
-Column leftIndexColumn() { return {kLeftColumnX, kLeftColumnRightX, (kLeftColumnX + kLeftColumnRightX) / 2 - 1}; }
-
-Column hairlineColumn(int w)
+// The texts stand one pixel left of the left column's middle and one right of the hairline
+// column's, as they always have.
+Column columnOf(calc::ItemColumn which, int extraWidth, int centreShift)
 {
-    const int h = w / 2;
-    return {kHairlineColumnX + h, kHairlineColumnRightX + h, (kHairlineColumnX + kHairlineColumnRightX) / 2 + 1 + h};
+    const calc::ColumnEdges edges = calc::columnEdges(which, extraWidth);
+    return {edges.left, edges.right, (edges.left + edges.right) / 2 + centreShift};
 }
-
-Column rightIndexColumn(int w)
-{
-    return {kRightColumnX + w, kRightColumnRightX + w, (kRightColumnX + kRightColumnRightX) / 2 + w};
-}
+Column leftIndexColumn() { return columnOf(calc::ItemColumn::LeftIndex, 0, -1); }
+Column hairlineColumn(int w) { return columnOf(calc::ItemColumn::Hairline, w, +1); }
+Column rightIndexColumn(int w) { return columnOf(calc::ItemColumn::RightIndex, w, 0); }
 
 bool sameFont(const Font& a, const Font& b) { return a.face == b.face && a.height == b.height && a.weight == b.weight; }
 
@@ -101,7 +85,7 @@ private:
     void put(const Column& column, int item, const QString& text, QRgb colour)
     {
         m_dc.setTextColour(colour);
-        const QPoint at(column.centre, rowY(rowOf(item)));
+        const QPoint at(column.centre, rowY(calc::rowOf(item)));
         PrintedCell& cell = m_cells[static_cast<std::size_t>(item - 1)];
         // The box of the focused item is drawn again after the texts, over the same pixels.
         if (m_mayReuse && cell.valid && (!cell.boxed || item == m_in.focusedItem) && cell.colour == colour &&
@@ -348,7 +332,7 @@ void drawFocusBox(Dc& dc, int item, int extraWidth)
     const int x2 = column.right - (hairline ? 2 : 3);
     // Bottom of each row's box: the next row's top less a row-dependent gap.
     constexpr int kGap[8] = {2, 4, 2, 2, 3, 4, 2, 0};
-    const int row = rowOf(item);
+    const int row = calc::rowOf(item);
     const int top = rowY(row);
     const int bottom = row == 8 ? kFaceBottomY - 2 : rowY(row + 1) - kGap[row - 1];
     const Pen previous = dc.selectPen(Pen::solid(kStockBlack));

@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/items.h"
 #include "calc/number_format.h"
 
 #include <QComboBox>
@@ -12,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int32_t kNearHome = 1000;  // within this of home every item is reached by wrapping
-constexpr int16_t kDiameterArea = 102;
-
 // Only a text that starts like a number joins the history.
 bool startsLikeNumber(const QString& text)
 {
@@ -23,8 +21,6 @@ bool startsLikeNumber(const QString& text)
     const QChar c = text.front();
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
-
-bool otherConversionActive() { return g_settings.Unit != 0 && g_settings.Unit != kDiameterArea; }
 
 // The list entry the edit field shows, or -1. Typing into the field drops the selection, so an
 // entry counts only while the field still holds its text.
@@ -98,54 +94,15 @@ void CMainWindow::OnEditBoxCursorMove() { moveToEditBoxValue(*this, calc::MovePa
 void CMainWindow::OnZeroRoundSlideMove() { moveToZeroRounded(*this, calc::MovePart::Slide, slideEligible()); }
 void CMainWindow::OnZeroRoundCursorMove() { moveToZeroRounded(*this, calc::MovePart::Cursor, cursorEligible()); }
 
-// Wrapping skips the index items that have gone off the face: slide far right keeps 1-12,
-// far left keeps 5-16. Under a conversion only the rows it pairs are visited.
 void CMainWindow::OnNextItem()
 {
-    const int32_t s = g_settings.SlidePos;
-    int n = g_settings.NumFoucs + 1;
-    if (s < calc::kHome - kNearHome && n > 12)
-        n = 1;
-    else if (n > 16)
-        n = s > calc::kHome + kNearHome ? 5 : 1;
-    if (otherConversionActive()) {
-        if (n == 8)
-            n = 10;
-        else if (n == 12)
-            n = 6;
-    }
-    if (g_settings.Unit == kDiameterArea) {
-        if (n == 11)
-            n = 12;
-        else if (n == 13)
-            n = 10;
-    }
-    g_settings.NumFoucs = static_cast<int16_t>(n);
+    g_settings.NumFoucs = static_cast<int16_t>(calc::nextItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));
     requestFaceRepaint();
 }
 
 void CMainWindow::OnPreviousItem()
 {
-    const int32_t s = g_settings.SlidePos;
-    int n = g_settings.NumFoucs - 1;
-    if (s < calc::kHome - kNearHome && n < 1)
-        n = 12;
-    else if (s > calc::kHome + kNearHome && n < 5)
-        n = 16;
-    else if (n < 1)
-        n = 16;
-    if (otherConversionActive()) {
-        if (n == 5)
-            n = 11;
-        else if (n == 9)
-            n = 7;
-    }
-    if (g_settings.Unit == kDiameterArea) {
-        if (n == 9)
-            n = 12;
-        else if (n == 11)
-            n = 10;
-    }
-    g_settings.NumFoucs = static_cast<int16_t>(n);
+    g_settings.NumFoucs =
+        static_cast<int16_t>(calc::previousItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));
     requestFaceRepaint();
 }

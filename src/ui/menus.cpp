@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/items.h"
 #include "calc/layout.h"
 #include "kestrin_config.h"
 #include "ui/help_window.h"
@@ -29,15 +30,6 @@ using namespace layout;
 
 namespace {
 constexpr int kNumberingEntry = 2;
-
-// Where the keyboard opens a context menu: the focused item's cell, base layout values.
-QPoint focusedItemPoint(int item)
-{
-    static const int kRowOfItem[17] = {0, 1, 2, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 7, 8};
-    const int x = item >= 1 && item <= 4 ? kLeftColumnX : item >= 13 && item <= 16 ? kRightColumnX : kHairlineColumnX;
-    const int y = item >= 1 && item <= 16 ? kRowY[kRowOfItem[item] - 1] + 1 : kFaceTopY;
-    return {x, y};
-}
 }  // namespace
 
 // Shift+F10 or the menu key opens the context menu of the focused item.
@@ -55,15 +47,15 @@ bool CMainWindow::contextMenuKey(QKeyEvent* event)
 QString contextMenuAt(const QPoint& client, int extraWidth, int language)
 {
     const int x = client.x();
-    const int y = client.y();
-    const int e = extraWidth;
-    if (y <= kFaceTopY || y > kFaceBottomY)
+    if (client.y() <= kFaceTopY || client.y() > kFaceBottomY)
         return {};
-    const bool readout = (kLeftColumnX < x && x < kLeftColumnRightX) ||
-                         (kHairlineColumnX + e / 2 < x && x < kHairlineColumnRightX + e / 2) ||
-                         (kRightColumnX + e < x && x < kRightColumnRightX + e);
-    const bool face = (0 < x && x < kLeftColumnX) || (kLeftColumnRightX < x && x < kHairlineColumnX + e / 2) ||
-                      (kHairlineColumnRightX + e / 2 < x && x < kRightColumnX + e);
+    const calc::ColumnEdges left = calc::columnEdges(calc::ItemColumn::LeftIndex, extraWidth);
+    const calc::ColumnEdges hairline = calc::columnEdges(calc::ItemColumn::Hairline, extraWidth);
+    const calc::ColumnEdges right = calc::columnEdges(calc::ItemColumn::RightIndex, extraWidth);
+    const bool readout = left.contains(x) || hairline.contains(x) || right.contains(x);
+    const bool face = calc::ColumnEdges{0, left.left}.contains(x) ||
+                      calc::ColumnEdges{left.right, hairline.left}.contains(x) ||
+                      calc::ColumnEdges{hairline.right, right.left}.contains(x);
     const bool english = language == 0;
     if (readout)
         return english ? "POPEMENU" : "POPMENU";
@@ -72,7 +64,7 @@ QString contextMenuAt(const QPoint& client, int extraWidth, int language)
     return {};
 }
 
-QPoint contextMenuKeyPoint(int focusedItem) { return focusedItemPoint(focusedItem) + QPoint(8, 13); }
+QPoint contextMenuKeyPoint(int focusedItem) { return calc::contextMenuPoint(focusedItem) + QPoint(8, 13); }
 
 void CMainWindow::openContextMenu(const QPoint& globalPoint)
 {

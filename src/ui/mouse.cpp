@@ -3,7 +3,8 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
-#include "calc/hit_test.h"
+#include "calc/conversions.h"
+#include "calc/items.h"
 #include "calc/layout.h"
 #include "calc/status_messages.h"
 #include "platform/keys.h"
@@ -13,14 +14,6 @@
 #include <cstdlib>
 
 namespace {
-// Items a conversion works with; the others show no number while it is active.
-bool conversionTakesFocus(int unit, int item)
-{
-    if (unit == 102)
-        return item == 10 || item == 12;
-    return item == 6 || item == 7 || item == 10 || item == 11;
-}
-
 // The bars' rectangles at the base width, edges included; the bars themselves lie over them,
 // so only their edge lines reach the client area.
 bool inBarRect(const QPoint& p, int top)
@@ -58,9 +51,9 @@ QString aboutLine()
 void CMainWindow::OnLeftButtonDown(const QPoint& point)
 {
     clearStatus();
-    const int item = calc::hitTest(point.x(), point.y(), g_settings.CxSize);
+    const int item = calc::itemAt(point, g_settings.CxSize);
     if (item != 0) {
-        if (g_settings.Unit == 0 || conversionTakesFocus(g_settings.Unit, item))
+        if (calc::conversionShowsItem(g_settings.Unit, item))
             g_settings.NumFoucs = static_cast<int16_t>(item);
         requestFaceRepaint();
     }
@@ -75,7 +68,7 @@ void CMainWindow::OnLeftButtonDoubleClick(const QPoint& point)
 {
     // Only the cell that was double-clicked is copied: where the first click could not move
     // the focus to it (a conversion, or an index cell the focus left), nothing is.
-    const int item = calc::hitTest(point.x(), point.y(), g_settings.CxSize);
+    const int item = calc::itemAt(point, g_settings.CxSize);
     if (item != 0 && item == g_settings.NumFoucs && focusedHasValue()) {
         requestFaceRepaint();
         clipboardCopy(item);
