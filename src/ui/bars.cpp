@@ -3,7 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
-#include "calc/number_format.h"
+#include "calc/bar_steps.h"
 #include "calc/position.h"
 #include "platform/keys.h"
 
@@ -19,45 +19,6 @@ namespace {
 constexpr int32_t kDecade = calc::kDecade;
 constexpr int kSlideBar = 0;
 constexpr int kCursorBar = 1;
-
-// Plain steps by code and sub-mode (0 none, 1 Shift, 2 Ctrl).
-struct PlainStep {
-    int32_t none, shift, ctrl;
-};
-// Number-lock steps: value step and digits zeroed first.
-struct LockStep {
-    double s[3];
-    int n[3];
-};
-
-int32_t plainStep(ScrollCode code, int subMode)
-{
-    static const PlainStep lineLeft{-1, -20, +1}, lineRight{+1, +20, -1};
-    static const PlainStep pageLeft{-500, -10000, +500}, pageRight{+500, +10000, -500};
-    const PlainStep* step = code == ScrollCode::LineLeft    ? &lineLeft
-                            : code == ScrollCode::LineRight ? &lineRight
-                            : code == ScrollCode::PageLeft  ? &pageLeft
-                                                            : &pageRight;
-    return subMode == 0 ? step->none : subMode == 1 ? step->shift : step->ctrl;
-}
-
-const LockStep& lockStep(ScrollCode code)
-{
-    static const LockStep lineLeft{{-0.00001, -0.0001, +0.00001}, {0, 1, 0}};
-    static const LockStep lineRight{{+0.00001, +0.0001, -0.00001}, {0, 1, 0}};
-    static const LockStep pageLeft{{-0.001, -0.01, +0.001}, {2, 3, 2}};
-    static const LockStep pageRight{{+0.001, +0.01, -0.001}, {2, 3, 2}};
-    return code == ScrollCode::LineLeft    ? lineLeft
-           : code == ScrollCode::LineRight ? lineRight
-           : code == ScrollCode::PageLeft  ? pageLeft
-                                           : pageRight;
-}
-
-bool isStep(ScrollCode code)
-{
-    return code == ScrollCode::LineLeft || code == ScrollCode::LineRight ||
-           code == ScrollCode::PageLeft || code == ScrollCode::PageRight;
-}
 
 int32_t clampPosition(int64_t p)
 {
@@ -111,40 +72,10 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
     int32_t newPosition = position;
     bool lockedMove = false;
     if (numberLock && isStep(code)) {
-        const LockStep& steps = lockStep(code);
-        double s = steps.s[stepMode];
-        const int n = steps.n[stepMode];
-        double v = focused;
-        const int e = calc::effectiveItem(item, g_settings.SlideRev);
-        if (g_settings.SlideRev != 0 && (e == 7 || e == 8 || e == 10)) {
-            v *= calc::kDegreesPerRadian;
-            s *= 10;
-            if (std::fabs(s) < static_cast<double>(0.01f))
-                s *= static_cast<double>(25.0f / 9.0f);
-            else if (std::fabs(s) < 1)
-                s *= static_cast<double>(5.0f / 3.0f);
-            if ((g_settings.SlideRev == 1 && g_settings.SinNum == 0) ||
-                (g_settings.SlideRev == 3 && g_settings.SinNum == 1))
-                s = -s;
-        } else if (g_settings.SlideRev != 0 && e == 9) {
-            for (int guard = 0; v > 0.9999 && guard < 1000; ++guard)
-                v -= 1;
-            for (int guard = 0; v < 0 && guard < 1000; ++guard)
-                v += 1;
-            s /= g_settings.SlideRev == 1 ? -10 : 10;
-        } else if (g_settings.SlideRev == 0) {
-            if (v > 10)
-                s *= 10;
-            if (v > 100)
-                s *= 10;
-            if (e == 8 || e == 9)
-                s = -s;
-        }
-        if (bar == kSlideBar)
-            s = -s;
-        if (n != 0)
-            v = calc::zeroRound(v, n, item, g_settings.SlideRev, g_settings.Unit);
-        newPosition = moveToValue(v + s, bar == kSlideBar ? calc::MovePart::Slide : calc::MovePart::Cursor, false);
+        const calc::LockedStep step{item, focused, g_settings.SlideRev, g_settings.SinNum, g_settings.Unit,
+                                    bar == kSlideBar, stepMode};
+        const double target = calc::lockedStepTarget(code, step);
+        newPosition = moveToValue(target, bar == kSlideBar ? calc::MovePart::Slide : calc::MovePart::Cursor, false);
         if (newPosition < 0)
             return;
         lockedMove = true;
@@ -154,7 +85,7 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
         case ScrollCode::LineRight:
         case ScrollCode::PageLeft:
         case ScrollCode::PageRight:
-            newPosition = position + plainStep(code, stepMode);
+            newPosition = position + calc::plainStep(code, stepMode);
             break;
         case ScrollCode::ThumbPosition:
         case ScrollCode::ThumbTrack:

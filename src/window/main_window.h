@@ -8,6 +8,7 @@
 // into the window's own image and prints the readout; the client area flushes that image.
 
 #include "app/settings.h"
+#include "calc/bar_steps.h"
 #include "calc/conversions.h"
 #include "drawing/readout_panel.h"
 #include "calc/status_messages.h"
@@ -39,9 +40,7 @@ class QToolBar;
 class QToolButton;
 class Rebar;
 
-// Notification codes of a bar, as the scroll handler takes them.
-enum class ScrollCode { LineLeft, LineRight, PageLeft, PageRight, ThumbPosition, ThumbTrack,
-                        LeftEnd, RightEnd, EndScroll };
+using calc::ScrollCode;
 
 QString memoryReadItemText(int index, const SlideMemory& memory);
 QString memorySetItemText(int index);
