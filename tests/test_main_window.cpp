@@ -167,16 +167,6 @@ TEST(MainWindow, LanguageSwitchAndMemoryTexts)
     EXPECT_EQ(memory->actions().last()->text(), "&Set");
 }
 
-TEST(MainWindow, MemoryItemTexts)
-{
-    EXPECT_EQ(memoryReadItemText(0, {}), "&1 <C:D=1.00000:||>\tShift+1");
-    EXPECT_EQ(memoryReadItemText(2, {1896489, 0}), "&3 <C:D=1.58114:}}>\tShift+3");
-    EXPECT_TRUE(memoryReadItemText(9, {4000000, 1}).startsWith("&0 <SI:D="));
-    EXPECT_TRUE(memoryReadItemText(9, {4000000, 3}).startsWith("&0 <S:D="));
-    EXPECT_TRUE(memoryReadItemText(9, {4000000, 1}).endsWith(":{{>\tShift+0"));
-    EXPECT_EQ(memorySetItemText(9), "Set &0");
-}
-
 TEST(MainWindow, CommandStatesFollowTheSettings)
 {
     auto w = makeWindow();

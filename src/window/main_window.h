@@ -42,8 +42,6 @@ class Rebar;
 
 using calc::ScrollCode;
 
-QString memoryReadItemText(int index, const SlideMemory& memory);
-QString memorySetItemText(int index);
 // Context menus: which resource opens at a client point, and where the keyboard opens one.
 QString contextMenuAt(const QPoint& client, int extraWidth, int language);
 QPoint contextMenuKeyPoint(int focusedItem);
