@@ -1,5 +1,6 @@
 // Copy and paste through the clipboard with a real window.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "platform/clipboard.h"
 #include "ui/resources.h"
@@ -56,7 +57,7 @@ TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
         computeReadings(*w);
         if (c.slideRev)
             w->m_readoutValues[c.item - 1] = 0.7853981633974483;  // 45 degrees
-        w->onCommand(601);
+        w->onCommand(cmd::ClipboardCopy);
         EXPECT_EQ(Clipboard::takeText(), c.text);
         EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
     }
@@ -68,7 +69,7 @@ TEST_F(ClipboardTest, CopyWithoutAReadingLeavesTheClipboard)
     w->writeStatus("before");
     g_settings.NumFoucs = 11;
     w->m_readoutValues[10] = -99.0;
-    w->onCommand(601);
+    w->onCommand(cmd::ClipboardCopy);
     EXPECT_EQ(Clipboard::takeText(), "kept");
     EXPECT_EQ(w->statusText(), "before");
 }
@@ -95,7 +96,7 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
         computeReadings(*w);
         Clipboard::putText(c.text);
         w->editBox()->setFocus();
-        w->onCommand(603);
+        w->onCommand(cmd::CursorPaste);
         EXPECT_EQ(g_settings.CursorPos, c.cursor) << c.text.toStdString();
         EXPECT_EQ(w->statusText(), c.status) << c.text.toStdString();
         EXPECT_EQ(w->m_undoItem, 1);
@@ -110,12 +111,12 @@ TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
     g_settings.CursorPos = 1896489;
     computeReadings(*w);
     Clipboard::putText("3");
-    w->onCommand(603);
+    w->onCommand(cmd::CursorPaste);
     EXPECT_EQ(g_settings.Unit, 1);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
 
     computeReadings(*w);
-    w->onCommand(602);
+    w->onCommand(cmd::SlidePaste);
     EXPECT_EQ(g_settings.Unit, 0);
     EXPECT_EQ(w->m_conversion.unit, 0);
     EXPECT_EQ(w->statusText(), "Moved SLIDE.");
@@ -134,10 +135,10 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         int bar;
         int16_t undoItem;
     } cases[] = {
-        {"", 11, 603, 1, 1},    // empty clipboard: the undo point is already taken
-        {"", 10, 602, 0, 0},
-        {"2", 5, 602, 0, -1},   // K under the hairline does not follow the slide
-        {"2", 1, 603, 1, -1},   // K at the index is not under the hairline
+        {"", 11, cmd::CursorPaste, 1, 1},    // empty clipboard: the undo point is already taken
+        {"", 10, cmd::SlidePaste, 0, 0},
+        {"2", 5, cmd::SlidePaste, 0, -1},   // K under the hairline does not follow the slide
+        {"2", 1, cmd::CursorPaste, 1, -1},   // K at the index is not under the hairline
     };
     for (const Case& c : cases) {
         w->m_undoItem = -1;
@@ -162,7 +163,7 @@ TEST_F(ClipboardTest, PasteButtonsFollowTheClipboard)
 {
     computeReadings(*w);  // D under the hairline: the cursor paste is eligible
     w->updateCommandStates();
-    QAction* cursorPaste = resources::findAction(w->editToolbar(), 32783);
+    QAction* cursorPaste = resources::findAction(w->editToolbar(), cmd::CursorPasteE);
     ASSERT_NE(cursorPaste, nullptr);
     EXPECT_FALSE(cursorPaste->isEnabled());
 

@@ -1,5 +1,6 @@
 // Conversion commands through a real window: slide setting, face, mode and readings.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
@@ -39,7 +40,7 @@ TEST(Conversions, DocumentedSettingsAndReadings)
     auto w = makeWindow();
     g_settings.CursorPos = 0;  // hairline on D's 1
 
-    w->onCommand(301);  // inch to mm
+    w->onCommand(cmd::ConvertInchMm);  // inch to mm
     EXPECT_EQ(g_settings.SlidePos, 2550452);
     calc::ReadoutValues r = readingsOf(*w);
     EXPECT_NEAR(r[11], 1.0, 1e-9);
@@ -47,11 +48,11 @@ TEST(Conversions, DocumentedSettingsAndReadings)
     EXPECT_NEAR(r[6], 3.16228, 5e-6);
     EXPECT_NEAR(r[10], 8.03218, 5e-6);
 
-    w->onCommand(341);  // kgf to N
+    w->onCommand(cmd::ConvertKgfN);  // kgf to N
     EXPECT_EQ(g_settings.SlidePos, 3096580);
     EXPECT_NEAR(readingsOf(*w)[10], 9.80665, 5e-6);
 
-    w->onCommand(303);  // yard to m
+    w->onCommand(cmd::ConvertYardM);  // yard to m
     EXPECT_EQ(g_settings.SlidePos, 2905159);
     EXPECT_NEAR(readingsOf(*w)[10], 0.9144, 5e-6);
 }

@@ -1,5 +1,6 @@
 // The edit box commands through a real window: history, moves to its value, "0 Round", Tab.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "calc/number_format.h"
 #include "window/main_window.h"
@@ -45,7 +46,7 @@ TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
     g_settings.NumFoucs = 11;  // D under the hairline
     computeReadings(*w);
     type("2.5");
-    w->onCommand(613);
+    w->onCommand(cmd::EditBoxCursorMove);
     EXPECT_EQ(box().count(), kListSize + 1);
     EXPECT_EQ(box().itemText(8), "2.5");
     EXPECT_EQ(box().itemText(9), "1.00000");
@@ -71,7 +72,7 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
     for (const Case& c : cases) {
         computeReadings(*w);
         type(QString::fromUtf8(c.typed));
-        w->onCommand(613);
+        w->onCommand(cmd::EditBoxCursorMove);
         EXPECT_EQ(box().count(), kListSize) << c.typed;
         EXPECT_EQ(box().currentIndex(), c.index) << c.typed;
         EXPECT_EQ(g_settings.Histry, Settings::defaultHistories()) << c.typed;
@@ -87,7 +88,7 @@ TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
     computeReadings(*w);
     box().setCurrentIndex(1);
     ASSERT_EQ(box().currentText(), "3.141592=π");
-    w->onCommand(32785);
+    w->onCommand(cmd::EditBoxSlideMoveE);
     EXPECT_EQ(box().count(), kListSize);
     EXPECT_EQ(box().currentIndex(), 1);
     EXPECT_EQ(g_settings.CursorPos, 1896489);
@@ -105,7 +106,7 @@ TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
     for (int i = 1; i <= 17; ++i) {
         computeReadings(*w);
         type(QString("1.%1").arg(i + 10));
-        w->onCommand(613);
+        w->onCommand(cmd::EditBoxCursorMove);
     }
     EXPECT_EQ(g_settings.Histry[0], "1.27");
     EXPECT_EQ(g_settings.Histry[15], "1.12");
@@ -123,7 +124,7 @@ TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
     const QString typed = "2.000000000000000000000000e-10";
     ASSERT_EQ(typed.size(), kEditTextMax);
     type(typed);
-    w->onCommand(613);
+    w->onCommand(cmd::EditBoxCursorMove);
     EXPECT_EQ(g_settings.Histry[0], typed);
     EXPECT_EQ(box().itemText(8), typed);
 }
@@ -134,7 +135,7 @@ TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
     computeReadings(*w);
     for (const char* typed : {"-2", "abc", " 2.5", ""}) {
         type(typed);
-        w->onCommand(613);
+        w->onCommand(cmd::EditBoxCursorMove);
         EXPECT_EQ(g_settings.CursorPos, 3150000) << typed;
         EXPECT_EQ(box().count(), kListSize) << typed;
         EXPECT_EQ(w->m_undoItem, -1) << typed;
@@ -151,12 +152,12 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
         int command;
         int bar;
     } cases[] = {
-        {5, true, 612, 0},    // K under the hairline does not follow the slide
-        {1, true, 613, 1},    // K at the left index is not under the hairline
-        {1, true, 622, 1},
-        {5, true, 621, 0},
-        {11, false, 613, 1},  // no reading
-        {11, false, 622, 1},
+        {5, true, cmd::EditBoxSlideMove, 0},    // K under the hairline does not follow the slide
+        {1, true, cmd::EditBoxCursorMove, 1},    // K at the left index is not under the hairline
+        {1, true, cmd::ZeroRoundCursorMove, 1},
+        {5, true, cmd::ZeroRoundSlideMove, 0},
+        {11, false, cmd::EditBoxCursorMove, 1},  // no reading
+        {11, false, cmd::ZeroRoundCursorMove, 1},
     };
     for (const Case& c : cases) {
         g_settings.NumFoucs = static_cast<int16_t>(c.item);
@@ -192,7 +193,7 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
         g_settings.Language = c.language;
         g_settings.NumFoucs = static_cast<int16_t>(c.item);
         w->m_readoutValues[c.item - 1] = c.value;
-        w->onCommand(611);
+        w->onCommand(cmd::EditBoxCopy);
         EXPECT_EQ(box().currentText(), c.text);
         EXPECT_EQ(g_settings.Histry[0], c.text);
         EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
@@ -202,7 +203,7 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
     w->writeStatus("before");
     w->m_readoutValues[10] = -99.0;
     g_settings.NumFoucs = 11;
-    w->onCommand(611);
+    w->onCommand(cmd::EditBoxCopy);
     EXPECT_EQ(box().count(), kListSize + 3);
     EXPECT_EQ(w->statusText(), "before");
 }
@@ -213,7 +214,7 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
     computeReadings(*w);
     w->m_readoutValues[10] = 2.34567;
     for (const char* expected : {"2.34560", "2.34500", "2.34000"}) {
-        w->onCommand(622);
+        w->onCommand(cmd::ZeroRoundCursorMove);
         EXPECT_EQ(w->statusText(), "Moved CURSOR.");
         EXPECT_EQ(focus(), w->bar(1));
         computeReadings(*w);
@@ -222,7 +223,7 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
     EXPECT_EQ(g_settings.SlidePos, 3150000);
 
     g_settings.NumFoucs = 10;  // C follows the slide
-    w->onCommand(621);
+    w->onCommand(cmd::ZeroRoundSlideMove);
     EXPECT_EQ(w->m_undoItem, 0);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
@@ -257,10 +258,10 @@ TEST_F(EditBoxTest, TabAndShiftTabWrapByTheSlidePositionAndConversion)
         w->setConversionMode(c.unit);
         g_settings.SlidePos = calc::kHome + c.slideFromHome;
         g_settings.NumFoucs = static_cast<int16_t>(c.from);
-        w->onCommand(651);
+        w->onCommand(cmd::NextItem);
         EXPECT_EQ(g_settings.NumFoucs, c.next) << c.unit << " " << c.slideFromHome << " " << c.from;
         g_settings.NumFoucs = static_cast<int16_t>(c.from);
-        w->onCommand(652);
+        w->onCommand(cmd::PreviousItem);
         EXPECT_EQ(g_settings.NumFoucs, c.previous) << c.unit << " " << c.slideFromHome << " " << c.from;
     }
 }

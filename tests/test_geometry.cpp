@@ -1,5 +1,6 @@
 // Window width, place, always on top and the caption tooltip, through a real window.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
@@ -86,10 +87,10 @@ TEST(Geometry, PlaceIsKeptCurrent)
 TEST(Geometry, AlwaysOnTopToggles)
 {
     auto w = shownWindow();
-    w->onCommand(150);
+    w->onCommand(cmd::AlwaysOnTop);
     EXPECT_EQ(g_settings.TopWin, 1);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    w->onCommand(150);
+    w->onCommand(cmd::AlwaysOnTop);
     EXPECT_EQ(g_settings.TopWin, 0);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -117,7 +118,7 @@ TEST(Geometry, CaptionTooltipTextsPerFace)
     // reversing the slide refreshes the tools through the composition
     g_settings.SlideRev = 0;
     g_settings.SinNum = 0;
-    w->onCommand(111);
+    w->onCommand(cmd::ReverseSlide);
     EXPECT_EQ(w->captionTipText(5), "SI=asin(1/nD)");
 }
 

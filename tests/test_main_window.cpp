@@ -1,5 +1,6 @@
 // Construction of the main window on the offscreen platform.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "platform/keys.h"
@@ -155,11 +156,11 @@ TEST(MainWindow, ToolbarsAndMenuBarFollowTheLanguage)
 TEST(MainWindow, LanguageSwitchAndMemoryTexts)
 {
     auto w = makeWindow();
-    w->onCommand(171);
+    w->onCommand(cmd::Japanese);
     EXPECT_EQ(g_settings.Language, 1);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "動作(&D)");
     EXPECT_EQ(toolbarCommands(w->numberingToolbar()), (std::vector<int>{116, 117}));
-    w->onCommand(170);
+    w->onCommand(cmd::English);
     EXPECT_EQ(g_settings.Language, 0);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "&Operation");
     QMenu* memory = w->menuBar()->actions()[3]->menu();
@@ -178,13 +179,13 @@ TEST(MainWindow, CommandStatesFollowTheSettings)
     };
     EXPECT_FALSE(actionOf(32780)->isEnabled()) << "no undo point yet";
     EXPECT_TRUE(actionOf(32779)->isChecked());
-    w->onCommand(32779);
+    w->onCommand(cmd::NumberLockE);
     EXPECT_FALSE(actionOf(32779)->isChecked());
     EXPECT_TRUE(actionOf(32792)->isChecked());
-    w->onCommand(131);  // Japanese twin of Double
+    w->onCommand(cmd::RightClickDouble);  // Japanese twin of Double
     EXPECT_TRUE(actionOf(32791)->isChecked());
     EXPECT_FALSE(actionOf(32792)->isChecked());
-    w->onCommand(110);
+    w->onCommand(cmd::Initialization);
     EXPECT_TRUE(actionOf(32780)->isEnabled());
 }
 
@@ -247,7 +248,7 @@ TEST(MainWindow, HostileStoredValuesStillShowTheRule)
         EXPECT_LE(w->clientArea()->width(), 2000);
         w->onScroll(0, ScrollCode::LineRight);
         w->onScroll(1, ScrollCode::PageLeft);
-        w->onCommand(651);
+        w->onCommand(cmd::NextItem);
         w->clientArea()->repaint();
         for (int32_t p : {g_settings.SlidePos, g_settings.CursorPos}) {
             EXPECT_GE(p, -90000);

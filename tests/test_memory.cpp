@@ -1,5 +1,6 @@
 // Setting and reading the ten slide memories through a real window.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "ui/resources.h"
 #include "window/main_window.h"
@@ -40,7 +41,7 @@ TEST_F(MemoryTest, SetStoresTheSlideAndWritesItsMenuTexts)
         g_settings.SlidePos = 1896489;
         g_settings.CursorPos = 1000000;
         window = makeWindow();
-        window->onCommand(523);
+        window->onCommand(cmd::SetMemory1 + 2);
         EXPECT_EQ(g_settings.Memory[2], (SlideMemory{1896489, 0}));
         EXPECT_EQ(itemText(503), "&3 <C:D=1.58114:}}>\tShift+3");
         EXPECT_EQ(itemText(523), "Set &3");
@@ -63,7 +64,7 @@ TEST_F(MemoryTest, SetKeepsFaceAndNumbering)
         g_settings.SlideRev = static_cast<int16_t>(c.slideRev);
         g_settings.SinNum = static_cast<int16_t>(c.sinNum);
         g_settings.SlidePos = 4000000;
-        window->onCommand(521);
+        window->onCommand(cmd::SetMemory1);
         EXPECT_EQ(g_settings.Memory[0].faceFlags, c.faceFlags);
         EXPECT_TRUE(itemText(501).startsWith(QString("&1 ") + c.face)) << itemText(501).toStdString();
         EXPECT_TRUE(itemText(501).endsWith(":{{>\tShift+1"));
@@ -74,7 +75,7 @@ TEST_F(MemoryTest, TenthSlotIsShownAsZero)
 {
     window = makeWindow();
     g_settings.SlidePos = 3150000;
-    window->onCommand(530);
+    window->onCommand(cmd::SetMemory10);
     EXPECT_EQ(itemText(510), "&0 <C:D=1.00000:||>\tShift+0");
     EXPECT_EQ(itemText(530), "Set &0");
     EXPECT_EQ(window->statusText(), "Saved the position of SLIDE. <Memory 10>");
@@ -85,11 +86,11 @@ TEST_F(MemoryTest, ReadTurnsTheSlideAndUndoRestoresOnlyThePosition)
     g_settings.Memory[1] = {4000000, 5};  // back face, red numbering
     g_settings.CursorPos = 1234567;
     window = makeWindow();
-    window->onCommand(301);  // inch to mm moves the slide and starts a conversion
+    window->onCommand(cmd::ConvertInchMm);  // inch to mm moves the slide and starts a conversion
     ASSERT_NE(g_settings.Unit, 0);
     const int32_t before = g_settings.SlidePos;
 
-    window->onCommand(502);
+    window->onCommand(cmd::ReadMemory1 + 1);
     EXPECT_EQ(g_settings.SlidePos, 4000000);
     EXPECT_EQ(window->m_paintedSlidePos, 4000000);
     EXPECT_EQ(window->bar(0)->sliderPosition(), 6300000 - 4000000);
@@ -101,7 +102,7 @@ TEST_F(MemoryTest, ReadTurnsTheSlideAndUndoRestoresOnlyThePosition)
     EXPECT_EQ(window->statusText(), "Loaded the position of SLIDE. <Memory 2>");
     EXPECT_TRUE(itemText(502).startsWith("&2 <SI:D="));
 
-    window->onCommand(32780);  // Undo
+    window->onCommand(cmd::UndoE);  // Undo
     EXPECT_EQ(g_settings.SlidePos, before);
     EXPECT_EQ(window->bar(0)->sliderPosition(), 6300000 - before);
     EXPECT_EQ(g_settings.SlideRev, 1);
@@ -112,7 +113,7 @@ TEST_F(MemoryTest, ReadInJapanese)
 {
     g_settings.Language = 1;
     window = makeWindow();
-    window->onCommand(510);
+    window->onCommand(cmd::ReadMemory10);
     EXPECT_EQ(g_settings.SlidePos, 3150000);
     EXPECT_EQ(g_settings.SlideRev, 0);
     EXPECT_EQ(window->statusText(), QString::fromUtf16(u"渇尺 の位置をロードしました。<メモリ 10>"));

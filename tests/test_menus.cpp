@@ -1,5 +1,6 @@
 // Context menus, menu prompts, menu closing, help and about.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "ui/help_window.h"
 #include "window/client_area.h"
@@ -68,11 +69,11 @@ TEST(Menus, PromptsOnlyWhileAMenuIsOpenAndClosingEmptiesTheLine)
 TEST(Menus, HelpOpensAtItsContents)
 {
     auto w = makeWindow();
-    w->onCommand(57668);  // F1
+    w->onCommand(cmd::HelpKey);  // F1
     auto* help = w->findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    w->onCommand(57670);
+    w->onCommand(cmd::Help);
     EXPECT_EQ(w->findChildren<HelpWindow*>().size(), 1);
 }
 
@@ -150,7 +151,7 @@ TEST(Menus, EditBoxHasItsTipInEitherLanguage)
     for (int16_t language : {0, 1, 0}) {
         g_settings.Language = language;
         auto w = makeWindow();
-        w->onCommand(language ? 171 : 170);
+        w->onCommand(language ? cmd::Japanese : cmd::English);
         EXPECT_EQ(w->editBox()->toolTip(), "EditBox") << language;  // the system's table: English here
     }
 }

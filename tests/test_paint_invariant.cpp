@@ -3,6 +3,7 @@
 // one as its handlers asked, and now and then its face is compared with a full paint of the
 // same state from the background.
 
+#include "calc/commands.h"
 #include "app/settings.h"
 #include "calc/layout.h"
 #include "platform/keys.h"
@@ -128,11 +129,11 @@ private:
                    (right ? " right" : "") + (g_settings.NumberVariable == 1 ? " locked" : "");
         }
         if (choice < 60) {
-            w.onCommand(135);
+            w.onCommand(cmd::NumberLock);
             return "number lock";
         }
         if (choice < 63) {
-            const int mode = 131 + pick(3);
+            const int mode = cmd::RightClickDouble + pick(3);
             w.onCommand(mode);
             return "right-click mode " + std::to_string(mode);
         }
@@ -152,7 +153,7 @@ private:
         }
         if (choice < 82) {
             m_keys.hold(pick(3) == 0, false, pick(3) == 0);
-            w.onCommand(111);
+            w.onCommand(cmd::ReverseSlide);
             m_keys.hold(false, false, false);
             return "reverse slide, face " + std::to_string(g_settings.SlideRev);
         }
@@ -167,11 +168,11 @@ private:
             return "conversion " + std::to_string(command);
         }
         if (choice < 93) {
-            w.onCommand(110);
+            w.onCommand(cmd::Initialization);
             return "initialization";
         }
         if (choice < 96) {
-            w.onCommand(631);
+            w.onCommand(cmd::Undo);
             return "undo";
         }
         if (choice < 98) {

@@ -1,6 +1,7 @@
 // Resources as data: bitmaps and their mapping to the button colours,
 // menus and context menus in both languages, toolbars, accelerators, the string tables.
 
+#include "calc/commands.h"
 #include "ui/resources.h"
 
 #include <QAction>
@@ -241,13 +242,13 @@ TEST(ResourceMenus, BuiltMenuBarCarriesCommandsWithoutShortcuts)
         buildMenuBar(loadMenu("MainEMenu"), nullptr, UiLanguage::English));
     ASSERT_EQ(bar->actions().value(0)->text(), QString("&Operation"));
 
-    QAction* reverse = findAction(bar.get(), 32776);
+    QAction* reverse = findAction(bar.get(), cmd::ReverseSlideE);
     ASSERT_NE(reverse, nullptr);
     EXPECT_EQ(reverse->text(), QString("&Reverse slide\tR"));  // "\b" shown in the key column
-    EXPECT_EQ(findAction(bar.get(), 32791)->text(), QString("&Double\tCtrl+D"));
+    EXPECT_EQ(findAction(bar.get(), cmd::RightClickDoubleE)->text(), QString("&Double\tCtrl+D"));
     // Prompts are numbered like the Japanese commands: 32777 has none, its twin 110 has one.
-    EXPECT_TRUE(findAction(bar.get(), 32777)->statusTip().isEmpty());
-    EXPECT_EQ(findAction(bar.get(), 32790)->text(), QString("&Version..."));
+    EXPECT_TRUE(findAction(bar.get(), cmd::InitializationE)->statusTip().isEmpty());
+    EXPECT_EQ(findAction(bar.get(), cmd::AboutE)->text(), QString("&Version..."));
     EXPECT_EQ(commandOf(bar->actions().value(0)), 0);  // a popup carries no command
 
     for (QAction* action : allActions(bar.get()))
@@ -255,18 +256,18 @@ TEST(ResourceMenus, BuiltMenuBarCarriesCommandsWithoutShortcuts)
 
     std::unique_ptr<QMenuBar> japanese(
         buildMenuBar(loadMenu("MainMenu"), nullptr, UiLanguage::Japanese));
-    EXPECT_EQ(findAction(japanese.get(), 131)->statusTip(),
+    EXPECT_EQ(findAction(japanese.get(), cmd::RightClickDouble)->statusTip(),
               QString("スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します"));
-    EXPECT_EQ(findAction(japanese.get(), 631)->text(), QString("アンドゥ(&U)\tCtrl+Z"));
+    EXPECT_EQ(findAction(japanese.get(), cmd::Undo)->text(), QString("アンドゥ(&U)\tCtrl+Z"));
     std::unique_ptr<QMenuBar> japaneseOnEnglish(
         buildMenuBar(loadMenu("MainMenu"), nullptr, UiLanguage::English));
-    EXPECT_EQ(findAction(japaneseOnEnglish.get(), 110)->statusTip(), QString("Initialization"));
+    EXPECT_EQ(findAction(japaneseOnEnglish.get(), cmd::Initialization)->statusTip(), QString("Initialization"));
 
     const Menu context = loadMenu("SLIDEEMENU");
     std::unique_ptr<QMenu> popup(buildMenu(context.items[0].text, context.items[0].children,
                                            nullptr, UiLanguage::English));
     EXPECT_EQ(commandOf(popup->actions().value(0)), 32776);
-    EXPECT_EQ(findAction(popup.get(), 117)->text(), QString("&0-90"));
+    EXPECT_EQ(findAction(popup.get(), cmd::RedNumbering)->text(), QString("&0-90"));
 }
 
 // ---------------------------------------------------------------- toolbars and accelerators
@@ -300,8 +301,8 @@ TEST(ResourceToolbars, CommandListsForBothLanguages)
     for (QAction* action : bar.actions())
         commands.push_back(action->isSeparator() ? 0 : commandOf(action));
     EXPECT_EQ(commands, (std::vector<int>{135, 0, 131, 132, 133}));
-    EXPECT_EQ(findAction(&bar, 131)->toolTip(), QString("右クリック、同時動作"));
-    EXPECT_FALSE(findAction(&bar, 131)->icon().isNull());
+    EXPECT_EQ(findAction(&bar, cmd::RightClickDouble)->toolTip(), QString("右クリック、同時動作"));
+    EXPECT_FALSE(findAction(&bar, cmd::RightClickDouble)->icon().isNull());
 }
 
 TEST(ResourceAccelerators, MainAccelTable)

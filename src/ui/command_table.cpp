@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/commands.h"
 #include "calc/position.h"
 #include "platform/clipboard.h"
 #include "ui/resources.h"
@@ -36,43 +37,40 @@ CommandState numberingState(int sinNum)
 }
 
 const CommandBinding kCommands[] = {
-    {111, 32776, &CMainWindow::OnReverseSlide, nullptr},
-    {110, 32777, &CMainWindow::OnInitialization, nullptr},
-    {631, 32780, &CMainWindow::OnUndo, [](const CMainWindow& w) { return CommandState{w.m_undoItem != -1}; }},
-    {135, 32779, &CMainWindow::OnNumberLock, [](const CMainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
-    {131, 32791, &CMainWindow::OnRightClickDouble, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
-    {132, 32792, &CMainWindow::OnRightClickFast, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
-    {133, 32793, &CMainWindow::OnRightClickReverse, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 2); }},
-    {116, 32794, &CMainWindow::OnBlackNumbering, [](const CMainWindow&) { return numberingState(0); }},
-    {117, 32795, &CMainWindow::OnRedNumbering, [](const CMainWindow&) { return numberingState(1); }},
-    {940, 0, &CMainWindow::OnToggleNumbering, nullptr},
-    {112, 0, &CMainWindow::OnFocusSlideBar, nullptr},
-    {113, 0, &CMainWindow::OnFocusCursorBar, nullptr},
-    {123, 0, &CMainWindow::OnSlideHome, nullptr},
-    {124, 0, &CMainWindow::OnCursorHome, nullptr},
-    {150, 0, &CMainWindow::OnAlwaysOnTop, [](const CMainWindow&) { return checkedWhen(g_settings.TopWin != 0); }},
-    {170, 0, &CMainWindow::OnEnglish, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 0); }},
-    {171, 0, &CMainWindow::OnJapanese, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 1); }},
-    {901, 0, &CMainWindow::OnFocusEditBox, nullptr},
-    {611, 32784, &CMainWindow::OnEditBoxCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
-    {612, 32785, &CMainWindow::OnEditBoxSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
-    {613, 32786, &CMainWindow::OnEditBoxCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
-    {621, 32787, &CMainWindow::OnZeroRoundSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
-    {622, 32788, &CMainWindow::OnZeroRoundCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
-    {651, 0, &CMainWindow::OnNextItem, nullptr},
-    {652, 0, &CMainWindow::OnPreviousItem, nullptr},
-    {601, 32781, &CMainWindow::OnClipboardCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
-    {602, 32782, &CMainWindow::OnSlidePaste,
+    {cmd::ReverseSlide, cmd::ReverseSlideE, &CMainWindow::OnReverseSlide, nullptr},
+    {cmd::Initialization, cmd::InitializationE, &CMainWindow::OnInitialization, nullptr},
+    {cmd::Undo, cmd::UndoE, &CMainWindow::OnUndo, [](const CMainWindow& w) { return CommandState{w.m_undoItem != -1}; }},
+    {cmd::NumberLock, cmd::NumberLockE, &CMainWindow::OnNumberLock, [](const CMainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
+    {cmd::RightClickDouble, cmd::RightClickDoubleE, &CMainWindow::OnRightClickDouble, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
+    {cmd::RightClickFast, cmd::RightClickFastE, &CMainWindow::OnRightClickFast, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
+    {cmd::RightClickReverse, cmd::RightClickReverseE, &CMainWindow::OnRightClickReverse, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 2); }},
+    {cmd::BlackNumbering, cmd::BlackNumberingE, &CMainWindow::OnBlackNumbering, [](const CMainWindow&) { return numberingState(0); }},
+    {cmd::RedNumbering, cmd::RedNumberingE, &CMainWindow::OnRedNumbering, [](const CMainWindow&) { return numberingState(1); }},
+    {cmd::ToggleNumbering, 0, &CMainWindow::OnToggleNumbering, nullptr},
+    {cmd::FocusSlideBar, 0, &CMainWindow::OnFocusSlideBar, nullptr},
+    {cmd::FocusCursorBar, 0, &CMainWindow::OnFocusCursorBar, nullptr},
+    {cmd::SlideHome, 0, &CMainWindow::OnSlideHome, nullptr},
+    {cmd::CursorHome, 0, &CMainWindow::OnCursorHome, nullptr},
+    {cmd::AlwaysOnTop, 0, &CMainWindow::OnAlwaysOnTop, [](const CMainWindow&) { return checkedWhen(g_settings.TopWin != 0); }},
+    {cmd::English, 0, &CMainWindow::OnEnglish, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 0); }},
+    {cmd::Japanese, 0, &CMainWindow::OnJapanese, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 1); }},
+    {cmd::FocusEditBox, 0, &CMainWindow::OnFocusEditBox, nullptr},
+    {cmd::EditBoxCopy, cmd::EditBoxCopyE, &CMainWindow::OnEditBoxCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
+    {cmd::EditBoxSlideMove, cmd::EditBoxSlideMoveE, &CMainWindow::OnEditBoxSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
+    {cmd::EditBoxCursorMove, cmd::EditBoxCursorMoveE, &CMainWindow::OnEditBoxCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
+    {cmd::ZeroRoundSlideMove, cmd::ZeroRoundSlideMoveE, &CMainWindow::OnZeroRoundSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
+    {cmd::ZeroRoundCursorMove, cmd::ZeroRoundCursorMoveE, &CMainWindow::OnZeroRoundCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
+    {cmd::NextItem, 0, &CMainWindow::OnNextItem, nullptr},
+    {cmd::PreviousItem, 0, &CMainWindow::OnPreviousItem, nullptr},
+    {cmd::ClipboardCopy, cmd::ClipboardCopyE, &CMainWindow::OnClipboardCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
+    {cmd::SlidePaste, cmd::SlidePasteE, &CMainWindow::OnSlidePaste,
      [](const CMainWindow& w) { return CommandState{w.slideEligible() && clipboardOffersText()}; }},
-    {603, 32783, &CMainWindow::OnCursorPaste,
+    {cmd::CursorPaste, cmd::CursorPasteE, &CMainWindow::OnCursorPaste,
      [](const CMainWindow& w) { return CommandState{w.cursorEligible() && clipboardOffersText()}; }},
-    {100, 32790, &CMainWindow::OnAbout, nullptr},
-    {57670, 0, &CMainWindow::OnHelp, nullptr},
+    {cmd::About, cmd::AboutE, &CMainWindow::OnAbout, nullptr},
+    {cmd::Help, 0, &CMainWindow::OnHelp, nullptr},
 };
 
-constexpr int kExitCommand = 57665;
-constexpr int kHelpKeyCommand = 57668;  // F1
-constexpr int kHelpCommand = 57670;
 
 const CommandBinding* bindingOf(int command)
 {
@@ -85,16 +83,16 @@ const CommandBinding* bindingOf(int command)
 
 void CMainWindow::onCommand(int command)
 {
-    if (command == kExitCommand) {
+    if (command == cmd::Exit) {
         close();
         return;
     }
-    if (command == kHelpKeyCommand)
-        command = kHelpCommand;
-    if (command >= 501 && command <= 510) {
-        OnReadMemory(command - 500);
-    } else if (command >= 521 && command <= 530) {
-        OnSetMemory(command - 520);
+    if (command == cmd::HelpKey)
+        command = cmd::Help;
+    if (command >= cmd::ReadMemory1 && command <= cmd::ReadMemory10) {
+        OnReadMemory(command - cmd::ReadMemory1 + 1);
+    } else if (command >= cmd::SetMemory1 && command <= cmd::SetMemory10) {
+        OnSetMemory(command - cmd::SetMemory1 + 1);
     } else if (const calc::Conversion* conversion = calc::conversionByCommand(command)) {
         OnConversion(*conversion);
     } else if (const CommandBinding* binding = bindingOf(command)) {

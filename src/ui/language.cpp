@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/commands.h"
 #include "ui/resources.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ void CMainWindow::applyLanguage()
     }
     for (int i = 0; i < kMemorySlots; ++i)
         writeMemoryItemTexts(i, g_settings.Memory[i]);
-    m_editBox->setToolTip(resources::stringTip(901, strings));
+    m_editBox->setToolTip(resources::stringTip(cmd::FocusEditBox, strings));
 
     const QPalette colours = palette();
     const int language = g_settings.Language;

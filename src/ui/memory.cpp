@@ -2,6 +2,7 @@
 
 #include "window/main_window.h"
 
+#include "calc/commands.h"
 #include "calc/memory_text.h"
 #include "calc/position.h"
 #include "ui/resources.h"
@@ -15,9 +16,9 @@
 
 void CMainWindow::writeMemoryItemTexts(int index, const SlideMemory& memory)
 {
-    if (QAction* read = resources::findAction(menuBar(), 501 + index))
+    if (QAction* read = resources::findAction(menuBar(), cmd::ReadMemory1 + index))
         read->setText(resources::actionText(calc::memoryReadText(index, memory.position, memory.faceFlags)));
-    if (QAction* set = resources::findAction(menuBar(), 521 + index))
+    if (QAction* set = resources::findAction(menuBar(), cmd::SetMemory1 + index))
         set->setText(calc::memorySetText(index));
 }
 

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/commands.h"
 #include "calc/layout.h"
 #include "platform/keys.h"
 #include "window/client_area.h"
@@ -126,7 +127,7 @@ void CMainWindow::createButtons()
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleName(i == 0 ? "Slide home" : "Cursor home");
         button->setGeometry(kHomeButtonLeftX, tops[i], kHomeButtonRightX - kHomeButtonLeftX, kBarHeight);
-        const int command = 123 + i;
+        const int command = i == 0 ? cmd::SlideHome : cmd::CursorHome;
         connect(button, &QToolButton::clicked, this, [this, command] { onCommand(command); });
         m_homeButtons[i] = button;
     }
@@ -136,7 +137,7 @@ void CMainWindow::createButtons()
     m_reverseButton->setAccessibleName("Reverse slide");
     m_reverseButton->setGeometry(kReverseButtonLeftX, kSlideBarTopY,
                                  kReverseButtonRightX - kReverseButtonLeftX, kBarHeight);
-    connect(m_reverseButton, &QToolButton::clicked, this, [this] { onCommand(111); });
+    connect(m_reverseButton, &QToolButton::clicked, this, [this] { onCommand(cmd::ReverseSlide); });
 }
 
 void CMainWindow::createEditBox()
