@@ -63,10 +63,10 @@ void placeRule(int32_t slidePos, int32_t cursorPos)
 {
     g_settings.SlidePos = slidePos;
     g_settings.CursorPos = cursorPos;
-    g_window->m_repaintMask = 7;
+    g_window->paintState().mask = 7;
     g_window->paintFace(QRegion(g_window->faceRect()));
-    g_window->m_paintedSlidePos = slidePos;
-    g_window->m_paintedCursorPos = cursorPos;
+    g_window->paintState().paintedSlidePos = slidePos;
+    g_window->paintState().paintedCursorPos = cursorPos;
 }
 
 bool formatsHold(benchmark::State& state)
@@ -112,7 +112,7 @@ void lineStep(benchmark::State& state, int bar)
     int64_t moved = 0;
     for (auto _ : state) {
         g_window->onScroll(bar, right ? ScrollCode::LineRight : ScrollCode::LineLeft);
-        moved += (g_window->m_repaintMask & bit) != 0;
+        moved += (g_window->paintState().mask & bit) != 0;
         g_window->paintFace(face);
         right = !right;
     }
@@ -139,7 +139,7 @@ void ThumbDragStep(benchmark::State& state)
             bar->setSliderPosition(barPositions[next]);
         }
         g_window->onScroll(0, ScrollCode::ThumbTrack);
-        moved += (g_window->m_repaintMask & 1) != 0;
+        moved += (g_window->paintState().mask & 1) != 0;
         g_window->paintFace(face);
         next ^= 1;
     }
@@ -153,7 +153,7 @@ void FullRepaint(benchmark::State& state)
     placeRule(calc::kHome, calc::kHome);
     const QRegion face(g_window->faceRect());
     for (auto _ : state) {
-        g_window->m_repaintMask = 7;
+        g_window->paintState().mask = 7;
         g_window->paintFace(face);
     }
 }
@@ -209,24 +209,24 @@ void Readout(benchmark::State& state)
     QImage image = g_window->clientArea()->image().copy();
     Dc dc(image);
     dc.selectFont(normalFont());
-    calc::ReadoutPanelInput input;
+    drawing::ReadoutPanelInput input;
     input.reading = {g_settings.SlidePos, g_settings.CursorPos, g_settings.SlideRev, g_settings.SinNum,
-                     g_window->m_conversion};
+                     g_window->conversion()};
     input.paintedSlidePos = g_settings.SlidePos;
     input.paintedCursorPos = g_settings.CursorPos;
     input.focusedItem = g_settings.NumFoucs;
     input.repaintMask = 7;
     input.extraWidth = g_settings.CxSize;
-    calc::ReadoutChangeMemory memory;
+    drawing::ReadoutChangeMemory memory;
     std::array<double, 16> values;
     values.fill(std::numeric_limits<double>::quiet_NaN());
     DcRecording printed;  // one untimed pass, to tell how many texts a readout prints
     {
         const DcRecorder recorder(printed);
-        calc::drawReadout(dc, input, memory, values);
+        drawing::drawReadout(dc, input, memory, values);
     }
     for (auto _ : state) {
-        calc::drawReadout(dc, input, memory, values);
+        drawing::drawReadout(dc, input, memory, values);
         benchmark::ClobberMemory();
     }
     int written = 0;
@@ -359,7 +359,7 @@ int main(int argc, char** argv)
     g_window = new CMainWindow;
     g_window->show();
     g_window->repaint();
-    for (int i = 0; i < 100 && !g_window->m_paintedOnce; ++i)
+    for (int i = 0; i < 100 && !g_window->paintState().paintedOnce; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     benchmark::RegisterBenchmark("FaceCopyFloor", FaceCopyFloor)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,7 @@ TEST_F(BarsTest, RightButtonModes)
     for (const Case& c : cases) {
         g_settings.RightClick = static_cast<int16_t>(c.rightClick);
         g_settings.SlidePos = g_settings.CursorPos = 3150000;
-        window->m_paintedSlidePos = window->m_paintedCursorPos = 3150000;
+        window->paintState().paintedSlidePos = window->paintState().paintedCursorPos = 3150000;
         keys.hold(c.ctrl, false, true);
         window->onScroll(kCursor, ScrollCode::LineRight);
         EXPECT_EQ(g_settings.CursorPos, 3150000 + c.cursorDelta) << c.rightClick;
@@ -114,28 +114,28 @@ TEST_F(BarsTest, HomeEndAndLimits)
 TEST_F(BarsTest, RepaintMaskByPixelColumn)
 {
     g_settings.NumberVariable = 0;
-    window->m_faceIntact = 1;
-    window->m_paintedCursorPos = g_settings.CursorPos = 3150000;
+    window->paintState().faceIntact = 1;
+    window->paintState().paintedCursorPos = g_settings.CursorPos = 3150000;
     window->onScroll(kCursor, ScrollCode::LineRight);  // 1 unit: same pixel column
-    EXPECT_EQ(window->m_repaintMask, 0);
+    EXPECT_EQ(window->paintState().mask, 0);
     keys.hold(false, true, false);  // 10 000 units are more than 3 pixels
     window->onScroll(kCursor, ScrollCode::PageRight);
-    EXPECT_EQ(window->m_repaintMask, 2);
-    window->m_paintedSlidePos = g_settings.SlidePos;
+    EXPECT_EQ(window->paintState().mask, 2);
+    window->paintState().paintedSlidePos = g_settings.SlidePos;
     window->onScroll(kSlide, ScrollCode::PageRight);
-    EXPECT_EQ(window->m_repaintMask, 1);
-    window->m_faceIntact = 0;
+    EXPECT_EQ(window->paintState().mask, 1);
+    window->paintState().faceIntact = 0;
     window->onScroll(kSlide, ScrollCode::LineRight);
-    EXPECT_EQ(window->m_repaintMask, 7);
+    EXPECT_EQ(window->paintState().mask, 7);
 
     // below position 0 the painter rounds away from zero: -1500 is a new column
-    window->m_faceIntact = 1;
+    window->paintState().faceIntact = 1;
     for (int bar : {kSlide, kCursor}) {
         g_settings.SlidePos = g_settings.CursorPos = 0;
-        window->m_paintedSlidePos = window->m_paintedCursorPos = 0;
+        window->paintState().paintedSlidePos = window->paintState().paintedCursorPos = 0;
         window->bar(bar)->setSliderPosition(bar == kSlide ? 6300000 + 1500 : -1500);
         window->onScroll(bar, ScrollCode::ThumbTrack);
-        EXPECT_EQ(window->m_repaintMask, bar == kSlide ? 1 : 2) << bar;
+        EXPECT_EQ(window->paintState().mask, bar == kSlide ? 1 : 2) << bar;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(BarsTest, NumberLockOnD)
     g_settings.NumberVariable = 1;
     g_settings.NumFoucs = 11;
     g_settings.CursorPos = 1896489;  // D reads 2
-    window->m_readoutValues[10] = 2.0;
+    window->paintState().readings[10] = 2.0;
     window->onScroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(g_settings.CursorPos, static_cast<int32_t>(std::log10(2.00001) * 6300000 + 0.5));
     // the slide bar is not locked to item 11: plain steps
@@ -152,12 +152,12 @@ TEST_F(BarsTest, NumberLockOnD)
     window->onScroll(kSlide, ScrollCode::LineRight);
     EXPECT_EQ(g_settings.SlidePos, 3149999);
     // no reading: plain steps
-    window->m_readoutValues[10] = -99.0;
+    window->paintState().readings[10] = -99.0;
     const int32_t before = g_settings.CursorPos;
     window->onScroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(g_settings.CursorPos, before + 1);
     // thumb drags are never locked
-    window->m_readoutValues[10] = 2.0;
+    window->paintState().readings[10] = 2.0;
     window->bar(kCursor)->setSliderPosition(1000);
     window->onScroll(kCursor, ScrollCode::ThumbTrack);
     EXPECT_EQ(g_settings.CursorPos, 1000);
@@ -168,9 +168,9 @@ TEST_F(BarsTest, NumberLockFailureMovesNothing)
     g_settings.NumberVariable = 1;
     g_settings.SlideRev = 1;
     g_settings.NumFoucs = 8;  // TI1 on the back face
-    window->m_readoutValues[7] = 3.0 * 3.141592653 / 180;  // 3 degrees: outside the tangent range
+    window->paintState().readings[7] = 3.0 * 3.141592653 / 180;  // 3 degrees: outside the tangent range
     g_settings.CursorPos = 123456;
-    window->m_repaintMask = 7;
+    window->paintState().mask = 7;
     window->onScroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(g_settings.CursorPos, 123456);
     EXPECT_EQ(window->statusText(), "DOMAIN error.");

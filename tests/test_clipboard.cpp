@@ -56,7 +56,7 @@ TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
         g_settings.NumFoucs = static_cast<int16_t>(c.item);
         computeReadings(*w);
         if (c.slideRev)
-            w->m_readoutValues[c.item - 1] = 0.7853981633974483;  // 45 degrees
+            w->paintState().readings[c.item - 1] = 0.7853981633974483;  // 45 degrees
         w->onCommand(cmd::ClipboardCopy);
         EXPECT_EQ(Clipboard::takeText(), c.text);
         EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
@@ -68,7 +68,7 @@ TEST_F(ClipboardTest, CopyWithoutAReadingLeavesTheClipboard)
     Clipboard::putText("kept");
     w->writeStatus("before");
     g_settings.NumFoucs = 11;
-    w->m_readoutValues[10] = -99.0;
+    w->paintState().readings[10] = -99.0;
     w->onCommand(cmd::ClipboardCopy);
     EXPECT_EQ(Clipboard::takeText(), "kept");
     EXPECT_EQ(w->statusText(), "before");
@@ -99,8 +99,8 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
         w->onCommand(cmd::CursorPaste);
         EXPECT_EQ(g_settings.CursorPos, c.cursor) << c.text.toStdString();
         EXPECT_EQ(w->statusText(), c.status) << c.text.toStdString();
-        EXPECT_EQ(w->m_undoItem, 1);
-        EXPECT_EQ(w->m_undoPositions[1], 3150000);
+        EXPECT_EQ(w->undoPoint().item, 1);
+        EXPECT_EQ(w->undoPoint().positions[1], 3150000);
         EXPECT_EQ(focus(), w->bar(1));
     }
 }
@@ -118,12 +118,12 @@ TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
     computeReadings(*w);
     w->onCommand(cmd::SlidePaste);
     EXPECT_EQ(g_settings.Unit, 0);
-    EXPECT_EQ(w->m_conversion.unit, 0);
+    EXPECT_EQ(w->conversion().unit, 0);
     EXPECT_EQ(w->statusText(), "Moved SLIDE.");
-    EXPECT_EQ(w->m_undoItem, 0);
+    EXPECT_EQ(w->undoPoint().item, 0);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
-    EXPECT_NEAR(w->m_readoutValues[9], 3.0, 1e-5);
+    EXPECT_NEAR(w->paintState().readings[9], 3.0, 1e-5);
 }
 
 TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
@@ -141,7 +141,7 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         {"2", 1, cmd::CursorPaste, 1, -1},   // K at the index is not under the hairline
     };
     for (const Case& c : cases) {
-        w->m_undoItem = -1;
+        w->undoPoint().item = -1;
         QGuiApplication::clipboard()->clear();
         if (*c.clip)
             Clipboard::putText(c.clip);
@@ -153,7 +153,7 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         EXPECT_EQ(g_settings.SlidePos, 3150000) << c.item << " " << c.command;
         EXPECT_EQ(g_settings.CursorPos, 3150000) << c.item << " " << c.command;
         EXPECT_EQ(w->statusText(), "before") << c.item << " " << c.command;
-        EXPECT_EQ(w->m_undoItem, c.undoItem) << c.item << " " << c.command;
+        EXPECT_EQ(w->undoPoint().item, c.undoItem) << c.item << " " << c.command;
         EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
     }
 }

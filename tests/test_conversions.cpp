@@ -26,12 +26,12 @@ TEST(Conversions, EveryCommandSetsItsSlideAndMode)
         const int32_t expected = std::clamp(h + c.shift * 3150000, 0, 6300000);
         EXPECT_EQ(g_settings.SlidePos, expected) << c.command;
         EXPECT_EQ(w->bar(0)->sliderPosition(), 6300000 - expected);
-        EXPECT_EQ(w->m_paintedSlidePos, expected);
+        EXPECT_EQ(w->paintState().paintedSlidePos, expected);
         EXPECT_EQ(g_settings.SlideRev, 0);
         EXPECT_EQ(g_settings.Unit, c.code);
         EXPECT_EQ(g_settings.NumFoucs, 10);
-        EXPECT_EQ(w->m_undoItem, 0);
-        EXPECT_EQ(w->m_undoPositions[0], 1234);
+        EXPECT_EQ(w->undoPoint().item, 0);
+        EXPECT_EQ(w->undoPoint().positions[0], 1234);
     }
 }
 
@@ -61,22 +61,22 @@ TEST(Conversions, ModeCodesAndCancel)
 {
     auto w = makeWindow();
     w->setConversionMode(42);
-    EXPECT_EQ(w->m_conversion.factor, 1000);
+    EXPECT_EQ(w->conversion().factor, 1000);
     w->setConversionMode(102);
-    EXPECT_EQ(w->m_conversion.kind, 2);
+    EXPECT_EQ(w->conversion().kind, 2);
     w->setConversionMode(77);  // unknown code: no conversion
     EXPECT_EQ(g_settings.Unit, 0);
     g_settings.NumFoucs = 5;
     w->setConversionMode(0);
     EXPECT_EQ(g_settings.Unit, 0);
     EXPECT_EQ(g_settings.NumFoucs, 5);
-    EXPECT_EQ(w->m_conversion.factor, 1);
+    EXPECT_EQ(w->conversion().factor, 1);
 }
 
 TEST(Conversions, RestoredAtStart)
 {
     g_settings.Unit = 31;
     auto w = makeWindow();
-    EXPECT_EQ(w->m_conversion.factor, 10);
+    EXPECT_EQ(w->conversion().factor, 10);
     EXPECT_EQ(g_settings.NumFoucs, 10);
 }

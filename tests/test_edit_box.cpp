@@ -33,7 +33,7 @@ struct EditBoxTest : testing::Test {
         ASSERT_TRUE(showAndActivate(*w));
         w->editBox()->setFocus();
     }
-    double reading(int item) const { return w->m_readoutValues[item - 1]; }
+    double reading(int item) const { return w->paintState().readings[item - 1]; }
     void type(const QString& text) { w->editBox()->lineEdit()->setText(text); }
     QComboBox& box() const { return *w->editBox(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
@@ -56,8 +56,8 @@ TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
     EXPECT_EQ(g_settings.Histry[15], "15.00000");
     EXPECT_EQ(g_settings.CursorPos, 2507022);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    EXPECT_EQ(w->m_undoItem, 1);
-    EXPECT_EQ(w->m_undoPositions[1], 3150000);
+    EXPECT_EQ(w->undoPoint().item, 1);
+    EXPECT_EQ(w->undoPoint().positions[1], 3150000);
     EXPECT_EQ(focus(), w->bar(1));
 }
 
@@ -93,8 +93,8 @@ TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
     EXPECT_EQ(box().currentIndex(), 1);
     EXPECT_EQ(g_settings.CursorPos, 1896489);
     EXPECT_EQ(w->statusText(), "Moved SLIDE.");
-    EXPECT_EQ(w->m_undoItem, 0);
-    EXPECT_EQ(w->m_undoPositions[0], 3150000);
+    EXPECT_EQ(w->undoPoint().item, 0);
+    EXPECT_EQ(w->undoPoint().positions[0], 3150000);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
     EXPECT_NEAR(reading(10), 3.141592, 1e-5);
@@ -138,7 +138,7 @@ TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
         w->onCommand(cmd::EditBoxCursorMove);
         EXPECT_EQ(g_settings.CursorPos, 3150000) << typed;
         EXPECT_EQ(box().count(), kListSize) << typed;
-        EXPECT_EQ(w->m_undoItem, -1) << typed;
+        EXPECT_EQ(w->undoPoint().item, -1) << typed;
         EXPECT_EQ(focus(), w->bar(1)) << typed;
         w->editBox()->setFocus();
     }
@@ -163,14 +163,14 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
         g_settings.NumFoucs = static_cast<int16_t>(c.item);
         computeReadings(*w);
         if (!c.withValue)
-            w->m_readoutValues[c.item - 1] = -99.0;
+            w->paintState().readings[c.item - 1] = -99.0;
         type("2.5");
         w->editBox()->setFocus();
         w->onCommand(c.command);
         EXPECT_EQ(g_settings.SlidePos, 3150000) << c.item << " " << c.command;
         EXPECT_EQ(g_settings.CursorPos, 3150000) << c.item << " " << c.command;
         EXPECT_EQ(box().count(), kListSize) << c.item << " " << c.command;
-        EXPECT_EQ(w->m_undoItem, -1) << c.item << " " << c.command;
+        EXPECT_EQ(w->undoPoint().item, -1) << c.item << " " << c.command;
         EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
     }
 }
@@ -192,7 +192,7 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
         g_settings.SlideRev = c.slideRev;
         g_settings.Language = c.language;
         g_settings.NumFoucs = static_cast<int16_t>(c.item);
-        w->m_readoutValues[c.item - 1] = c.value;
+        w->paintState().readings[c.item - 1] = c.value;
         w->onCommand(cmd::EditBoxCopy);
         EXPECT_EQ(box().currentText(), c.text);
         EXPECT_EQ(g_settings.Histry[0], c.text);
@@ -201,7 +201,7 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
     EXPECT_EQ(box().count(), kListSize + 3);
 
     w->writeStatus("before");
-    w->m_readoutValues[10] = -99.0;
+    w->paintState().readings[10] = -99.0;
     g_settings.NumFoucs = 11;
     w->onCommand(cmd::EditBoxCopy);
     EXPECT_EQ(box().count(), kListSize + 3);
@@ -212,7 +212,7 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
 {
     g_settings.NumFoucs = 11;
     computeReadings(*w);
-    w->m_readoutValues[10] = 2.34567;
+    w->paintState().readings[10] = 2.34567;
     for (const char* expected : {"2.34560", "2.34500", "2.34000"}) {
         w->onCommand(cmd::ZeroRoundCursorMove);
         EXPECT_EQ(w->statusText(), "Moved CURSOR.");
@@ -224,7 +224,7 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
 
     g_settings.NumFoucs = 10;  // C follows the slide
     w->onCommand(cmd::ZeroRoundSlideMove);
-    EXPECT_EQ(w->m_undoItem, 0);
+    EXPECT_EQ(w->undoPoint().item, 0);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
     EXPECT_EQ(calc::format(reading(10), 0), "2.30000");

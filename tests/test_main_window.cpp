@@ -42,8 +42,8 @@ TEST(MainWindow, ClientAreaIsBaseWidthPlusExtraBy290)
     EXPECT_EQ(w->clientArea()->height(), 290);
     EXPECT_EQ(w->pos(), QPoint(20, 20));
     EXPECT_EQ(w->statusText(), "text");
-    EXPECT_EQ(w->m_undoItem, -1);
-    EXPECT_EQ(w->m_repaintMask, 7);
+    EXPECT_EQ(w->undoPoint().item, -1);
+    EXPECT_EQ(w->paintState().mask, 7);
     EXPECT_EQ(w->canvas().size(), QSize(2501, 136));
 }
 
@@ -72,8 +72,8 @@ TEST(MainWindow, BarThumbsFollowThePositions)
         EXPECT_EQ(w->bar(0)->maximum(), 6600000);
         EXPECT_EQ(w->bar(0)->sliderPosition(), c.slideThumb);
         EXPECT_EQ(w->bar(1)->sliderPosition(), c.cursor);
-        EXPECT_EQ(w->m_paintedSlidePos, c.slide);
-        EXPECT_EQ(w->m_paintedCursorPos, c.cursor);
+        EXPECT_EQ(w->paintState().paintedSlidePos, c.slide);
+        EXPECT_EQ(w->paintState().paintedCursorPos, c.cursor);
     }
 }
 

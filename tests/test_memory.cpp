@@ -46,7 +46,7 @@ TEST_F(MemoryTest, SetStoresTheSlideAndWritesItsMenuTexts)
         EXPECT_EQ(itemText(503), "&3 <C:D=1.58114:}}>\tShift+3");
         EXPECT_EQ(itemText(523), "Set &3");
         EXPECT_EQ(window->statusText(), QString::fromUtf16(c.status));
-        EXPECT_EQ(window->m_statusMessageFlag, 1);
+        EXPECT_EQ(window->statusMessageFlag(), 1);
         EXPECT_EQ(g_settings.Memory[3], SlideMemory{}) << "other slots stay";
     }
 }
@@ -92,7 +92,7 @@ TEST_F(MemoryTest, ReadTurnsTheSlideAndUndoRestoresOnlyThePosition)
 
     window->onCommand(cmd::ReadMemory1 + 1);
     EXPECT_EQ(g_settings.SlidePos, 4000000);
-    EXPECT_EQ(window->m_paintedSlidePos, 4000000);
+    EXPECT_EQ(window->paintState().paintedSlidePos, 4000000);
     EXPECT_EQ(window->bar(0)->sliderPosition(), 6300000 - 4000000);
     EXPECT_EQ(g_settings.SlideRev, 1);
     EXPECT_EQ(g_settings.SinNum, 1);

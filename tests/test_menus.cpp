@@ -60,10 +60,10 @@ TEST(Menus, PromptsOnlyWhileAMenuIsOpenAndClosingEmptiesTheLine)
     QStatusTipEvent leave(QString{});
     QApplication::sendEvent(w.get(), &leave);  // a toolbar button left: no menu open
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    w->m_faceIntact = 1;
+    w->paintState().faceIntact = 1;
     w->menuClosed();
     EXPECT_EQ(w->statusText(), "");
-    EXPECT_EQ(w->m_faceIntact, 0);
+    EXPECT_EQ(w->paintState().faceIntact, 0);
 }
 
 TEST(Menus, HelpOpensAtItsContents)

@@ -83,14 +83,14 @@ TEST_F(MouseTest, ClickFocusesOnlyWhatTheConversionUses)
     for (const Case& c : cases) {
         g_settings.NumFoucs = 11;
         window->setConversionMode(c.unit);
-        window->m_faceIntact = 0;
+        window->paintState().faceIntact = 0;
         window->OnLeftButtonDown(cell(c.item));
         EXPECT_EQ(g_settings.NumFoucs, c.focused) << "unit " << c.unit << " item " << c.item;
-        EXPECT_EQ(window->m_faceIntact, 1) << "a click on a cell repaints the face, taken or not";
+        EXPECT_EQ(window->paintState().faceIntact, 1) << "a click on a cell repaints the face, taken or not";
     }
-    window->m_faceIntact = 0;
+    window->paintState().faceIntact = 0;
     window->OnLeftButtonDown({150, 50});
-    EXPECT_EQ(window->m_faceIntact, 0);
+    EXPECT_EQ(window->paintState().faceIntact, 0);
 }
 
 TEST_F(MouseTest, ClickClearsAStatusMessage)
@@ -98,7 +98,7 @@ TEST_F(MouseTest, ClickClearsAStatusMessage)
     window->writeStatus("Moved SLIDE.");
     window->OnLeftButtonDown({150, 20});
     EXPECT_EQ(window->statusText(), " ");
-    EXPECT_EQ(window->m_statusMessageFlag, 0);
+    EXPECT_EQ(window->statusMessageFlag(), 0);
 }
 
 TEST_F(MouseTest, ClickOnABarEdgeRecordsItsUndoPoint)
@@ -113,18 +113,18 @@ TEST_F(MouseTest, ClickOnABarEdgeRecordsItsUndoPoint)
     g_settings.SlidePos = 1000000;
     g_settings.CursorPos = 2000000;
     for (const Case& c : cases) {
-        window->m_undoItem = -1;
+        window->undoPoint().item = -1;
         window->OnLeftButtonDown(c.p);
-        EXPECT_EQ(window->m_undoItem, c.undoItem) << c.p.x() << "," << c.p.y();
+        EXPECT_EQ(window->undoPoint().item, c.undoItem) << c.p.x() << "," << c.p.y();
     }
-    EXPECT_EQ(window->m_undoPositions[0], 1000000);
-    EXPECT_EQ(window->m_undoPositions[1], 2000000);
+    EXPECT_EQ(window->undoPoint().positions[0], 1000000);
+    EXPECT_EQ(window->undoPoint().positions[1], 2000000);
 }
 
 TEST_F(MouseTest, DoubleClickCopiesOnlyTheCellClickedWhenItHasAValue)
 {
     QClipboard* clipboard = QApplication::clipboard();
-    auto& values = window->m_readoutValues;
+    auto& values = window->paintState().readings;
     values.fill(2.0);
     values[0] = -99.0;  // item 1 shows dashes
 
@@ -141,14 +141,14 @@ TEST_F(MouseTest, DoubleClickCopiesOnlyTheCellClickedWhenItHasAValue)
         window->setConversionMode(c.unit);
         doubleClick(cell(c.item));
         EXPECT_EQ(clipboard->text(), "untouched") << "unit " << c.unit << " item " << c.item;
-        EXPECT_EQ(window->m_statusMessageFlag, 0);
+        EXPECT_EQ(window->statusMessageFlag(), 0);
     }
 }
 
 TEST_F(MouseTest, DoubleClickCopiesTheFocusedCell)
 {
-    window->m_readoutValues.fill(-99.0);
-    window->m_readoutValues[10] = 3.16227766;
+    window->paintState().readings.fill(-99.0);
+    window->paintState().readings[10] = 3.16227766;
     QApplication::clipboard()->setText("untouched");
     doubleClick(cell(11));
     EXPECT_EQ(QApplication::clipboard()->text(), "3.16228");
@@ -180,13 +180,13 @@ TEST_F(MouseTest, CursorLabelLineByKeys)
             window->OnLeftButtonDoubleClick(p);
             EXPECT_TRUE(QRegularExpression(c.pattern).match(window->statusText()).hasMatch())
                 << window->statusText().toStdString() << " keys " << c.ctrl << c.shift << c.right;
-            EXPECT_EQ(window->m_statusMessageFlag, 1);
+            EXPECT_EQ(window->statusMessageFlag(), 1);
         }
     }
     keys.hold(false, true, false);
     for (QPoint p : {QPoint(11, 240), QPoint(113, 240), QPoint(60, 228), QPoint(60, 250)}) {
         window->clearStatus();
         window->OnLeftButtonDoubleClick(p);
-        EXPECT_EQ(window->m_statusMessageFlag, 0) << p.x() << "," << p.y();
+        EXPECT_EQ(window->statusMessageFlag(), 0) << p.x() << "," << p.y();
     }
 }

@@ -19,10 +19,10 @@ TEST(MoveApply, RoadOfOneRequest)
     g_settings.NumFoucs = 11;
     EXPECT_EQ(w->moveToValue(2.5, calc::MovePart::Cursor, true), 2507022);
     EXPECT_EQ(g_settings.CursorPos, 2507022);
-    EXPECT_EQ(w->m_paintedCursorPos, 2507022);
+    EXPECT_EQ(w->paintState().paintedCursorPos, 2507022);
     EXPECT_EQ(w->bar(1)->sliderPosition(), 2507022);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    EXPECT_EQ(w->m_statusMessageFlag, 1);
+    EXPECT_EQ(w->statusMessageFlag(), 1);
 }
 
 TEST(MoveApply, SlideTargetStoresTheInvertedBarPosition)
@@ -49,10 +49,10 @@ TEST(MoveApply, FailuresAndComputeOnlyMoveNothing)
         EXPECT_EQ(w->bar(1)->sliderPosition(), 3150000);
         EXPECT_EQ(w->statusText(), "Slide Rule overflow error.");
     }
-    w->m_repaintMask = 7;
+    w->paintState().mask = 7;
     w->writeStatus("before");
     EXPECT_EQ(w->moveToValue(2, calc::MovePart::Cursor, false), 1896489);
     EXPECT_EQ(g_settings.CursorPos, 3150000);
-    EXPECT_EQ(w->m_repaintMask, 0);
+    EXPECT_EQ(w->paintState().mask, 0);
     EXPECT_EQ(w->statusText(), "before");
 }

@@ -83,8 +83,8 @@ public:
     std::string compare()
     {
         const QImage painted = m_window->clientArea()->image().copy();
-        m_window->m_paintedOnce = false;
-        m_window->m_repaintMask = 7;
+        m_window->paintState().paintedOnce = false;
+        m_window->paintState().mask = 7;
         m_window->clientArea()->repaint();
         return firstDifference(painted, m_window->clientArea()->image());
     }

@@ -221,19 +221,19 @@ TEST_F(PaintingTest, PartialRepaintCopiesOnlyWhatTheMaskNames)
     // The slide and the cursor both moved, but the mask names only the cursor.
     g_settings.SlidePos = 3150000 - 60000;
     g_settings.CursorPos = 3150000 + 60000;
-    window->m_repaintMask = 2;
+    window->paintState().mask = 2;
     paint();
     EXPECT_TRUE(sameRect(leftView));
     EXPECT_TRUE(sameRect(rightView));
     EXPECT_FALSE(sameRect(cursorView));
-    EXPECT_EQ(window->m_repaintMask, 7);
-    EXPECT_EQ(window->m_paintedSlidePos, g_settings.SlidePos);
-    EXPECT_EQ(window->m_paintedCursorPos, g_settings.CursorPos);
+    EXPECT_EQ(window->paintState().mask, 7);
+    EXPECT_EQ(window->paintState().paintedSlidePos, g_settings.SlidePos);
+    EXPECT_EQ(window->paintState().paintedCursorPos, g_settings.CursorPos);
 
     // Now the slide alone: its views follow, the cursor view's stator stays.
     const QImage afterCursor = image().copy();
     g_settings.SlidePos = 3150000 + 60000;
-    window->m_repaintMask = 1;
+    window->paintState().mask = 1;
     paint();
     EXPECT_TRUE(shows(88, kSlide, 69 + 20));
     bool statorKept = true;
@@ -274,7 +274,7 @@ TEST_F(PaintingTest, BarLabelsWithWhiteEdge)
         EXPECT_TRUE(hasText) << top;
         EXPECT_TRUE(hasEdge) << top;
     }
-    EXPECT_TRUE(window->m_paintedOnce);
+    EXPECT_TRUE(window->paintState().paintedOnce);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct ReadoutTest : testing::Test {
         window->clientArea()->repaint();
     }
     QRgb pixel(int x, int y) const { return rgb(window->clientArea()->image().pixel(x, y)); }
-    double value(int item) const { return window->m_readoutValues[static_cast<std::size_t>(item - 1)]; }
+    double value(int item) const { return window->paintState().readings[static_cast<std::size_t>(item - 1)]; }
     QString text(int item) const
     {
         const int shown = calc::itemFormat(item, g_settings.SlideRev, g_settings.Unit).shown;
@@ -94,7 +94,7 @@ struct ReadoutTest : testing::Test {
         g_settings.SlideRev = static_cast<int16_t>(slideRev);
         g_settings.SinNum = static_cast<int16_t>(sinNum);
         window->recomposeFace();
-        window->m_repaintMask = 7;
+        window->paintState().mask = 7;
         paint();
     }
 
@@ -140,7 +140,7 @@ TEST_F(ReadoutTest, DashesForAnIndexOffTheStator)
         SCOPED_TRACE(c.slidePos);
         g_settings.NumFoucs = 11;
         g_settings.SlidePos = c.slidePos;
-        window->m_repaintMask = 1;
+        window->paintState().mask = 1;
         paint();
         for (int item = c.dashedFirst; item < c.dashedFirst + 4; ++item) {
             EXPECT_EQ(value(item), calc::kNoValue) << item;
@@ -257,15 +257,15 @@ TEST_F(ReadoutTest, FocusBoxAroundTheFocusedItem)
 TEST_F(ReadoutTest, ChangeFlagsBeyondTheRepaintMask)
 {
     g_settings.CursorPos = 3150000 + 1;
-    window->m_repaintMask = 0;
+    window->paintState().mask = 0;
     paint();
     EXPECT_EQ(value(11), std::pow(10.0, 3150001.0 / 21000 / 300));
-    EXPECT_EQ(window->m_paintedCursorPos, 3150001);
+    EXPECT_EQ(window->paintState().paintedCursorPos, 3150001);
 
     setFace(1, 0);
     EXPECT_EQ(inks(10), kInkOnly);
     g_settings.SinNum = 1;
-    window->m_repaintMask = 0;
+    window->paintState().mask = 0;
     paint();
     EXPECT_EQ(inks(10), kRedOnly);
 }

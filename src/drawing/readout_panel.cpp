@@ -9,7 +9,9 @@
 
 using namespace layout;
 
-namespace calc {
+namespace drawing {
+
+using namespace calc;
 
 namespace {
 constexpr QRgb kStockBlack = qRgb(0, 0, 0);
@@ -18,7 +20,7 @@ const QString kDashText = QStringLiteral("    --------    ");
 // Change flags and repaint mask bits.
 constexpr int kSlideBit = 1;
 constexpr int kCursorBit = 2;
-constexpr int kAll = 7;
+constexpr int kAll = painting::kRepaintAll;
 constexpr int kNumberingBit = 8;
 
 // The least distance between the tops of two neighbouring rows: a text no higher than that
@@ -344,4 +346,4 @@ void drawFocusBox(Dc& dc, int item, int extraWidth)
     dc.selectPen(previous);
 }
 
-}  // namespace calc
+}  // namespace drawing

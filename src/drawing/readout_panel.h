@@ -11,6 +11,7 @@
 // printed into the window's readout values.
 
 #include "calc/readout.h"
+#include "drawing/painting.h"
 #include "platform/dc.h"
 
 #include <QRect>
@@ -19,7 +20,10 @@
 #include <array>
 #include <cstdint>
 
-namespace calc {
+namespace drawing {
+
+using calc::kHome;
+using calc::ReadoutInput;
 
 // What an item's cell got at its last print. A print that would put the same text in the same
 // colours into the same place is skipped, as long as nothing has drawn over the cell since:
@@ -51,7 +55,7 @@ struct ReadoutPanelInput {
     int32_t paintedSlidePos = kHome;
     int32_t paintedCursorPos = kHome;
     int16_t focusedItem = 11;  // NumFoucs
-    int16_t repaintMask = 7;
+    int16_t repaintMask = painting::kRepaintAll;
     int extraWidth = 0;  // w; the hairline column stands w / 2 to the right
 };
 
@@ -65,4 +69,4 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& input, ReadoutChangeMemory& me
 // black outline around the item's cell.
 void drawFocusBox(Dc& dc, int item, int extraWidth);
 
-}  // namespace calc
+}  // namespace drawing

@@ -35,12 +35,12 @@ int32_t storedPosition(int bar)
 }
 int32_t barPosition(int bar)
 {
-    return bar == kSlideBar ? kDecade - g_settings.SlidePos : g_settings.CursorPos;
+    return bar == kSlideBar ? calc::slideBarPosition(g_settings.SlidePos) : g_settings.CursorPos;
 }
 void storeBarPosition(int bar, int32_t position)
 {
     if (bar == kSlideBar)
-        g_settings.SlidePos = kDecade - position;
+        g_settings.SlidePos = calc::slidePositionFromBar(position);
     else
         g_settings.CursorPos = position;
 }
@@ -106,7 +106,7 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
     const int other = 1 - bar;
     const bool doubleMove = rightButtonVariation && g_settings.RightClick == 0;
     if (doubleMove) {
-        const int32_t painted = bar == kSlideBar ? m_paintedSlidePos : m_paintedCursorPos;
+        const int32_t painted = bar == kSlideBar ? m_paint.paintedSlidePos : m_paint.paintedCursorPos;
         const int32_t travelled = painted - storedPosition(bar);
         storedRef(other) = clampPosition(int64_t(storedPosition(other)) + travelled);
         setThumb(other, barPosition(other));
@@ -114,18 +114,18 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
     storedRef(bar) = clampPosition(storedPosition(bar));
 
     if (!lockedMove)
-        m_repaintMask = 0;
+        m_paint.mask = 0;
     auto columnMoved = [this](int which) {
-        const int32_t painted = which == kSlideBar ? m_paintedSlidePos : m_paintedCursorPos;
+        const int32_t painted = which == kSlideBar ? m_paint.paintedSlidePos : m_paint.paintedCursorPos;
         return pixelColumn(storedPosition(which)) != pixelColumn(painted);
     };
-    auto maskBit = [](int which) { return which == kSlideBar ? 1 : 2; };
+    auto maskBit = [](int which) { return which == kSlideBar ? painting::kSlideMoved : painting::kCursorMoved; };
     if (columnMoved(bar))
-        m_repaintMask |= maskBit(bar);
+        m_paint.mask |= maskBit(bar);
     if (doubleMove && columnMoved(other))
-        m_repaintMask |= maskBit(other);
-    if (!m_faceIntact)
-        m_repaintMask = 7;
+        m_paint.mask |= maskBit(other);
+    if (!m_paint.faceIntact)
+        m_paint.mask = painting::kRepaintAll;
 
     if (bar == kSlideBar || doubleMove)
         setConversionMode(0);

@@ -15,10 +15,10 @@ constexpr int kPasteChars = 20;  // what is read of the clipboard's text
 
 void CMainWindow::clipboardCopy(int item)
 {
-    if (item < 1 || item > 16 || m_readoutValues[item - 1] == calc::kNoValue)
+    if (item < 1 || item > 16 || m_paint.readings[item - 1] == calc::kNoValue)
         return;
     const int mode = calc::itemFormat(item, g_settings.SlideRev, g_settings.Unit).copy;
-    const QString text = calc::format(m_readoutValues[item - 1], mode);
+    const QString text = calc::format(m_paint.readings[item - 1], mode);
     Clipboard::putText(text);
     writeStatus(calc::statusMessage(calc::StatusId::CopiedToClipboard, g_settings.Language, {text}));
 }

@@ -39,7 +39,7 @@ CommandState numberingState(int sinNum)
 const CommandBinding kCommands[] = {
     {cmd::ReverseSlide, cmd::ReverseSlideE, &CMainWindow::OnReverseSlide, nullptr},
     {cmd::Initialization, cmd::InitializationE, &CMainWindow::OnInitialization, nullptr},
-    {cmd::Undo, cmd::UndoE, &CMainWindow::OnUndo, [](const CMainWindow& w) { return CommandState{w.m_undoItem != -1}; }},
+    {cmd::Undo, cmd::UndoE, &CMainWindow::OnUndo, [](const CMainWindow& w) { return CommandState{w.undoPoint().item != -1}; }},
     {cmd::NumberLock, cmd::NumberLockE, &CMainWindow::OnNumberLock, [](const CMainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
     {cmd::RightClickDouble, cmd::RightClickDoubleE, &CMainWindow::OnRightClickDouble, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
     {cmd::RightClickFast, cmd::RightClickFastE, &CMainWindow::OnRightClickFast, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
@@ -108,7 +108,7 @@ void CMainWindow::OnFocusEditBox() { m_editBox->setFocus(); }
 double CMainWindow::focusedValue() const
 {
     const int item = g_settings.NumFoucs;
-    return item >= 1 && item <= 16 ? m_readoutValues[item - 1] : calc::kNoValue;
+    return item >= 1 && item <= 16 ? m_paint.readings[item - 1] : calc::kNoValue;
 }
 
 bool CMainWindow::focusedHasValue() const { return focusedValue() != calc::kNoValue; }

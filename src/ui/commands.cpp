@@ -40,30 +40,28 @@ void CMainWindow::OnReverseSlide()
 void CMainWindow::OnInitialization()
 {
     recordUndoPoint(calc::MovePart::Slide);
-    g_settings.CursorPos = g_settings.SlidePos = kHome;
-    m_paintedCursorPos = m_paintedSlidePos = kHome;
-    setBarThumbs();
+    place(calc::MovePart::Slide, kHome);
+    place(calc::MovePart::Cursor, kHome);
     setConversionMode(0);
     g_settings.SlideRev = 0;
     g_settings.SinNum = 0;
     g_settings.NumFoucs = 11;
     recomposeFace();
-    invalidateFace();
     clearStatus();
     m_bars[1]->setFocus();
 }
 
 void CMainWindow::OnUndo()
 {
-    if (m_undoItem != 0 && m_undoItem != 1) {
+    if (m_undo.item != 0 && m_undo.item != 1) {
         m_bars[1]->setFocus();
         return;
     }
-    int32_t& current = m_undoItem == 0 ? g_settings.SlidePos : g_settings.CursorPos;
-    std::swap(current, m_undoPositions[m_undoItem]);
+    int32_t& current = m_undo.item == 0 ? g_settings.SlidePos : g_settings.CursorPos;
+    std::swap(current, m_undo.positions[m_undo.item]);
     setBarThumbs();
     requestFaceRepaint();
-    m_bars[m_undoItem]->setFocus();
+    m_bars[m_undo.item]->setFocus();
 }
 
 void CMainWindow::OnNumberLock()
@@ -79,7 +77,7 @@ void CMainWindow::setNumbering(int sinNum, bool focusCursorBar)
 {
     g_settings.SinNum = static_cast<int16_t>(sinNum);
     captionTools(false);
-    m_repaintMask = 0;
+    m_paint.mask = 0;
     requestFaceRepaint();
     if (focusCursorBar)
         m_bars[1]->setFocus();
@@ -101,10 +99,8 @@ void CMainWindow::OnSlideHome()
 {
     recordUndoPoint(calc::MovePart::Slide);
     setConversionMode(0);
-    g_settings.SlidePos = Keys::rightButton() ? halfDecadeJump(g_settings.SlidePos, kDecade, kDecade) : kHome;
-    m_paintedSlidePos = g_settings.SlidePos;
-    setBarThumbs();
-    invalidateFace();
+    place(calc::MovePart::Slide,
+          Keys::rightButton() ? halfDecadeJump(g_settings.SlidePos, kDecade, kDecade) : kHome);
     clearStatus();
     m_bars[0]->setFocus();
 }
@@ -112,19 +108,16 @@ void CMainWindow::OnSlideHome()
 void CMainWindow::OnCursorHome()
 {
     recordUndoPoint(calc::MovePart::Cursor);
-    g_settings.CursorPos = Keys::rightButton() ? halfDecadeJump(g_settings.CursorPos, 0, 0) : kHome;
-    m_paintedCursorPos = g_settings.CursorPos;
-    setBarThumbs();
-    invalidateFace();
+    place(calc::MovePart::Cursor, Keys::rightButton() ? halfDecadeJump(g_settings.CursorPos, 0, 0) : kHome);
     clearStatus();
     m_bars[1]->setFocus();
 }
 
 void CMainWindow::requestFaceRepaint()
 {
-    if (!m_faceIntact) {
-        m_repaintMask = 7;
-        m_faceIntact = 1;
+    if (!m_paint.faceIntact) {
+        m_paint.mask = painting::kRepaintAll;
+        m_paint.faceIntact = 1;
     }
     invalidateFace();
 }

@@ -18,18 +18,15 @@ void CMainWindow::OnConversion(const calc::Conversion& conversion)
 {
     recordUndoPoint(calc::MovePart::Slide);
     g_settings.SlideRev = 0;
-    g_settings.SlidePos = calc::conversionSlidePosition(conversion.f, conversion.shift);
-    m_paintedSlidePos = g_settings.SlidePos;
-    setBarThumbs();
+    place(calc::MovePart::Slide, calc::conversionSlidePosition(conversion.f, conversion.shift));
     recomposeFace();
-    invalidateFace();
     m_bars[1]->setFocus();
     setConversionMode(conversion.code);
 }
 
 void CMainWindow::recordUndoPoint(calc::MovePart part)
 {
-    m_undoItem = static_cast<int16_t>(part);
-    m_undoPositions[static_cast<int>(part)] =
+    m_undo.item = static_cast<int16_t>(part);
+    m_undo.positions[static_cast<int>(part)] =
         part == calc::MovePart::Slide ? g_settings.SlidePos : g_settings.CursorPos;
 }

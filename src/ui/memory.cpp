@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -26,17 +25,11 @@ void CMainWindow::OnReadMemory(int slot)
 {
     const SlideMemory& memory = g_settings.Memory[slot - 1];
     recordUndoPoint(calc::MovePart::Slide);
-    g_settings.SlidePos = memory.position;
+    place(calc::MovePart::Slide, memory.position);
     g_settings.SlideRev = static_cast<int16_t>(memory.faceFlags & 3);
     g_settings.SinNum = static_cast<int16_t>((memory.faceFlags >> 2) & 1);
-    m_paintedSlidePos = g_settings.SlidePos;
     setConversionMode(0);
-    {
-        const QSignalBlocker quiet(bar(0));  // not a drag of the slide bar
-        bar(0)->setSliderPosition(calc::kDecade - g_settings.SlidePos);
-    }
     recomposeFace();
-    invalidateFace();
     bar(1)->setFocus();
     applyLanguage();  // face-dependent menu texts and every memory text
     const int language = g_settings.Language;

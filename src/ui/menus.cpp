@@ -94,7 +94,7 @@ void CMainWindow::openContextMenu(const QPoint& globalPoint)
 void CMainWindow::menuClosed()
 {
     m_statusPart0->setText(QString());
-    m_faceIntact = 0;
+    m_paint.faceIntact = 0;
 }
 
 // Menu prompts only: toolbar buttons show tooltips, and leaving them must not erase a message.

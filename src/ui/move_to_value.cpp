@@ -25,18 +25,9 @@ int32_t CMainWindow::moveToValue(double value, calc::MovePart target, bool apply
     if (result.writesStatus)
         writeStatus(result.status);
     if (result.clearRepaintMask)
-        m_repaintMask = 0;
+        m_paint.mask = 0;
     if (result.applied) {
-        const int32_t stored = result.storedPosition();
-        if (target == calc::MovePart::Cursor) {
-            g_settings.CursorPos = stored;
-            m_paintedCursorPos = stored;
-        } else {
-            g_settings.SlidePos = stored;
-            m_paintedSlidePos = stored;
-        }
-        setThumb(static_cast<int>(target), result.barPosition);
-        invalidateFace();
+        place(target, result.storedPosition());
     }
     return result.barPosition;
 }

@@ -69,15 +69,15 @@ void CMainWindow::onClientResized(int clientWidth)
     setBarThumbs();
     m_rebar->placeAlongParent();
     placeStatusBar();
-    m_faceIntact = 0;
-    if (m_paintedOnce)
+    m_paint.faceIntact = 0;
+    if (m_paint.paintedOnce)
         m_client->update();
 }
 
 void CMainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    m_faceIntact = 0;
+    m_paint.faceIntact = 0;
     if (isMinimized())
         return;
     g_settings.Xpos = static_cast<int16_t>(pos().x());

@@ -61,8 +61,8 @@ CMainWindow::CMainWindow()
         return d.year() + d.month() + d.day() + t.hour() + t.minute() + t.second() + t.msec();
     }()));
     captionTools(true);
-    m_repaintMask = 7;
-    m_faceIntact = 1;
+    m_paint.mask = painting::kRepaintAll;
+    m_paint.faceIntact = 1;
     setConversionMode(g_settings.Unit);
     m_tables = GraduationTables::build();
     createStatusBar();
@@ -76,7 +76,7 @@ CMainWindow::CMainWindow()
     applyLanguage();
     createCanvas();
     recomposeFace();
-    m_undoItem = -1;
+    m_undo.item = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
     // The paste commands follow what other programs put on the clipboard.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommandStates(); });
@@ -101,14 +101,26 @@ void CMainWindow::createBars()
         connectBar(i);
     }
     setBarThumbs();
-    m_paintedSlidePos = g_settings.SlidePos;
-    m_paintedCursorPos = g_settings.CursorPos;
+    m_paint.paintedSlidePos = g_settings.SlidePos;
+    m_paint.paintedCursorPos = g_settings.CursorPos;
 }
 
 void CMainWindow::setBarThumbs()
 {
-    setThumb(0, calc::kDecade - g_settings.SlidePos);
+    setThumb(0, calc::slideBarPosition(g_settings.SlidePos));
     setThumb(1, g_settings.CursorPos);
+}
+
+void CMainWindow::place(calc::MovePart part, int32_t position)
+{
+    if (part == calc::MovePart::Slide) {
+        g_settings.SlidePos = m_paint.paintedSlidePos = position;
+        setThumb(0, calc::slideBarPosition(position));
+    } else {
+        g_settings.CursorPos = m_paint.paintedCursorPos = position;
+        setThumb(1, position);
+    }
+    invalidateFace();
 }
 
 // Moving a thumb from code must not come back as a drag notification.
@@ -223,8 +235,8 @@ void CMainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         loadMappedBitmaps();
-        m_faceIntact = 0;
-        m_repaintMask = 7;
+        m_paint.faceIntact = 0;
+        m_paint.mask = painting::kRepaintAll;
         m_client->update();
     }
 }

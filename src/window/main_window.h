@@ -15,6 +15,7 @@
 #include "platform/dc.h"
 #include "drawing/face_composer.h"
 #include "calc/graduation_tables.h"
+#include "drawing/paint_state.h"
 #include "drawing/painting.h"
 
 #include <QImage>
@@ -151,6 +152,23 @@ public:
     void onClientResized(int clientWidth);
     QRect faceRect() const { return m_faceRect; }
 
+    // Named operations on the rule, so thumbs, painted positions and repaints stay right.
+    // A jump: the part stands at `position` at once (stored, painted copy, thumb), the face repaints.
+    void place(calc::MovePart part, int32_t position);
+
+    // The state besides the settings, for the handlers' helpers and for tests.
+    struct UndoPoint {
+        int16_t item = -1;  // the part whose position it holds, or -1 for none
+        std::array<int32_t, 2> positions{};
+    };
+    painting::PaintState& paintState() { return m_paint; }
+    const painting::PaintState& paintState() const { return m_paint; }
+    UndoPoint& undoPoint() { return m_undo; }
+    const UndoPoint& undoPoint() const { return m_undo; }
+    const calc::ConversionMode& conversion() const { return m_conversion; }
+    int16_t statusMessageFlag() const { return m_statusMessageFlag; }
+    const GraduationTables& tables() const { return m_tables; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -206,29 +224,12 @@ private:
     HelpWindow* m_helpWindow = nullptr;
     int m_readingStates = -1;  // command states that depend on the readings, as last updated
 
-public:
-    // State read and changed by the handlers of every subsystem.
-    int16_t m_repaintMask = 7;
+    // State of the rule besides the persisted settings.
+    painting::PaintState m_paint;
+    UndoPoint m_undo;
     int16_t m_statusMessageFlag = 0;
-    int16_t m_faceIntact = 1;
-    std::array<double, 16> m_readoutValues = noReadings();  // as last painted
-    std::array<int32_t, 2> m_undoPositions{};
-    int16_t m_undoItem = -1;
-    int32_t m_paintedSlidePos = 0;
-    int32_t m_paintedCursorPos = 0;
     int16_t m_historyInsertPos = 8;
-    bool m_paintedOnce = false;
-    static std::array<double, 16> noReadings()
-    {
-        std::array<double, 16> values;
-        values.fill(-99.0);
-        return values;
-    }
     calc::ConversionMode m_conversion;
     std::array<int, 8> m_captionStrings{};
     GraduationTables m_tables;
-
-    // ---- Painting (src/window/paint_handler.cpp): what one paint keeps for the next.
-    painting::PaintMemory m_paintMemory;         // previous extra width, follows, reading column
-    calc::ReadoutChangeMemory m_readoutMemory;  // SinNum, Unit, NumFoucs of the last readout
 };

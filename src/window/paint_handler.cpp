@@ -30,8 +30,8 @@ void CMainWindow::paintFace(const QRegion&)
     // first paint, a paint at a new width (the image has grown, the hairline column and the
     // right column have moved) and one after the background pattern changed with the system
     // colours start from the background, as an erased window does, and draw all.
-    int16_t mask = m_repaintMask;
-    if (!m_paintedOnce || extraWidth != m_paintMemory.extraWidth || m_backgroundChanged) {
+    int16_t mask = m_paint.mask;
+    if (!m_paint.paintedOnce || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
         mask = painting::kRepaintAll;
         dc.fillRect(0, 0, image.width(), image.height(), background);
         m_backgroundChanged = false;
@@ -46,39 +46,39 @@ void CMainWindow::paintFace(const QRegion&)
         painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
     dc.selectFont(normalFont());
     painting::copyViews(dc, m_canvas, background, {extraWidth, g_settings.SlidePos, g_settings.CursorPos, mask},
-                        m_paintMemory);
+                        m_paint.views);
 
-    calc::ReadoutPanelInput readout;
+    drawing::ReadoutPanelInput readout;
     readout.reading.slidePos = g_settings.SlidePos;
     readout.reading.cursorPos = g_settings.CursorPos;
     readout.reading.slideRev = g_settings.SlideRev;
     readout.reading.sinNum = g_settings.SinNum;
     readout.reading.conversion = m_conversion;
-    readout.paintedSlidePos = m_paintedSlidePos;
-    readout.paintedCursorPos = m_paintedCursorPos;
+    readout.paintedSlidePos = m_paint.paintedSlidePos;
+    readout.paintedCursorPos = m_paint.paintedCursorPos;
     readout.focusedItem = g_settings.NumFoucs;
     readout.repaintMask = mask;
     readout.extraWidth = extraWidth;
-    calc::drawReadout(dc, readout, m_readoutMemory, m_readoutValues);
+    drawing::drawReadout(dc, readout, m_paint.readout, m_paint.readings);
 
     if (mask == painting::kRepaintAll)
         painting::drawMargins(dc, background, extraWidth);  // outside the face, like the labels
     painting::drawOutlines(dc, extraWidth);
     painting::drawCursorFrame(dc, extraWidth);
     painting::drawHairline(dc, extraWidth);
-    m_faceIntact = 1;
-    m_paintedSlidePos = g_settings.SlidePos;
-    m_paintedCursorPos = g_settings.CursorPos;
-    m_repaintMask = painting::kRepaintAll;
+    m_paint.faceIntact = 1;
+    m_paint.paintedSlidePos = g_settings.SlidePos;
+    m_paint.paintedCursorPos = g_settings.CursorPos;
+    m_paint.mask = painting::kRepaintAll;
 
     // The bar labels and the name column once more. The labels lie outside the face: a partial paint, which a
     // window would clip to the face, leaves them as they are.
     if (mask == painting::kRepaintAll)
         painting::drawBarLabels(dc, systemButtonColours().text.rgb());
     painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
-    if (!m_paintedOnce)
+    if (!m_paint.paintedOnce)
         m_bars[1]->setFocus();
-    m_paintedOnce = true;
+    m_paint.paintedOnce = true;
 
     // The buttons that depend on the readings follow them, as an idle update would.
     const int states = focusedHasValue() | slideEligible() << 1 | cursorEligible() << 2;

@@ -35,10 +35,10 @@ calc::ReadoutValues readingsOf(const CMainWindow& w)
     in.cursorPos = g_settings.CursorPos;
     in.slideRev = g_settings.SlideRev;
     in.sinNum = g_settings.SinNum;
-    in.conversion = w.m_conversion;
+    in.conversion = w.conversion();
     return calc::readoutValues(in);
 }
 
-void computeReadings(CMainWindow& w) { w.m_readoutValues = readingsOf(w).values; }
+void computeReadings(CMainWindow& w) { w.paintState().readings = readingsOf(w).values; }
 
 }  // namespace testsupport
