@@ -10,7 +10,7 @@ Profile::Profile(const QString& organisation)
 
 uint32_t Profile::getInt(const QString& section, const QString& key, int32_t defaultValue) const
 {
-    const QString text = m_store.value(path(section, key)).toString().trimmed();
+    const QString text = getString(section, key, QString()).trimmed();
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok) {
@@ -32,7 +32,13 @@ QString Profile::getString(const QString& section, const QString& key,
                            const QString& defaultValue) const
 {
     const QVariant value = m_store.value(path(section, key));
-    return value.isValid() ? value.toString() : defaultValue;
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted text with commas (5,2874310, as written by hand or by other programs) comes
+    // back split into a list; the text is what it was split from.
+    if (value.metaType() == QMetaType::fromType<QStringList>())
+        return value.toStringList().join(',');
+    return value.toString();
 }
 
 void Profile::writeString(const QString& section, const QString& key, const QString& text)
