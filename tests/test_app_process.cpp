@@ -1,7 +1,9 @@
-// The real program as separate processes: single instance, termination, settings written.
+// The real program as separate processes: single instance, termination, settings written,
+// and what an earlier run or another user may have left in the way.
 
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,13 +11,28 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+QString runtimeDir() { return testsupport::testDir() + "/runtime"; }
+QString runtimeLock() { return runtimeDir() + "/KestrinInstance.lock"; }
+
+// Every folder the program may use lies inside this test's folder.
 QProcessEnvironment programEnvironment()
 {
+    QDir().mkpath(testsupport::testDir() + "/tmp");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", testsupport::testDir() + "/runtime");
+    env.insert("XDG_RUNTIME_DIR", runtimeDir());
     env.insert("XDG_CONFIG_HOME", testsupport::testDir() + "/config");
+    env.insert("XDG_CACHE_HOME", testsupport::testDir() + "/cache");
+    env.insert("TMPDIR", testsupport::testDir() + "/tmp");
     return env;
 }
 
@@ -26,18 +43,80 @@ void start(QProcess& process)
     ASSERT_TRUE(process.waitForStarted(10000));
 }
 
-// The lock file appears once the first copy has taken it.
-bool waitForLock()
+// Whether the process holds a kernel lock on the file at path, as the kernel lists it.
+bool holdsLock(const QProcess& process, const QString& path)
 {
-    const QString lock = testsupport::testDir() + "/runtime/KestrinInstance.lock";
-    for (int i = 0; i < 200 && !QFile::exists(lock); ++i)
-        QThread::msleep(50);
-    return QFile::exists(lock);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pid = QByteArray::number(process.processId());
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const qsizetype i = fields.indexOf("FLOCK");
+        if (i >= 0 && i + 4 < fields.size() && fields[i + 3] == pid && fields[i + 4].endsWith(inode))
+            return true;
+    }
+    return false;
+}
+
+// Polls until the process has taken the single-instance lock: the moment it exists.
+bool waitForLock(QProcess& process, const QString& path = runtimeLock())
+{
+    for (int i = 0; i < 20000; ++i) {
+        if (holdsLock(process, path))
+            return true;
+        if (process.waitForFinished(0))
+            return false;
+        QThread::usleep(500);
+    }
+    return false;
 }
 
 QString stored(const QString& key)
 {
     return QSettings(testsupport::settingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+// Every key an exit writes that the store lacks, one after another.
+std::string missingKeys()
+{
+    QStringList keys;
+    for (const char* key : {"Xpos", "Ypos", "TopWin", "SlideRev", "SinNum", "Unit", "RightClick", "Language",
+                            "SlidePos", "CursorPos", "NumFoucs", "NumberVariable", "CxSize", "ScaleRev"})
+        keys << QString("Velmo/") + key;
+    for (int n = 1; n <= 10; ++n)
+        keys << QString::asprintf("Memory/Memory%02d", n);
+    for (int n = 1; n <= 8; ++n)
+        keys << QString::asprintf("EditBox/Cont%02d", n);
+    for (int n = 1; n <= 16; ++n)
+        keys << QString::asprintf("EditBox/Histry%02d", n);
+    const QSettings store(testsupport::settingsFile(), QSettings::IniFormat);
+    QStringList missing;
+    for (const QString& key : keys) {
+        if (!store.contains(key))
+            missing << key;
+    }
+    return missing.join(' ').toStdString();
+}
+
+// Ends a running copy as a user's session would, and expects a clean end.
+void terminate(QProcess& process)
+{
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
 }
 }  // namespace
 
@@ -45,7 +124,7 @@ TEST(AppProcess, SecondCopyEndsAtOnceAndFirstRunsOn)
 {
     QProcess first;
     start(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForLock(first));
 
     QProcess second;
     start(second);
@@ -69,7 +148,7 @@ TEST(AppProcess, StartsAgainAfterTheFirstCopyWasKilled)
 {
     QProcess first;
     start(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForLock(first));
     first.kill();
     first.waitForFinished(10000);
 
@@ -79,4 +158,39 @@ TEST(AppProcess, StartsAgainAfterTheFirstCopyWasKilled)
     EXPECT_EQ(again.state(), QProcess::Running) << "a dead copy's lock must not block a start";
     again.terminate();
     again.waitForFinished(10000);
+}
+
+TEST(AppProcess, TerminationRequestTheMomentTheLockIsTakenEndsCleanly)
+{
+    // The window does not exist yet; the request closes it as soon as it does.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        QFile::remove(testsupport::settingsFile());
+        QProcess program;
+        start(program);
+        ASSERT_TRUE(waitForLock(program));
+        ::kill(pid_t(program.processId()), sig);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal";
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(missingKeys(), "");
+        EXPECT_EQ(stored("Velmo/ScaleRev"), "257");
+    }
+}
+
+TEST(AppProcess, UnquotedTextsWithCommasSurviveARun)
+{
+    QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
+    writeFile(testsupport::settingsFile(),
+              "[Velmo]\nScaleRev=257\n"
+              "[Memory]\nMemory05=5,2874310\n"
+              "[EditBox]\nCont08=1,25=x\nHistry03=1,5\n");
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(waitForLock(program));
+    terminate(program);
+    EXPECT_EQ(stored("Memory/Memory05"), "5,2874310");
+    EXPECT_EQ(stored("EditBox/Cont08"), "1,25=x");
+    EXPECT_EQ(stored("EditBox/Histry03"), "1,5");
+    EXPECT_EQ(stored("Memory/Memory04"), "0,3150000");
 }
