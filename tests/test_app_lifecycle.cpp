@@ -1,11 +1,14 @@
-// Termination requests in this process, where a test can make one come before the window.
+// The application object and the termination requests in this process, where a process test
+// cannot see: which window is active, and a request that comes before the window.
 
+#include "app/the_app.h"
 #include "app/termination.h"
 #include "test_support.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +24,38 @@ bool waitFor(Condition condition)
     return condition();
 }
 }  // namespace
+
+TEST(TheApp, SecondStartBringsTheRunningWindowToTheFront)
+{
+    CTheApp app;
+    ASSERT_TRUE(app.InitInstance());
+    QPointer<CMainWindow> window = app.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    struct Case {
+        const char* what;
+        bool minimise;
+    } cases[] = {{"behind another window", false}, {"minimised", true}};
+    QWidget other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return other.isActiveWindow(); }));
+        if (c.minimise)
+            window->showMinimized();
+
+        CTheApp second;
+        EXPECT_FALSE(second.InitInstance());
+        EXPECT_EQ(second.mainWindow(), nullptr);
+        second.ExitInstance();
+        EXPECT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
+        EXPECT_FALSE(window->isMinimized());
+    }
+    window->close();
+    app.ExitInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST(Termination, RequestBeforeTheWindowExistsClosesItOnceItDoes)
 {

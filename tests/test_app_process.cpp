@@ -178,6 +178,57 @@ TEST(AppProcess, TerminationRequestTheMomentTheLockIsTakenEndsCleanly)
     }
 }
 
+TEST(AppProcess, StartsOverWhateverAnEarlierRunLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"garbage files",
+         [] {
+             writeFile(runtimeLock(), "4242\nkestrin\notherhost\n\xff\x01");
+             writeFile(runtimeDir() + "/KestrinInstance.socket", QByteArray("\0\0junk", 6));
+         }},
+        {"folders", [] {
+             QDir().mkpath(runtimeLock() + "/x");
+             QDir().mkpath(runtimeDir() + "/KestrinInstance.socket/x");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(runtimeDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+        ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+        c.leave();
+
+        QProcess first;
+        start(first);
+        ASSERT_TRUE(waitForLock(first)) << "did not start";
+        QProcess second;
+        start(second);
+        EXPECT_TRUE(second.waitForFinished(20000)) << "a second copy still ends";
+        EXPECT_EQ(first.state(), QProcess::Running);
+        terminate(first);
+    }
+}
+
+TEST(AppProcess, ALockInAFolderOthersCanWriteDoesNotBlock)
+{
+    // Another user's copy holds the lock in a runtime folder everyone can write.
+    ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+    ::chmod(QFile::encodeName(runtimeDir()).constData(), 0777);
+    const int other = ::open(QFile::encodeName(runtimeLock()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    QProcess program;
+    start(program);
+    const QString ours = testsupport::testDir() + QString("/tmp/kestrin-%1/KestrinInstance.lock").arg(geteuid());
+    EXPECT_TRUE(waitForLock(program, ours)) << "did not start, or locked elsewhere";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    terminate(program);
+    ::close(other);
+}
+
 TEST(AppProcess, UnquotedTextsWithCommasSurviveARun)
 {
     QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
