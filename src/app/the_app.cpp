@@ -5,18 +5,22 @@
 #include "platform/profile.h"
 #include "window/main_window.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace {
 const QString kOrganisation = QStringLiteral("Orbane");
 
-// Shown again if it was minimised, raised and given the keyboard focus.
+// Shown again if it was minimised, raised and given the keyboard focus. A window manager may
+// refuse the focus to a program the user did not just touch; the alert then marks the window
+// (it is cleared as soon as the window is active).
 void bringToFront(QWidget& window)
 {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();
+    QApplication::alert(&window);
 }
 }  // namespace
 
