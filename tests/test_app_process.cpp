@@ -36,9 +36,20 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
-void start(QProcess& process)
+// The program starts with the termination signals delivered, whatever this test inherited;
+// or with one of them ignored, as under nohup.
+void start(QProcess& process, int ignoredSignal = 0)
 {
     process.setProcessEnvironment(programEnvironment());
+    process.setChildProcessModifier([ignoredSignal] {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            ::signal(sig, sig == ignoredSignal ? SIG_IGN : SIG_DFL);
+            sigaddset(&set, sig);
+        }
+        ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    });
     process.start(KESTRIN_BINARY_DIR "/kestrin", {});
     ASSERT_TRUE(process.waitForStarted(10000));
 }
@@ -176,6 +187,16 @@ TEST(AppProcess, TerminationRequestTheMomentTheLockIsTakenEndsCleanly)
         EXPECT_EQ(missingKeys(), "");
         EXPECT_EQ(stored("Velmo/ScaleRev"), "257");
     }
+}
+
+TEST(AppProcess, SignalIgnoredAtStartStaysIgnored)
+{
+    QProcess program;
+    start(program, SIGHUP);  // nohup kestrin
+    ASSERT_TRUE(waitForLock(program));
+    ::kill(pid_t(program.processId()), SIGHUP);
+    EXPECT_FALSE(program.waitForFinished(1000)) << "ended by a hang-up it was started to ignore";
+    terminate(program);
 }
 
 TEST(AppProcess, StartsOverWhateverAnEarlierRunLeft)
