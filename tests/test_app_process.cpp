@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -230,6 +231,32 @@ TEST(AppProcess, StartsOverWhateverAnEarlierRunLeft)
         EXPECT_TRUE(second.waitForFinished(20000)) << "a second copy still ends";
         EXPECT_EQ(first.state(), QProcess::Running);
         terminate(first);
+    }
+}
+
+TEST(AppProcess, EndsAndSavesOverWhateverAnEarlierWriteLeft)
+{
+    // QSettings' own lock file beside the store, as a crash or another machine may leave it.
+    const QString writeLock = testsupport::settingsFile() + ".lock";
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(writeLock + "/x"); }},
+        {"an empty file", [&] { writeFile(writeLock, ""); }},
+        {"another host's, just made", [&] { writeFile(writeLock, "4242\nkestrin\notherhost\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QFileInfo(writeLock).path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(writeLock).path()));
+        c.leave();
+
+        QProcess program;
+        start(program);
+        ASSERT_TRUE(waitForLock(program));
+        terminate(program);
+        EXPECT_EQ(missingKeys(), "");
     }
 }
 

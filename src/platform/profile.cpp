@@ -1,6 +1,41 @@
 #include "platform/profile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+// QSettings writes under its own lock file beside the store and waits for it: without end when
+// something it cannot open stands there (a folder), and half a minute when a fresh one names
+// no live owner (empty, garbage, another host). The program would hang at exit still holding
+// its single-instance lock, so no new copy could start. Only a live writer on this host is
+// waited for.
+void clearDeadWriteLock(const QString& storeFile)
+{
+    const QString path = storeFile + ".lock";
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isFile() && !info.isSymLink()) {
+        QLockFile lock(path);
+        qint64 pid = 0;
+        QString host, application;
+        if (lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() &&
+            pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            return;
+        QFile::remove(path);
+        return;
+    }
+    if (!QDir().rmdir(path) && !QFile::remove(path))
+        QFile::rename(path, path + '-' + QString::number(QDateTime::currentMSecsSinceEpoch()));
+}
+}  // namespace
 
 Profile::Profile(const QString& organisation)
     : m_store(QSettings::IniFormat, QSettings::UserScope, organisation,
@@ -46,4 +81,8 @@ void Profile::writeString(const QString& section, const QString& key, const QStr
     m_store.setValue(path(section, key), text);
 }
 
-void Profile::sync() { m_store.sync(); }
+void Profile::sync()
+{
+    clearDeadWriteLock(m_store.fileName());
+    m_store.sync();
+}
