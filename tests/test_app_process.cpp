@@ -1,43 +1,134 @@
-// The real program as separate processes: single instance, termination, settings written.
+// The real program as separate processes: single instance, termination, settings written,
+// and what an earlier run or another user may have left in the way.
 
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+QString runtimeDir() { return testsupport::testDir() + "/runtime"; }
+QString runtimeLock() { return runtimeDir() + "/KestrinInstance.lock"; }
+
+// Every folder the program may use lies inside this test's folder.
 QProcessEnvironment programEnvironment()
 {
+    QDir().mkpath(testsupport::testDir() + "/tmp");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", testsupport::testDir() + "/runtime");
+    env.insert("XDG_RUNTIME_DIR", runtimeDir());
     env.insert("XDG_CONFIG_HOME", testsupport::testDir() + "/config");
+    env.insert("XDG_CACHE_HOME", testsupport::testDir() + "/cache");
+    env.insert("TMPDIR", testsupport::testDir() + "/tmp");
     return env;
 }
 
-void start(QProcess& process)
+// The program starts with the termination signals delivered, whatever this test inherited;
+// or with one of them ignored, as under nohup.
+void start(QProcess& process, int ignoredSignal = 0)
 {
     process.setProcessEnvironment(programEnvironment());
+    process.setChildProcessModifier([ignoredSignal] {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            ::signal(sig, sig == ignoredSignal ? SIG_IGN : SIG_DFL);
+            sigaddset(&set, sig);
+        }
+        ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    });
     process.start(KESTRIN_BINARY_DIR "/kestrin", {});
     ASSERT_TRUE(process.waitForStarted(10000));
 }
 
-// The lock file appears once the first copy has taken it.
-bool waitForLock()
+// Whether the process holds a kernel lock on the file at path, as the kernel lists it.
+bool holdsLock(const QProcess& process, const QString& path)
 {
-    const QString lock = testsupport::testDir() + "/runtime/KestrinInstance.lock";
-    for (int i = 0; i < 200 && !QFile::exists(lock); ++i)
-        QThread::msleep(50);
-    return QFile::exists(lock);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pid = QByteArray::number(process.processId());
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const qsizetype i = fields.indexOf("FLOCK");
+        if (i >= 0 && i + 4 < fields.size() && fields[i + 3] == pid && fields[i + 4].endsWith(inode))
+            return true;
+    }
+    return false;
+}
+
+// Polls until the process has taken the single-instance lock: the moment it exists.
+bool waitForLock(QProcess& process, const QString& path = runtimeLock())
+{
+    for (int i = 0; i < 20000; ++i) {
+        if (holdsLock(process, path))
+            return true;
+        if (process.waitForFinished(0))
+            return false;
+        QThread::usleep(500);
+    }
+    return false;
 }
 
 QString stored(const QString& key)
 {
     return QSettings(testsupport::settingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+// Every key an exit writes that the store lacks, one after another.
+std::string missingKeys()
+{
+    QStringList keys;
+    for (const char* key : {"Xpos", "Ypos", "TopWin", "SlideRev", "SinNum", "Unit", "RightClick", "Language",
+                            "SlidePos", "CursorPos", "NumFoucs", "NumberVariable", "CxSize", "ScaleRev"})
+        keys << QString("Velmo/") + key;
+    for (int n = 1; n <= 10; ++n)
+        keys << QString::asprintf("Memory/Memory%02d", n);
+    for (int n = 1; n <= 8; ++n)
+        keys << QString::asprintf("EditBox/Cont%02d", n);
+    for (int n = 1; n <= 16; ++n)
+        keys << QString::asprintf("EditBox/Histry%02d", n);
+    const QSettings store(testsupport::settingsFile(), QSettings::IniFormat);
+    QStringList missing;
+    for (const QString& key : keys) {
+        if (!store.contains(key))
+            missing << key;
+    }
+    return missing.join(' ').toStdString();
+}
+
+// Ends a running copy as a user's session would, and expects a clean end.
+void terminate(QProcess& process)
+{
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
 }
 }  // namespace
 
@@ -45,7 +136,7 @@ TEST(AppProcess, SecondCopyEndsAtOnceAndFirstRunsOn)
 {
     QProcess first;
     start(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForLock(first));
 
     QProcess second;
     start(second);
@@ -69,7 +160,7 @@ TEST(AppProcess, StartsAgainAfterTheFirstCopyWasKilled)
 {
     QProcess first;
     start(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForLock(first));
     first.kill();
     first.waitForFinished(10000);
 
@@ -79,4 +170,126 @@ TEST(AppProcess, StartsAgainAfterTheFirstCopyWasKilled)
     EXPECT_EQ(again.state(), QProcess::Running) << "a dead copy's lock must not block a start";
     again.terminate();
     again.waitForFinished(10000);
+}
+
+TEST(AppProcess, TerminationRequestTheMomentTheLockIsTakenEndsCleanly)
+{
+    // The window does not exist yet; the request closes it as soon as it does.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        QFile::remove(testsupport::settingsFile());
+        QProcess program;
+        start(program);
+        ASSERT_TRUE(waitForLock(program));
+        ::kill(pid_t(program.processId()), sig);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal";
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(missingKeys(), "");
+        EXPECT_EQ(stored("Velmo/ScaleRev"), "257");
+    }
+}
+
+TEST(AppProcess, SignalIgnoredAtStartStaysIgnored)
+{
+    QProcess program;
+    start(program, SIGHUP);  // nohup kestrin
+    ASSERT_TRUE(waitForLock(program));
+    ::kill(pid_t(program.processId()), SIGHUP);
+    EXPECT_FALSE(program.waitForFinished(1000)) << "ended by a hang-up it was started to ignore";
+    terminate(program);
+}
+
+TEST(AppProcess, StartsOverWhateverAnEarlierRunLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"garbage files",
+         [] {
+             writeFile(runtimeLock(), "4242\nkestrin\notherhost\n\xff\x01");
+             writeFile(runtimeDir() + "/KestrinInstance.socket", QByteArray("\0\0junk", 6));
+         }},
+        {"folders", [] {
+             QDir().mkpath(runtimeLock() + "/x");
+             QDir().mkpath(runtimeDir() + "/KestrinInstance.socket/x");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(runtimeDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+        ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+        c.leave();
+
+        QProcess first;
+        start(first);
+        ASSERT_TRUE(waitForLock(first)) << "did not start";
+        QProcess second;
+        start(second);
+        EXPECT_TRUE(second.waitForFinished(20000)) << "a second copy still ends";
+        EXPECT_EQ(first.state(), QProcess::Running);
+        terminate(first);
+    }
+}
+
+TEST(AppProcess, EndsAndSavesOverWhateverAnEarlierWriteLeft)
+{
+    // QSettings' own lock file beside the store, as a crash or another machine may leave it.
+    const QString writeLock = testsupport::settingsFile() + ".lock";
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(writeLock + "/x"); }},
+        {"an empty file", [&] { writeFile(writeLock, ""); }},
+        {"another host's, just made", [&] { writeFile(writeLock, "4242\nkestrin\notherhost\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QFileInfo(writeLock).path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(writeLock).path()));
+        c.leave();
+
+        QProcess program;
+        start(program);
+        ASSERT_TRUE(waitForLock(program));
+        terminate(program);
+        EXPECT_EQ(missingKeys(), "");
+    }
+}
+
+TEST(AppProcess, ALockInAFolderOthersCanWriteDoesNotBlock)
+{
+    // Another user's copy holds the lock in a runtime folder everyone can write.
+    ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+    ::chmod(QFile::encodeName(runtimeDir()).constData(), 0777);
+    const int other = ::open(QFile::encodeName(runtimeLock()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    QProcess program;
+    start(program);
+    const QString ours = testsupport::testDir() + QString("/tmp/kestrin-%1/KestrinInstance.lock").arg(geteuid());
+    EXPECT_TRUE(waitForLock(program, ours)) << "did not start, or locked elsewhere";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    terminate(program);
+    ::close(other);
+}
+
+TEST(AppProcess, UnquotedTextsWithCommasSurviveARun)
+{
+    QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
+    writeFile(testsupport::settingsFile(),
+              "[Velmo]\nScaleRev=257\n"
+              "[Memory]\nMemory05=5,2874310\n"
+              "[EditBox]\nCont08=1,25=x\nHistry03=1,5\n");
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(waitForLock(program));
+    terminate(program);
+    EXPECT_EQ(stored("Memory/Memory05"), "5,2874310");
+    EXPECT_EQ(stored("EditBox/Cont08"), "1,25=x");
+    EXPECT_EQ(stored("EditBox/Histry03"), "1,5");
+    EXPECT_EQ(stored("Memory/Memory04"), "0,3150000");
 }

@@ -230,7 +230,8 @@ TEST(ResourceMenus, SeparatorsStandWhereTheLanguageRoutineReplacesThem)
         {"POPMENU", {0, 0, 1}},
     };
     for (const Case& c : cases) {
-        const MenuItem* item = itemAt(loadMenu(c.menu).items, c.path);
+        const Menu menu = loadMenu(c.menu);
+        const MenuItem* item = itemAt(menu.items, c.path);
         ASSERT_NE(item, nullptr) << c.menu;
         EXPECT_TRUE(item->separator) << c.menu;
     }

@@ -2,6 +2,9 @@
 #include "platform/profile.h"
 #include "test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -159,4 +162,34 @@ TEST(SettingsStore, LongEditTextsAreCutTo30)
     EXPECT_EQ(s.Cont[2], QString(30, QChar('9')));
     EXPECT_EQ(s.Histry[15], QString(30, QChar('9')));
     EXPECT_EQ(s.Cont[0], "2.718282=e");
+}
+
+TEST(SettingsStore, TextsWithCommasAreReadWholeHoweverQuoted)
+{
+    // As written by hand or by programs that do not quote: Qt splits such a value at its commas.
+    QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
+    QFile file(testsupport::settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Velmo]\nScaleRev=257\n"
+               "[Memory]\nMemory05=5,2874310\nMemory06=7, 123\nMemory07=\"1,2000000\"\nMemory08=3,100,200\n"
+               "[EditBox]\nCont08=1,25=x\nHistry03=1,5,7\nHistry04=\"2,5\"\n");
+    file.close();
+
+    const Settings s = readBack();
+    EXPECT_EQ(s.Memory[4], (SlideMemory{2874310, 5}));
+    EXPECT_EQ(s.Memory[5], (SlideMemory{123, 7}));
+    EXPECT_EQ(s.Memory[6], (SlideMemory{2000000, 1}));
+    EXPECT_EQ(s.Memory[7], (SlideMemory{100, 3}));
+    EXPECT_EQ(s.Cont[7], "1,25=x");
+    EXPECT_EQ(s.Histry[2], "1,5,7");
+    EXPECT_EQ(s.Histry[3], "2,5");
+
+    // and an exit writes them so that they read back the same
+    Profile profile("Orbane");
+    writeSettings(s, profile);
+    const Settings back = readBack();
+    EXPECT_EQ(back.Memory, s.Memory);
+    EXPECT_EQ(back.Cont, s.Cont);
+    EXPECT_EQ(back.Histry, s.Histry);
+    EXPECT_EQ(stored("Memory/Memory05"), "5,2874310");
 }

@@ -6,12 +6,19 @@
 
 #include <QApplication>
 
+namespace {
+// Before main() runs: a termination request during start-up (before the QApplication, the
+// single-instance lock or the window exist) is kept, not the default death by the signal.
+[[maybe_unused]] const bool g_catchingFromTheStart = (catchTerminationRequests(), true);
+}  // namespace
+
 int runKestrin()
 {
+    catchTerminationRequests();
     CTheApp theApp;
     int result = 0;
     if (theApp.InitInstance()) {
-        closeOnTerminationSignals(theApp.mainWindow());
+        closeOnTerminationRequests(theApp.mainWindow());
         result = QApplication::exec();
     }
     const int exitCode = theApp.ExitInstance();

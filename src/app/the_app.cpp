@@ -5,7 +5,25 @@
 #include "platform/profile.h"
 #include "window/main_window.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <cstdio>
+
+namespace {
+
+// Shown again if it was minimised, raised and given the keyboard focus. A window manager may
+// refuse the focus to a program the user did not just touch; the alert then marks the window
+// (it is cleared as soon as the window is active).
+void bringToFront(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QApplication::alert(&window);
+}
+}  // namespace
 
 CTheApp::CTheApp() : m_instance(QStringLiteral("KestrinInstance")) {}
 
@@ -14,9 +32,16 @@ CTheApp::~CTheApp() = default;
 bool CTheApp::InitInstance()
 {
     readSettings(g_settings, Profile(kOrganisation));
-    if (!m_instance.tryAcquire())
+    if (!m_instance.tryAcquire()) {
+        // A start the user asked for never does nothing visible: the running copy comes forward.
+        m_instance.askHolderToRaise();
         return false;
+    }
     m_mainWindow = new CMainWindow;
+    m_instance.onRaiseRequest([window = QPointer<CMainWindow>(m_mainWindow)] {
+        if (window)
+            bringToFront(*window);
+    });
     m_mainWindow->show();
     m_mainWindow->repaint();
     m_helpFile = kHelpFileName;

@@ -1,6 +1,7 @@
 #pragma once
-// The application object: restores the settings, refuses a second copy, builds the window
-// and writes every setting back at the end (also after a refused start).
+// The application object: restores the settings, refuses a second copy (which brings the
+// running copy's window to the front), builds the window and writes every setting back at
+// the end (also after a refused start).
 
 #include "platform/instance_lock.h"
 

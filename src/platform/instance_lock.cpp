@@ -1,30 +1,201 @@
 #include "platform/instance_lock.h"
 
 #include <QDir>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 
-InstanceLock::InstanceLock(const QString& name)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+// Owned by us and writable by no one else: nobody else can hold, replace or plant our files.
+bool isOurOwnFolder(const QString& folder, bool followLink)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    m_file = std::make_unique<QLockFile>(dir + '/' + name + ".lock");
-    m_file->setStaleLockTime(0);  // only a dead holder makes it stale, never its age
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {};
+    const int got = followLink ? ::stat(path.constData(), &st) : ::lstat(path.constData(), &st);
+    return got == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+bool makeFolder(const QString& folder)
+{
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+// Whatever sits at the path, as long as it can be opened: a file of any content, or a
+// folder (flock takes a folder as well). Never follows a link out of the folder.
+int openLockFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0600);
+    if (fd < 0 && errno == EISDIR)
+        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | flags);
+    else if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | flags);
+    return fd;
+}
+
+// Where the lock may live, best first: XDG_RUNTIME_DIR, a folder of ours in the temporary
+// folder, the user's cache folder (named for this host, as a home may be shared). A place
+// whose folder someone else owns or may write is empty. Made only when asked for, so a
+// fallback folder appears only when it is needed.
+constexpr int kPlaces = 3;
+QString lockPath(int place, const QString& name)
+{
+    switch (place) {
+    case 0: {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (QDir::isAbsolutePath(runtime) && makeFolder(runtime) && isOurOwnFolder(runtime, true))
+            return runtime + '/' + name + ".lock";
+        return {};
+    }
+    case 1: {
+        const QString folder = QDir::tempPath() + QStringLiteral("/kestrin-%1").arg(::geteuid());
+        if (makeFolder(folder) && isOurOwnFolder(folder, false))
+            return folder + '/' + name + ".lock";
+        return {};
+    }
+    default: {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QString folder = cache + "/Orbane";
+        if (QDir::isAbsolutePath(cache) && QDir().mkpath(folder) && isOurOwnFolder(folder, false))
+            return folder + '/' + name + '-' + QSysInfo::machineHostName() + ".lock";
+        return {};
+    }
+    }
+}
+
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return true;
+}
+}  // namespace
+
+InstanceLock::InstanceLock(const QString& name) : m_name(name) {}
 
 InstanceLock::~InstanceLock() { release(); }
 
 bool InstanceLock::tryAcquire()
 {
-    if (!m_held)
-        m_held = m_file->tryLock(0);
-    return m_held;
+    if (m_held)
+        return true;
+    for (int place = 0; place < kPlaces; ++place) {
+        const QString path = lockPath(place, m_name);
+        const int fd = path.isEmpty() ? -1 : openLockFile(path);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) {
+                m_path = path;
+                return false;
+            }
+            continue;
+        }
+        m_fd = fd;
+        m_path = path;
+        // For people and tests: who holds it. Nothing reads it to decide anything.
+        const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] auto written = ::pwrite(fd, pid.constData(), pid.size(), 0);
+        }
+        break;
+    }
+    m_held = true;
+    if (m_fd >= 0)
+        listen();
+    return true;
 }
 
 void InstanceLock::release()
 {
-    if (m_held)
-        m_file->unlock();
+    m_notifier.reset();
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        ::unlink(QFile::encodeName(socketPath()).constData());
+        m_socket = -1;
+    }
+    if (m_fd >= 0) {
+        // The file stays: removing it would let a copy that opened it lock a file no one
+        // else can find any more.
+        [[maybe_unused]] auto cut = ::ftruncate(m_fd, 0);
+        ::close(m_fd);
+        m_fd = -1;
+    }
     m_held = false;
+}
+
+QString InstanceLock::socketPath() const
+{
+    QString path = m_path;
+    path.chop(int(sizeof ".lock") - 1);
+    return path + ".socket";
+}
+
+void InstanceLock::listen()
+{
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address))
+        return;
+    // Only the lock holder binds here, so what is in the way is left from an earlier run.
+    const QByteArray name = QFile::encodeName(socketPath());
+    if (::unlink(name.constData()) != 0 && errno == EISDIR)
+        ::rmdir(name.constData());
+    m_socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_socket < 0)
+        return;
+    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(m_socket);
+        m_socket = -1;
+        return;
+    }
+    m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+        char message[64];
+        bool asked = false;
+        while (::recv(m_socket, message, sizeof message, 0) >= 0)
+            asked = true;
+        if (asked && m_raise)
+            m_raise();
+    });
+}
+
+void InstanceLock::onRaiseRequest(std::function<void()> raise) { m_raise = std::move(raise); }
+
+void InstanceLock::askHolderToRaise() const
+{
+    sockaddr_un address;
+    if (m_path.isEmpty() || !socketAddress(socketPath(), address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    // The holder binds right after it takes the lock; a start that falls between the two
+    // waits a moment for it.
+    static const char kMessage[] = "raise";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (::sendto(fd, kMessage, sizeof kMessage - 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&address),
+                     sizeof address) >= 0 ||
+            (errno != ENOENT && errno != ECONNREFUSED))
+            break;
+        QThread::msleep(20);
+    }
+    ::close(fd);
 }

@@ -1,20 +1,45 @@
 #pragma once
-// Marks a running copy of the program. The lock file lives in the user's runtime
-// directory; the kernel releases it when the holding process dies.
+// Marks a running copy of the program. The mark is a kernel lock (flock) on a file in a
+// folder of this user alone, so it never goes stale: the kernel drops it with the process,
+// whatever the file holds. Beside it the holder listens for a refused copy's request to come
+// to the front.
 
-#include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QSocketNotifier;
 
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& name);
     ~InstanceLock();
-    bool tryAcquire();  // false when another process holds it
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // False only when a live process holds the lock. When no folder of this user can hold a
+    // lock at all, the program runs unguarded rather than never.
+    bool tryAcquire();
     void release();
     bool held() const { return m_held; }
 
+    // The lock file in use (or the one a refused start found held); empty when there is none.
+    const QString& path() const { return m_path; }
+
+    // Holder: runs on every request of a refused copy to come to the front.
+    void onRaiseRequest(std::function<void()> raise);
+    // Refused copy: asks the holder to bring its window to the front; does not wait for it.
+    void askHolderToRaise() const;
+
 private:
-    std::unique_ptr<QLockFile> m_file;
+    void listen();
+    QString socketPath() const;
+
+    QString m_name;
+    QString m_path;
+    int m_fd = -1;
+    int m_socket = -1;
     bool m_held = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::function<void()> m_raise;
 };

@@ -2,9 +2,41 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+// QSettings writes under its own lock file beside the store and waits for it: without end when
+// something it cannot open stands there (a folder), and half a minute when a fresh one names
+// no live owner (empty, garbage, another host). The program would hang at exit still holding
+// its single-instance lock, so no new copy could start. Only a live writer on this host is
+// waited for.
+void clearDeadWriteLock(const QString& storeFile)
+{
+    const QString path = storeFile + ".lock";
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isFile() && !info.isSymLink()) {
+        QLockFile lock(path);
+        qint64 pid = 0;
+        QString host, application;
+        if (lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() &&
+            pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            return;
+        QFile::remove(path);
+        return;
+    }
+    if (!QDir().rmdir(path) && !QFile::remove(path))
+        QFile::rename(path, path + '-' + QString::number(QDateTime::currentMSecsSinceEpoch()));
+}
+}  // namespace
 
 Profile::Profile(const QString& organisation)
     : m_store(QSettings::IniFormat, QSettings::UserScope, organisation,
@@ -16,7 +48,7 @@ Profile::Profile(const QString& organisation)
 
 uint32_t Profile::getInt(const QString& section, const QString& key, int32_t defaultValue) const
 {
-    const QString text = m_store.value(path(section, key)).toString().trimmed();
+    const QString text = getString(section, key, QString()).trimmed();
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok) {
@@ -38,7 +70,13 @@ QString Profile::getString(const QString& section, const QString& key,
                            const QString& defaultValue) const
 {
     const QVariant value = m_store.value(path(section, key));
-    return value.isValid() ? value.toString() : defaultValue;
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted text with commas (5,2874310, as written by hand or by other programs) comes
+    // back split into a list; the text is what it was split from.
+    if (value.metaType() == QMetaType::fromType<QStringList>())
+        return value.toStringList().join(',');
+    return value.toString();
 }
 
 void Profile::writeString(const QString& section, const QString& key, const QString& text)
@@ -46,26 +84,9 @@ void Profile::writeString(const QString& section, const QString& key, const QStr
     m_store.setValue(path(section, key), text);
 }
 
-// The store's own lock file, left empty by a process killed while taking it, would hold
-// every later save for half a minute before it counts as stale; one that names no process
-// and is older than a moment is nobody's.
-static void removeUnreadableLock(const QString& settingsFile)
-{
-    const QString lockPath = settingsFile + QStringLiteral(".lock");
-    const QFileInfo lock(lockPath);
-    if (!lock.exists())
-        return;
-    QLockFile probe(lockPath);
-    qint64 pid = 0;
-    QString host, application;
-    if (!probe.getLockInfo(&pid, &host, &application) &&
-        lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
-        QFile::remove(lockPath);
-}
-
 QString Profile::sync()
 {
-    removeUnreadableLock(m_store.fileName());
+    clearDeadWriteLock(m_store.fileName());
     m_store.sync();
     if (m_store.status() == QSettings::NoError)
         return {};

@@ -1,0 +1,181 @@
+// The single-instance lock in one process: two InstanceLocks open the file apart, so the kernel
+// lock keeps them apart as it keeps two processes apart.
+
+#include "platform/instance_lock.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+const QString kName = QStringLiteral("KestrinInstance");
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QString& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+QString runtimeDir() { return testsupport::testDir() + "/runtime"; }
+QString runtimeLock() { return runtimeDir() + "/KestrinInstance.lock"; }
+QString temporaryLock() { return testsupport::testDir() + QString("/tmp/kestrin-%1/KestrinInstance.lock").arg(geteuid()); }
+QString cacheLock()
+{
+    return testsupport::testDir() + "/cache/Orbane/KestrinInstance-" + QSysInfo::machineHostName() + ".lock";
+}
+
+// Every fallback folder inside this test's folder.
+struct Folders {
+    ScopedEnv tmp{"TMPDIR", testsupport::testDir() + "/tmp"};
+    ScopedEnv cache{"XDG_CACHE_HOME", testsupport::testDir() + "/cache"};
+    Folders() { QDir().mkpath(testsupport::testDir() + "/tmp"); }
+};
+
+void makeFolder(const QString& path, mode_t mode)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Holds a kernel lock on a file as another program's copy would.
+struct ForeignHolder {
+    int fd;
+    explicit ForeignHolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~ForeignHolder() { ::close(fd); }
+};
+}  // namespace
+
+TEST(InstanceLock, OneHolderAtATimeUntilReleased)
+{
+    Folders folders;
+    InstanceLock first(kName);
+    InstanceLock second(kName);
+    ASSERT_TRUE(first.tryAcquire());
+    EXPECT_EQ(first.path(), runtimeLock());
+    EXPECT_FALSE(second.tryAcquire());
+    EXPECT_EQ(second.path(), runtimeLock()) << "the refused copy knows whom to ask to come forward";
+
+    QFile lock(runtimeLock());
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), QByteArray::number(getpid()) + '\n');
+
+    first.release();
+    EXPECT_TRUE(second.tryAcquire());
+    EXPECT_FALSE(first.tryAcquire());
+}
+
+TEST(InstanceLock, WhateverAnEarlierRunLeftNeverBlocks)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"empty file", [] { writeFile(runtimeLock(), ""); }},
+        {"garbage", [] { writeFile(runtimeLock(), QByteArray("\x01\xff garbage\n\n\n", 14)); }},
+        {"a dead process on another host", [] { writeFile(runtimeLock(), "4242\nkestrin\notherhost\n"); }},
+        {"our own pid from a past life", [] { writeFile(runtimeLock(), QByteArray::number(getpid()) + '\n'); }},
+        {"a file no one may read", [] {
+             writeFile(runtimeLock(), "1\n");
+             ::chmod(QFile::encodeName(runtimeLock()).constData(), 0);
+         }},
+        {"a folder", [] { QDir().mkpath(runtimeLock()); }},
+        {"a folder with files", [] { QDir().mkpath(runtimeLock() + "/x"); }},
+        {"garbage where the socket goes", [] { writeFile(runtimeDir() + "/KestrinInstance.socket", "junk"); }},
+        {"a folder where the socket goes", [] { QDir().mkpath(runtimeDir() + "/KestrinInstance.socket/x"); }},
+    };
+    Folders folders;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(runtimeDir()).removeRecursively();
+        makeFolder(runtimeDir(), 0700);
+        c.leave();
+        InstanceLock first(kName);
+        ASSERT_TRUE(first.tryAcquire());
+        EXPECT_TRUE(first.path().startsWith(testsupport::testDir())) << first.path().toStdString();
+        InstanceLock second(kName);
+        EXPECT_FALSE(second.tryAcquire()) << "still one copy at a time";
+    }
+}
+
+TEST(InstanceLock, FoldersOthersCanWriteAreNeverUsed)
+{
+    Folders folders;
+    // A runtime folder other users can write, where someone else's copy holds the lock.
+    makeFolder(runtimeDir(), 0777);
+    ForeignHolder other(runtimeLock());
+    InstanceLock lock(kName);
+    ASSERT_TRUE(lock.tryAcquire());
+    EXPECT_EQ(lock.path(), temporaryLock());
+    lock.release();
+
+    // No runtime folder and our temporary folder taken over by another user: the cache folder.
+    {
+        ScopedEnv noRuntime("XDG_RUNTIME_DIR", QString());
+        makeFolder(QFileInfo(temporaryLock()).path(), 0777);
+        ForeignHolder squatter(temporaryLock());
+        ASSERT_TRUE(lock.tryAcquire());
+        EXPECT_EQ(lock.path(), cacheLock());
+        lock.release();
+    }
+
+    if (geteuid() == 0) {
+        // A private folder that belongs to another user.
+        ASSERT_EQ(::chmod(QFile::encodeName(runtimeDir()).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(runtimeDir()).constData(), 65534, 65534), 0);
+        ASSERT_TRUE(lock.tryAcquire());
+        EXPECT_NE(lock.path(), runtimeLock());
+    }
+}
+
+TEST(InstanceLock, RefusedCopyBringsTheHolderForward)
+{
+    Folders folders;
+    InstanceLock holder(kName);
+    int raised = 0;
+    holder.onRaiseRequest([&] { ++raised; });
+    ASSERT_TRUE(holder.tryAcquire());
+
+    InstanceLock refused(kName);
+    ASSERT_FALSE(refused.tryAcquire());
+    refused.askHolderToRaise();
+    for (int i = 0; i < 1000 && raised == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(raised, 1);
+
+    // Once the holder is gone a request reaches no one, and harms no one.
+    holder.release();
+    refused.askHolderToRaise();
+    QTest::qWait(50);
+    EXPECT_EQ(raised, 1);
+}
