@@ -1,5 +1,5 @@
 // Hostile inputs for every pure function of src/calc: each returns (never loops), stays inside
-// its buffer, and a number that is not finite is refused by move to value (design.md).
+// its buffer, and a number that is not finite is refused by move to value.
 #include "calc/conversions.h"
 #include "calc/move_to_value.h"
 #include "calc/number_format.h"

@@ -163,8 +163,6 @@ TEST(FaceComposition, SameFaceAgainKeepsTheSlideBandAndRedrawsTheStator)
     QImage canvas = newCanvas();
     Dc dc(canvas);
     FaceComposer composer;
-    std::vector<int16_t> refreshed;
-    composer.setCaptionToolsRefresh([&](const FaceState& s) { refreshed.push_back(s.slideRev * 10 + s.sinNum); });
 
     // The stator's figures take the text colour the previous composition left: black on a new
     // canvas, ink afterwards. Start from a canvas that has been composed once.
@@ -185,7 +183,6 @@ TEST(FaceComposition, SameFaceAgainKeepsTheSlideBandAndRedrawsTheStator)
     composer.compose(dc, tables(), FaceState{3, 1});
     EXPECT_NE(at(canvas, 500, 60), qRgb(1, 2, 3)) << "a new face redraws the slide";
     EXPECT_EQ(composer.composedSlideFace(), 3);
-    EXPECT_EQ(refreshed, (std::vector<int16_t>{0, 10, 11, 31}));
     EXPECT_EQ(at(canvas, 2400, 60), qRgb(0, 0, 0)) << "columns right of the face stay as the new canvas was";
 }
 

@@ -111,7 +111,7 @@ TEST(Geometry, CaptionTooltipTextsPerFace)
     for (const Case& c : cases) {
         g_settings.SlideRev = c.slideRev;
         g_settings.SinNum = c.sinNum;
-        w->captionTools(false);
+        w->chooseCaptionTips();
         for (int row = 0; row < 8; ++row)
             EXPECT_EQ(w->captionTipText(row), c.rows[row]) << c.slideRev << "/" << c.sinNum << " row " << row;
     }
@@ -120,6 +120,12 @@ TEST(Geometry, CaptionTooltipTextsPerFace)
     g_settings.SinNum = 0;
     w->onCommand(cmd::ReverseSlide);
     EXPECT_EQ(w->captionTipText(5), "SI=asin(1/nD)");
+    // every composition chooses them for the face it draws
+    g_settings.SlideRev = 3;
+    g_settings.SinNum = 1;
+    w->recomposeFace();
+    EXPECT_EQ(w->captionTipText(0), "K=D^3");
+    EXPECT_EQ(w->captionTipText(2), "S=acos(nD/10)");
 }
 
 // A place left from a screen that is gone opens on the primary screen; one on a screen stays.

@@ -5,6 +5,7 @@
 #include "ui/help_window.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
+#include "ui/context_menus.h"
 #include "window_fixture.h"
 
 #include <QApplication>

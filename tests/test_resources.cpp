@@ -183,7 +183,7 @@ TEST(ResourceMenus, ItemsCarryTheirCommandNumbersAndTexts)
         {"MainEMenu", {0, 5}, 32775, ""},  // replaced by the unit popup at run time
         {"MainEMenu", {0, 7}, 57665, "E&xit\bCtrl+X"},
         {"MainEMenu", {1, 1, 2}, 32793, "&Reverse\tCtrl+R"},
-        {"MainEMenu", {2, 0}, 32780, "&Undo\bCtrl+Z"},  // design.md: not "Crtl+Z"
+        {"MainEMenu", {2, 0}, 32780, "&Undo\bCtrl+Z"},  // not the misspelt "Crtl+Z"
         {"MainEMenu", {2, 2, 3}, 32783, "Cursor &Paste\bCtrl+P"},
         {"MainEMenu", {3, 13}, 510, ""},
         {"MainEMenu", {4, 2}, 32790, "&Version..."},
@@ -327,7 +327,7 @@ TEST(ResourceAccelerators, MainAccelTable)
         {"R", 111},       {"Ctrl+R", 133},  {"Shift+R", 111}, {"S", 112},
         {"Ctrl+S", 602},  {"Shift+S", 123}, {"F1", 57668},    {"Tab", 651},
         {"Shift+Tab", 652}, {"Ctrl+X", 57665},
-        {"Ctrl+Z", 631},  // design.md: Ctrl+Z runs Undo
+        {"Ctrl+Z", 631},  // Ctrl+Z runs Undo
         {"Z", 0},         {"Ctrl+I", 0},
     };
     for (const Case& c : cases)

@@ -44,7 +44,6 @@ bool CTheApp::InitInstance()
     });
     m_mainWindow->show();
     m_mainWindow->repaint();
-    m_helpFile = kHelpFileName;
     return true;
 }
 

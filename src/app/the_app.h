@@ -10,7 +10,6 @@
 
 class CMainWindow;
 
-inline const QString kHelpFileName = QStringLiteral("Kestrin.chm");
 // The settings store's organisation; the application is the executable's name.
 inline const QString kOrganisation = QStringLiteral("Orbane");
 
@@ -23,10 +22,8 @@ public:
     int ExitInstance();
 
     CMainWindow* mainWindow() const { return m_mainWindow; }
-    const QString& helpFile() const { return m_helpFile; }
 
 private:
     InstanceLock m_instance;
     CMainWindow* m_mainWindow = nullptr;  // deletes itself when closed
-    QString m_helpFile;
 };

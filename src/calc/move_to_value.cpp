@@ -91,7 +91,7 @@ MoveResult moveToValue(const MoveRequest& request)
     const bool backLogItem = backFace && e == 9;  // L, or LI end for end
     double x = request.value;
 
-    // Decided (design.md): a number that is not finite is refused before anything else.
+    // A number that is not finite is refused before anything else: nothing could reduce it.
     if (!std::isfinite(x))
         return fail(MoveError::Overflow);
 

@@ -8,7 +8,7 @@ namespace calc {
 
 // A number that does not fit (2 147 483 648 or more, below -2 147 483 648, NaN, infinities)
 // gives -2 147 483 648, the "integer indefinite" that the x86 truncating conversion yields,
-// so the rule's formats overflow the way the documented program does instead of being undefined.
+// so the rule's formats overflow the way 32-bit integer arithmetic does instead of being undefined.
 inline int32_t truncateToInt32(double x)
 {
     if (x > -2147483649.0 && x < 2147483648.0)

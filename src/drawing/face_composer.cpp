@@ -124,9 +124,6 @@ QImage newCanvas()
 
 void FaceComposer::compose(Dc& dc, const GraduationTables& t, const FaceState& state)
 {
-    if (m_captionToolsRefresh)
-        m_captionToolsRefresh(state);
-
     dc.selectFont(normalFont());
     dc.setBackgroundMode(BackgroundMode::Transparent);
     const Pen previousPen = dc.selectPen(Pen::solid(colours::kInk));

@@ -14,7 +14,7 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
+
 #include <utility>
 
 namespace face {
@@ -35,11 +35,6 @@ struct FaceState {
 
 class FaceComposer {
 public:
-    // Called at the start of every composition so that the caption tooltips match the face.
-    using CaptionToolsRefresh = std::function<void(const FaceState&)>;
-
-    void setCaptionToolsRefresh(CaptionToolsRefresh refresh) { m_captionToolsRefresh = std::move(refresh); }
-
     // Draws into the canvas Dc. Its text colour carries over from one composition to the next,
     // as the "current colour" of K, DF, D, A and the back face's figures and names.
     void compose(Dc& canvas, const GraduationTables& tables, const FaceState& state);
@@ -48,6 +43,5 @@ public:
     int16_t composedSlideFace() const { return m_composedSlideFace; }
 
 private:
-    CaptionToolsRefresh m_captionToolsRefresh;
     int16_t m_composedSlideFace = -1;
 };

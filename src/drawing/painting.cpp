@@ -12,7 +12,7 @@ using namespace layout;
 namespace painting {
 
 namespace {
-static_assert(calc::kUnitsPerPixel == 21000 / kScaleLength * 300, "3000 position units per pixel");
+static_assert(calc::kUnitsPerPixel == calc::kDecade / kScaleLength, "3000 position units per pixel");
 
 // The three bands of a view: client y, height, canvas y.
 struct Band {

@@ -18,7 +18,7 @@
 
 namespace painting {
 
-// Pixel columns of one paint (all 16-bit in the rule).
+// Pixel columns of one paint (all 16-bit).
 struct Columns {
     int16_t slideShift = 0;     // nearest(SlidePos / 3000) − 1050: the slide left of home
     int16_t cursorColumn = 0;   // nearest(CursorPos / 3000): the hairline from D's 1
@@ -28,7 +28,7 @@ struct Columns {
 };
 Columns columnsOf(int32_t slidePos, int32_t cursorPos);
 
-// What one paint keeps for the next (process-wide in the rule, one per window here).
+// What one paint keeps for the next (one per window).
 struct PaintMemory {
     int32_t extraWidth = 0;      // W of the last paint
     int16_t leftFollow = 0;      // left follow of the last paint

@@ -37,9 +37,9 @@ struct PrintedCell {
     QRect clip;
 };
 
-// SinNum, Unit and NumFoucs as of the previous drawing (process-wide in the rule, one per
-// window here); −1 before the first drawing. Also what each item's cell shows, so that a
-// partial paint can leave a cell alone that it would print identically.
+// SinNum, Unit and NumFoucs as of the previous drawing (one per window); −1 before the first
+// drawing. Also what each item's cell shows, so that a partial paint can leave a cell alone
+// that it would print identically.
 struct ReadoutChangeMemory {
     int16_t sinNum = -1;
     int16_t unit = -1;

@@ -76,7 +76,7 @@ void CMainWindow::OnRightClickReverse() { g_settings.RightClick = 2; }
 void CMainWindow::setNumbering(int sinNum, bool focusCursorBar)
 {
     g_settings.SinNum = static_cast<int16_t>(sinNum);
-    captionTools(false);
+    chooseCaptionTips();
     m_paint.mask = 0;
     requestFaceRepaint();
     if (focusCursorBar)

@@ -1,6 +1,7 @@
 // Context menus, the menu prompts in the status line, help and about.
 
 #include "window/main_window.h"
+#include "ui/context_menus.h"
 
 #include "app/settings.h"
 #include "calc/items.h"
@@ -169,7 +170,7 @@ void CMainWindow::OnAbout()
     connect(link, &QLabel::linkActivated, this, [this] { OnHelp(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(dialog, &QDialog::finished, this, [this] { captionTools(false); });
+    connect(dialog, &QDialog::finished, this, [this] { chooseCaptionTips(); });
 
     auto* bars = new QVBoxLayout;
     bars->setSpacing(2);

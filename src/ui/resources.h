@@ -56,7 +56,7 @@ struct Accelerator {
     QKeySequence keys;  // one key with its modifiers, e.g. Shift+1, Ctrl+C, Tab
     int command = 0;
 };
-// "MainAccelTable": the documented table plus Ctrl+Z for Undo (631), as design.md decides.
+// "MainAccelTable": the table plus Ctrl+Z for Undo (631), which the menu item shows.
 std::vector<Accelerator> loadAccelerators(const QString& name = QStringLiteral("MainAccelTable"));
 
 // ---------------------------------------------------------------- toolbars
@@ -77,8 +77,6 @@ Toolbar loadToolbar(int resource);
 std::vector<QPixmap> toolbarImages(int resource, const QPalette& palette);
 
 // ---------------------------------------------------------------- bitmaps
-
-inline constexpr int kApplicationIcon = 31234;
 
 // The bitmap as drawn (the toolbar numbers give the whole strip); a null image if unknown.
 QImage loadBitmap(int id);

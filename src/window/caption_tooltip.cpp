@@ -35,8 +35,8 @@ const QColor kTipGreen(0, 128, 0);
 const QColor kTipRed(240, 0, 0);
 }  // namespace
 
-// The tools are chosen again whenever the face or the numbering changes.
-void CMainWindow::captionTools(bool)
+// The tips are chosen again whenever the face or the numbering changes.
+void CMainWindow::chooseCaptionTips()
 {
     const int numbering = g_settings.SinNum == 1 ? 1 : 0;
     for (int row = 0; row < 8; ++row) {

@@ -8,10 +8,10 @@ void CMainWindow::createCanvas()
 {
     m_canvas = newCanvas();
     m_canvasDc = std::make_unique<Dc>(m_canvas);
-    m_composer.setCaptionToolsRefresh([this](const FaceState&) { captionTools(false); });
 }
 
 void CMainWindow::recomposeFace()
 {
+    chooseCaptionTips();
     m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
 }

@@ -43,9 +43,6 @@ class Rebar;
 
 using calc::ScrollCode;
 
-// Context menus: which resource opens at a client point, and where the keyboard opens one.
-QString contextMenuAt(const QPoint& client, int extraWidth, int language);
-QPoint contextMenuKeyPoint(int focusedItem);
 
 class CMainWindow : public QMainWindow {
     Q_OBJECT
@@ -141,7 +138,7 @@ public:
     bool cursorEligible() const;
 
     void requestFaceRepaint();
-    void captionTools(bool create);
+    void chooseCaptionTips();
     bool showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
     QString captionTipText(int row) const;  // row 0-7
     void applyLanguage();
