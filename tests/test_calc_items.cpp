@@ -36,3 +36,15 @@ TEST(CalcItems, RowsAndColumns)
     for (int item = 1; item <= kItemCount; ++item)
         EXPECT_EQ(itemAt(contextMenuPoint(item) + QPoint(8, 13), 0), item) << item;
 }
+
+TEST(CalcItems, ScaleOfEachItemByFace)
+{
+    struct Case {
+        int item, slideRev;
+        const char* scale;
+    } cases[] = {{1, 0, "K"},  {11, 0, "D"},  {16, 0, "A"},   {9, 0, "CI"},  {7, 0, "CF"},
+                 {7, 1, "TI2"}, {10, 1, "SI"}, {7, 3, "SI"},  {10, 3, "TI2"}, {9, 3, "TI1"},
+                 {14, 3, "DF"}, {0, 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(scaleOf(c.item, c.slideRev), c.scale) << c.item << " face " << c.slideRev;
+}

@@ -52,6 +52,16 @@ int rowOf(int item)
     return item - kFirstHairlineItem + 1;
 }
 
+const char* scaleOf(int item, int slideRev)
+{
+    static const char* const kFront[8] = {"K", "DF", "CF", "CIF", "CI", "C", "D", "A"};
+    static const char* const kBack[8] = {"K", "DF", "TI2", "TI1", "L", "SI", "D", "A"};
+    if (!isItem(item))
+        return "";
+    const int row = rowOf(effectiveItem(item, slideRev));
+    return (faceOf(slideRev) == Face::Front ? kFront : kBack)[row - 1];
+}
+
 ColumnEdges columnEdges(ItemColumn column, int extraWidth)
 {
     const int half = extraWidth / 2;

@@ -19,6 +19,9 @@ bool isItem(int item);  // 1-16
 enum class ItemColumn { LeftIndex, Hairline, RightIndex };
 ItemColumn columnOf(int item);
 int rowOf(int item);  // face row 1-8
+// The scale an item reads on the face SlideRev shows ("K", "CI", "TI2", ...); the slide turned
+// end for end brings its bottom scale to the top.
+const char* scaleOf(int item, int slideRev);
 
 // A readout column's edges in client x; its cells lie strictly between them. The hairline
 // column moves by half the extra width (CxSize), the right index column by all of it.
