@@ -200,6 +200,14 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
+    if (event->type() == QEvent::FocusIn)
+        for (int bar = 0; bar < 2; ++bar)
+            if (watched == m_bars[bar])
+                m_lastFocusedBar = bar;
+    if (event->type() == QEvent::KeyPress && m_editBox &&
+        (watched == m_editBox || watched == m_editBox->lineEdit()) &&
+        editBoxKeyPressed(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this && contextMenuKey(static_cast<QKeyEvent*>(event)))

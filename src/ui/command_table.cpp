@@ -6,6 +6,7 @@
 #include "calc/commands.h"
 #include "calc/position.h"
 #include "platform/clipboard.h"
+#include "ui/command_table.h"
 #include "ui/resources.h"
 
 #include <QAction>
@@ -80,6 +81,14 @@ const CommandBinding* bindingOf(int command)
     return nullptr;
 }
 }  // namespace
+
+bool runSameHandler(int a, int b)
+{
+    if (a == b)
+        return true;
+    const CommandBinding* binding = bindingOf(a);
+    return binding && binding == bindingOf(b);
+}
 
 void CMainWindow::onCommand(int command)
 {

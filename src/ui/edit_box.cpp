@@ -3,10 +3,13 @@
 #include "window/main_window.h"
 
 #include "app/settings.h"
+#include "calc/commands.h"
 #include "calc/items.h"
 #include "calc/number_format.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -93,6 +96,25 @@ void CMainWindow::OnEditBoxSlideMove() { moveToEditBoxValue(*this, calc::MovePar
 void CMainWindow::OnEditBoxCursorMove() { moveToEditBoxValue(*this, calc::MovePart::Cursor, cursorEligible()); }
 void CMainWindow::OnZeroRoundSlideMove() { moveToZeroRounded(*this, calc::MovePart::Slide, slideEligible()); }
 void CMainWindow::OnZeroRoundCursorMove() { moveToZeroRounded(*this, calc::MovePart::Cursor, cursorEligible()); }
+
+// Enter moves the cursor to the typed number, Shift+Enter the slide, as their menu commands
+// do; Escape hands the keys back to the bar that had them.
+bool CMainWindow::editBoxKeyPressed(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        onCommand(event->modifiers() & Qt::ShiftModifier ? cmd::EditBoxSlideMove : cmd::EditBoxCursorMove);
+        return true;
+    case Qt::Key_Escape:
+        if (m_editBox->view()->isVisible())
+            return false;  // the open list closes first
+        m_bars[m_lastFocusedBar]->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
 
 void CMainWindow::OnNextItem()
 {

@@ -4,10 +4,14 @@
 
 #include "app/settings.h"
 #include "calc/commands.h"
+#include "calc/layout.h"
+#include "ui/command_table.h"
 #include "ui/resources.h"
 
 #include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -45,7 +49,73 @@ void replaceEntry(QMenu* menu, int position, QMenu* popup)
     menu->insertMenu(old, popup);
     menu->removeAction(old);
 }
+
+// A menu line as plain words: no access key ("&", "(&X)") and no key column.
+QString plainMenuText(const QString& text)
+{
+    QString plain = text.section(QChar(u'\t'), 0, 0);
+    plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    plain.remove(QChar(u'&'));
+    return plain.trimmed();
+}
+
+// The menu text of a command in the menus under `menu`, led by its popup's name when it sits
+// in a popup below the bar's own menus ("Clipboard: Copy").
+QString commandLabel(const QWidget* menu, int command, const QString& popupName = {})
+{
+    const bool bar = qobject_cast<const QMenuBar*>(menu) != nullptr;
+    for (QAction* action : menu->actions()) {
+        if (const QMenu* popup = action->menu()) {
+            const QString found = commandLabel(popup, command, bar ? QString() : plainMenuText(action->text()));
+            if (!found.isEmpty())
+                return found;
+        } else if (const int found = resources::commandOf(action); found && runSameHandler(found, command)) {
+            const QString item = plainMenuText(action->text());
+            return popupName.isEmpty() ? item : popupName + QStringLiteral(": ") + item;
+        }
+    }
+    return {};
+}
+
+struct ButtonLabel {
+    int command;
+    const char16_t* english;
+    const char16_t* japanese;
+};
+// Commands no menu holds.
+constexpr ButtonLabel kButtonLabels[] = {
+    {cmd::SlideHome, u"Slide home", u"滑尺を原点へ"},
+    {cmd::CursorHome, u"Cursor home", u"カーソルを原点へ"},
+};
 }  // namespace
+
+QString CMainWindow::commandTip(int command) const
+{
+    for (const ButtonLabel& label : kButtonLabels)
+        if (label.command == command)
+            return QString::fromUtf16(g_settings.Language == 0 ? label.english : label.japanese);
+    return commandLabel(menuBar(), command);
+}
+
+// Every button says what it does in the language of the menus.
+void CMainWindow::setButtonTips()
+{
+    auto tip = [](QAction* action, const QString& text) {
+        action->setToolTip(text);
+        action->setStatusTip(text);
+    };
+    for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar})
+        for (QAction* action : toolbar->actions())
+            if (const int command = resources::commandOf(action))
+                tip(action, commandTip(command));
+    const int homeCommands[2] = {cmd::SlideHome, cmd::CursorHome};
+    for (int i = 0; i < 2; ++i) {
+        m_homeButtons[i]->setToolTip(commandTip(homeCommands[i]));
+        m_homeButtons[i]->setAccessibleName(commandTip(homeCommands[i]));
+    }
+    m_reverseButton->setToolTip(commandTip(cmd::ReverseSlide));
+    m_reverseButton->setAccessibleName(commandTip(cmd::ReverseSlide));
+}
 
 void CMainWindow::applyLanguage()
 {
@@ -95,6 +165,9 @@ void CMainWindow::applyLanguage()
         for (QAction* action : toolbar->actions())
             if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator())
                 button->setFixedSize(30, 23);
+    setButtonTips();
+    // Only the width follows the user; the menu bar's height may change with the language.
+    setFixedHeight(layout::kClientHeight + menuBar()->sizeHint().height());
     updateCommandStates();
 }
 

@@ -6,10 +6,14 @@
 #include "calc/conversions.h"
 #include "calc/items.h"
 #include "calc/layout.h"
+#include "calc/position.h"
 #include "calc/status_messages.h"
 #include "platform/keys.h"
 
 #include <QRect>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -62,6 +66,62 @@ void CMainWindow::OnLeftButtonDown(const QPoint& point)
     else if (inBarRect(point, layout::kCursorBarTopY))
         recordUndoPoint(calc::MovePart::Cursor);
     updateCommandStates();
+}
+
+void CMainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoint)
+{
+    const int item = calc::itemAt(point, g_settings.CxSize);
+    if (item != 0 && item != g_settings.NumFoucs && m_paint.readings[item - 1] != calc::kNoValue &&
+        calc::conversionShowsItem(g_settings.Unit, item)) {
+        g_settings.NumFoucs = static_cast<int16_t>(item);
+        requestFaceRepaint();
+        updateCommandStates();
+    }
+    openContextMenu(globalPoint);
+}
+
+int CMainWindow::dragPartAt(const QPoint& p) const
+{
+    const bool onViews = layout::kFaceTopY < p.y() && p.y() <= layout::kFaceBottomY &&
+                         layout::kLeftColumnX <= p.x() && p.x() < clientWidth();
+    if (!onViews || calc::itemAt(p, g_settings.CxSize) != 0)
+        return -1;
+    const bool slideBand = layout::kSlideTopY <= p.y() && p.y() <= layout::kSlideBottomY;
+    return slideBand ? 0 : 1;
+}
+
+void CMainWindow::OnDragStart(const QPoint& point)
+{
+    m_drag = {};
+    m_drag.part = dragPartAt(point);
+    if (m_drag.part < 0)
+        return;
+    m_drag.pressX = point.x();
+    m_drag.pressBarPosition = m_bars[m_drag.part]->sliderPosition();
+}
+
+// The pointer carries the part with it: to the right the slide's D reading under its index
+// falls and the hairline's rises, both one pixel per 3000 units, as the thumbs move.
+void CMainWindow::OnDragMove(const QPoint& point)
+{
+    if (m_drag.part < 0)
+        return;
+    const int dx = point.x() - m_drag.pressX;
+    if (dx == 0 && !m_drag.moved)
+        return;
+    if (!m_drag.moved)
+        recordUndoPoint(m_drag.part == 0 ? calc::MovePart::Slide : calc::MovePart::Cursor);
+    m_drag.moved = true;
+    const int64_t target = int64_t{m_drag.pressBarPosition} + int64_t{dx} * calc::kUnitsPerPixel;
+    setThumb(m_drag.part, static_cast<int32_t>(std::clamp<int64_t>(target, calc::kBarMin, calc::kBarMax)));
+    onScroll(m_drag.part, ScrollCode::ThumbTrack);
+}
+
+void CMainWindow::OnDragEnd()
+{
+    if (m_drag.part >= 0 && m_drag.moved)
+        onScroll(m_drag.part, ScrollCode::EndScroll);
+    m_drag = {};
 }
 
 void CMainWindow::OnLeftButtonDoubleClick(const QPoint& point)

@@ -12,6 +12,7 @@ ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    setMouseTracking(true);  // the pointer shows where the rule can be dragged
 }
 
 void ClientArea::resizeEvent(QResizeEvent*)
@@ -36,10 +37,28 @@ bool ClientArea::event(QEvent* event)
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_window->OnLeftButtonDown(at);
+        m_window->OnDragStart(at);
+    } else if (event->button() == Qt::RightButton) {
+        m_window->OnRightButtonDown(at, event->globalPosition().toPoint());
+    }
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton)
+        m_window->OnDragMove(at);
+    else
+        setCursor(m_window->dragPartAt(at) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton)
-        m_window->OnLeftButtonDown(event->position().toPoint());
-    else if (event->button() == Qt::RightButton)
-        m_window->openContextMenu(event->globalPosition().toPoint());
+        m_window->OnDragEnd();
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)

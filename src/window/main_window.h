@@ -118,6 +118,14 @@ public:
     // Mouse on the face (src/ui/mouse.cpp), in client coordinates.
     void OnLeftButtonDown(const QPoint& point);
     void OnLeftButtonDoubleClick(const QPoint& point);
+    // A right click on a cell with a reading focuses it, then opens the context menu.
+    void OnRightButtonDown(const QPoint& point, const QPoint& globalPoint);
+    // Dragging the rule on the face: the part a press there would move (0 slide, 1 cursor) or
+    // -1; the drag itself moves it as the bar's thumb would, one undo point for the whole drag.
+    int dragPartAt(const QPoint& point) const;
+    void OnDragStart(const QPoint& point);
+    void OnDragMove(const QPoint& point);
+    void OnDragEnd();
 
     // Slide memories (src/ui/memory.cpp), slot 1-10.
     void OnReadMemory(int slot);
@@ -142,6 +150,8 @@ public:
     bool showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
     QString captionTipText(int row) const;  // row 0-7
     void applyLanguage();
+    // What a command's button says, from its menu text in the current language.
+    QString commandTip(int command) const;
     void OnEnglish();
     void OnJapanese();
     void writeMemoryItemTexts(int index, const SlideMemory& memory);
@@ -184,6 +194,7 @@ private:
     void setThumb(int bar, int32_t barPosition);
     void connectBar(int bar);
     bool barKeyPressed(int bar, QKeyEvent* event);
+    bool editBoxKeyPressed(QKeyEvent* event);
     void applyWidthLimits();
     void placeOnScreen(int width);
     void placeStatusBar();
@@ -192,6 +203,7 @@ private:
     void loadMappedBitmaps();
     void createCanvas();
     void setNumbering(int sinNum, bool focusCursorBar);
+    void setButtonTips();
 
     // Drawing resources and the canvas.
     QImage m_canvas;
@@ -220,6 +232,13 @@ private:
     QRect m_faceRect{0, 40, 625, 134};
     HelpWindow* m_helpWindow = nullptr;
     int m_readingStates = -1;  // command states that depend on the readings, as last updated
+    int m_lastFocusedBar = 1;  // where Escape from the edit box goes back to
+    struct Drag {
+        int part = -1;  // -1: no drag
+        int pressX = 0;
+        int32_t pressBarPosition = 0;
+        bool moved = false;
+    } m_drag;
 
     // State of the rule besides the persisted settings.
     painting::PaintState m_paint;

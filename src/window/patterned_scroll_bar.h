@@ -10,6 +10,7 @@ class PatternedScrollBar : public QScrollBar {
 public:
     PatternedScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
     void setPattern(const QPixmap& tile);
+    static constexpr int kFocusFrameWidth = 2;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
