@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "calc/commands.h"
 #include "ui/resources.h"
+#include "window/face_accessible.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -96,6 +97,7 @@ void CMainWindow::applyLanguage()
             if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator())
                 button->setFixedSize(30, 23);
     updateCommandStates();
+    accessibility::languageChanged(*this);
 }
 
 void CMainWindow::OnEnglish()
