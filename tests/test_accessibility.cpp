@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -236,15 +238,35 @@ TEST(Accessibility, BarsSayWhatTheyMoveAndTheFocusedReading)
 TEST(Accessibility, EveryControlIsNamed)
 {
     auto w = homeWindow();
-    const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
-    EXPECT_GE(buttons.size(), 15);
-    for (QAbstractButton* button : buttons) {
-        if (!button->isVisibleTo(w.get()))
-            continue;  // a toolbar's hidden extension button
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty())
-            << button->metaObject()->className() << " " << button->objectName().toStdString();
+    for (int language : {0, 1}) {
+        if (language == 1)
+            w->OnJapanese();
+        QApplication::processEvents();
+        QStringList names;
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(w.get()))
+                continue;  // a toolbar's hidden extension button
+            const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << button->metaObject()->className() << " in language " << language;
+            names << name;
+        }
+        EXPECT_EQ(names.size(), 18);
+        EXPECT_EQ(names.removeDuplicates(), 0) << "two commands, one name: " << names.join(" / ").toStdString();
+
+        // On this platform an editable combo box says its text as its name: the name is its label's.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->editBox());
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        const QString name = language == 0 ? QStringLiteral("Number") : QStringLiteral("数値");
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w->editBox()->lineEdit())->text(QAccessible::Name), name);
     }
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->editBox())->text(QAccessible::Name).isEmpty());
+    QAccessibleInterface* clipboardCopy =
+        QAccessible::queryAccessibleInterface(w->editToolbar()->widgetForAction(w->editToolbar()->actions()[0]));
+    EXPECT_EQ(clipboardCopy->text(QAccessible::Name), QStringLiteral("クリップボードに、コピー"));
+    w->OnEnglish();
+    clipboardCopy = QAccessible::queryAccessibleInterface(w->editToolbar()->widgetForAction(w->editToolbar()->actions()[0]));
+    EXPECT_EQ(clipboardCopy->text(QAccessible::Name), "Clipboard: Copy");
 }
 
 TEST(Accessibility, StatusLineIsReadable)

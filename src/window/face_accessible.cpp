@@ -12,7 +12,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QComboBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -44,6 +47,7 @@ struct Words {
     std::array<const char16_t*, 2> parts;  // what each bar moves
     const char16_t* barDescription;        // part, scale, reading
     const char16_t* statusLine;
+    const char16_t* editBox;
 };
 
 constexpr Words kEnglish{{u"left index", u"hairline", u"right index"},
@@ -52,14 +56,16 @@ constexpr Words kEnglish{{u"left index", u"hairline", u"right index"},
                          u"Readings",
                          {u"Slide", u"Cursor"},
                          u"%1: %2 %3",
-                         u"Status line"};
+                         u"Status line",
+                         u"Number"};
 constexpr Words kJapanese{{u"左指標", u"カーソル線", u"右指標"},
                           u"%1、%2",
                           u"値なし",
                           u"読み値",
                           {u"滑尺", u"カーソル"},
                           u"%1：%2 %3",
-                          u"ステータス行"};
+                          u"ステータス行",
+                          u"数値"};
 
 const Words& words() { return g_settings.Language == 0 ? kEnglish : kJapanese; }
 QString text(const char16_t* s) { return QString::fromUtf16(s); }
@@ -402,6 +408,23 @@ void nameToolbarButtons(CMainWindow& window)
         }
 }
 
+// An editable combo box is named on this platform by the label it is the buddy of (its own name
+// is its text), the text field inside it by its own name.
+void nameEditBox(CMainWindow& window)
+{
+    QComboBox* box = window.editBox();
+    const QString name = text(words().editBox);
+    auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(box->parentWidget());
+        label->setObjectName(QStringLiteral("editBoxLabel"));
+        label->setBuddy(box);
+        label->hide();  // the face has no room for it; it names the box all the same
+    }
+    label->setText(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 }  // namespace
 
 namespace accessibility {
@@ -428,6 +451,7 @@ void languageChanged(CMainWindow& window)
 {
     describeBars(window);
     nameToolbarButtons(window);
+    nameEditBox(window);
     if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
         statusBar->setAccessibleName(text(words().statusLine));
     if (FaceTable* table = existingTable(window))
