@@ -7,6 +7,7 @@
 #include "calc/layout.h"
 #include "ui/command_table.h"
 #include "ui/resources.h"
+#include "window/face_accessible.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -169,6 +170,7 @@ void CMainWindow::applyLanguage()
     // Only the width follows the user; the menu bar's height may change with the language.
     setFixedHeight(layout::kClientHeight + menuBar()->sizeHint().height());
     updateCommandStates();
+    accessibility::languageChanged(*this);
 }
 
 void CMainWindow::OnEnglish()

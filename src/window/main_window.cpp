@@ -5,6 +5,7 @@
 #include "calc/layout.h"
 #include "platform/keys.h"
 #include "window/client_area.h"
+#include "window/face_accessible.h"
 #include "window/patterned_scroll_bar.h"
 #include "window/rebar.h"
 #include "ui/resources.h"
@@ -44,6 +45,7 @@ CMainWindow::CMainWindow()
 
     setWindowIcon(resources::applicationIcon());
     createAccelerators();
+    accessibility::installFactory();
     m_client = new ClientArea(this);
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.

@@ -14,6 +14,7 @@
 #include "drawing/face_composer.h"
 #include "drawing/painting.h"
 #include "window/client_area.h"
+#include "window/face_accessible.h"
 
 #include <QScrollBar>
 
@@ -86,4 +87,5 @@ void CMainWindow::paintFace(const QRegion&)
         m_readingStates = states;
         updateCommandStates();
     }
+    accessibility::facePainted(*this);
 }
