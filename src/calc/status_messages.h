@@ -1,7 +1,7 @@
 #pragma once
 // The program's status-line messages in one
 // table, English for Language 0 and Japanese otherwise. Templates keep the printf-style fields
-// of the documented texts (%s, %d, %ld); statusMessage() fills them in order.
+// of the message texts (%s, %d, %ld); statusMessage() fills them in order.
 
 #include "kestrin_config.h"
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The window's client area: (625 + CxSize) × 290 pixels. Every documented client
+// The window's client area: (625 + CxSize) × 290 pixels. Every layout client
 // coordinate is a coordinate of this widget. It shows the window's own image, into which
 // the painter draws, so a partial repaint keeps the rest exactly as it was.
 
