@@ -179,3 +179,20 @@ TEST_F(EverydayTest, RightClickOnACellFocusesItFirst)
     w->onCommand(cmd::ClipboardCopyE);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "3.52874");
 }
+
+// The language routine runs at every reverse and memory read; its toolbars must not pile up.
+TEST_F(EverydayTest, RefilledToolbarsKeepNoOldButtons)
+{
+    const auto count = [this] {
+        return w->numberingToolbar()->findChildren<QAction*>().size() + w->editToolbar()->findChildren<QAction*>().size() +
+               w->modeToolbar()->findChildren<QAction*>().size();
+    };
+    w->onCommand(cmd::ReverseSlide);
+    const auto after = count();
+    for (int i = 0; i < 4; ++i) {
+        w->onCommand(cmd::ReverseSlide);
+        w->onCommand(i % 2 ? cmd::English : cmd::Japanese);
+    }
+    w->onCommand(cmd::English);
+    EXPECT_EQ(count(), after);
+}

@@ -85,7 +85,10 @@ void fillToolBar(QToolBar* bar, int resource, const QPalette& palette, UiLanguag
 {
     const Toolbar toolbar = loadToolbar(resource);
     const std::vector<QPixmap> images = toolbarImages(resource, palette);
+    // clear() only takes the actions off the bar; they would pile up with every language run.
+    const QList<QAction*> old = bar->actions();
     bar->clear();
+    qDeleteAll(old);
     bar->setIconSize(QSize(toolbar.imageWidth, toolbar.imageHeight));
     std::size_t image = 0;
     for (int command : toolbar.commands) {
