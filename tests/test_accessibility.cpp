@@ -23,13 +23,9 @@
 #include <vector>
 
 namespace {
-using testsupport::makeWindow;
-using testsupport::showWindow;
-
 std::unique_ptr<CMainWindow> homeWindow()
 {
-    auto w = makeWindow();
-    EXPECT_TRUE(showWindow(*w));
+    auto w = testsupport::shownWindow();
     w->clientArea()->repaint();
     return w;
 }

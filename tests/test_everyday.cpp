@@ -113,9 +113,11 @@ TEST_F(EverydayTest, EveryButtonSaysWhatItDoesInTheMenuLanguage)
                 EXPECT_FALSE(action->toolTip().contains('&') || action->toolTip().contains('\t'))
                     << action->toolTip().toStdString();
             }
-        for (QToolButton* button : w->clientArea()->findChildren<QToolButton*>())
-            if (!qobject_cast<QToolBar*>(button->parentWidget()))
+        for (QToolButton* button : w->clientArea()->findChildren<QToolButton*>()) {
+            if (!qobject_cast<QToolBar*>(button->parentWidget())) {
                 EXPECT_FALSE(button->toolTip().isEmpty()) << language;
+            }
+        }
     }
 }
 

@@ -18,14 +18,7 @@
 
 namespace {
 using testsupport::makeWindow;
-using testsupport::showWindow;
-
-std::unique_ptr<CMainWindow> shownWindow()
-{
-    auto w = makeWindow();
-    EXPECT_TRUE(showWindow(*w));
-    return w;
-}
+using testsupport::shownWindow;
 
 QToolButton* homeButton(CMainWindow& w, const char* name)
 {

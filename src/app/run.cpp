@@ -14,7 +14,6 @@ namespace {
 
 int runKestrin()
 {
-    catchTerminationRequests();
     CTheApp theApp;
     int result = 0;
     if (theApp.InitInstance()) {

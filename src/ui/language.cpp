@@ -54,10 +54,8 @@ void replaceEntry(QMenu* menu, int position, QMenu* popup)
 // A menu line as plain words: no access key ("&", "(&X)") and no key column.
 QString plainMenuText(const QString& text)
 {
-    QString plain = text.section(QChar(u'\t'), 0, 0);
-    plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    plain.remove(QChar(u'&'));
-    return plain.trimmed();
+    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&"));
+    return text.section(QChar(u'\t'), 0, 0).remove(accessKey).trimmed();
 }
 
 // The menu text of a command in the menus under `menu`, led by its popup's name when it sits

@@ -52,15 +52,19 @@ QString aboutLine()
 }
 }  // namespace
 
+// A click on a readout cell: the focus goes there unless the conversion shows nothing in it.
+void CMainWindow::focusCell(int item)
+{
+    if (calc::conversionShowsItem(g_settings.Unit, item))
+        g_settings.NumFoucs = static_cast<int16_t>(item);
+    requestFaceRepaint();
+}
+
 void CMainWindow::OnLeftButtonDown(const QPoint& point)
 {
     clearStatus();
-    const int item = calc::itemAt(point, g_settings.CxSize);
-    if (item != 0) {
-        if (calc::conversionShowsItem(g_settings.Unit, item))
-            g_settings.NumFoucs = static_cast<int16_t>(item);
-        requestFaceRepaint();
-    }
+    if (const int item = calc::itemAt(point, g_settings.CxSize))
+        focusCell(item);
     if (inBarRect(point, layout::kSlideBarTopY))
         recordUndoPoint(calc::MovePart::Slide);
     else if (inBarRect(point, layout::kCursorBarTopY))
@@ -71,10 +75,8 @@ void CMainWindow::OnLeftButtonDown(const QPoint& point)
 void CMainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoint)
 {
     const int item = calc::itemAt(point, g_settings.CxSize);
-    if (item != 0 && item != g_settings.NumFoucs && m_paint.readings[item - 1] != calc::kNoValue &&
-        calc::conversionShowsItem(g_settings.Unit, item)) {
-        g_settings.NumFoucs = static_cast<int16_t>(item);
-        requestFaceRepaint();
+    if (item != 0 && m_paint.readings[item - 1] != calc::kNoValue) {
+        focusCell(item);
         updateCommandStates();
     }
     openContextMenu(globalPoint);

@@ -16,9 +16,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -368,43 +365,16 @@ void describeBars(CMainWindow& window)
     }
 }
 
-// A menu text as a name: no mnemonic, no shortcut column.
-QString plainMenuText(const QString& text)
-{
-    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
-    return text.section(QLatin1Char('\t'), 0, 0).remove(mnemonic).trimmed();
-}
-
-// The menu entry of a command, prefixed with the title of the popup it is in when that is not one
-// of the bar's own menus ("Clipboard: Copy" and "EditBox: Copy" are different commands).
-QString menuName(const QMenu* menu, int command, const QString& prefix = {})
-{
-    for (const QAction* action : menu->actions()) {
-        if (const QMenu* popup = action->menu()) {
-            const QString found = menuName(popup, command, plainMenuText(popup->title()) + QStringLiteral(": "));
-            if (!found.isEmpty())
-                return found;
-        } else if (resources::commandOf(action) == command) {
-            return prefix + plainMenuText(action->text());
-        }
-    }
-    return {};
-}
-
-// Toolbar buttons are named by their tooltip; a command without one is named by its menu entry.
+// Toolbar buttons are named by their text (the string table's tip); a command without one is
+// named as its tooltip names it, by its menu entry.
 void nameToolbarButtons(CMainWindow& window)
 {
-    const QMenuBar* bar = window.menuBar();
     for (QToolBar* toolbar : {window.numberingToolbar(), window.editToolbar(), window.modeToolbar()})
         for (QAction* action : toolbar->actions()) {
             QWidget* button = toolbar->widgetForAction(action);
             if (!button || action->isSeparator() || !action->text().isEmpty())
                 continue;
-            QString name;
-            for (const QAction* top : bar->actions())
-                if (top->menu() && name.isEmpty())
-                    name = menuName(top->menu(), resources::commandOf(action));
-            button->setAccessibleName(name);
+            button->setAccessibleName(window.commandTip(resources::commandOf(action)));
         }
 }
 

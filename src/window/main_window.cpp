@@ -62,7 +62,6 @@ CMainWindow::CMainWindow()
         const QTime t = now.time();
         return d.year() + d.month() + d.day() + t.hour() + t.minute() + t.second() + t.msec();
     }()));
-    chooseCaptionTips();
     m_paint.mask = painting::kRepaintAll;
     m_paint.faceIntact = 1;
     setConversionMode(g_settings.Unit);

@@ -174,7 +174,6 @@ public:
     const UndoPoint& undoPoint() const { return m_undo; }
     const calc::ConversionMode& conversion() const { return m_conversion; }
     int16_t statusMessageFlag() const { return m_statusMessageFlag; }
-    const GraduationTables& tables() const { return m_tables; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -204,6 +203,7 @@ private:
     void createCanvas();
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();
+    void focusCell(int item);
 
     // Drawing resources and the canvas.
     QImage m_canvas;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -18,6 +19,13 @@ bool showWindow(CMainWindow& w)
 {
     w.show();
     return QTest::qWaitForWindowExposed(&w);
+}
+
+std::unique_ptr<CMainWindow> shownWindow()
+{
+    auto w = makeWindow();
+    EXPECT_TRUE(showWindow(*w));
+    return w;
 }
 
 bool showAndActivate(CMainWindow& w)

@@ -15,6 +15,8 @@ std::unique_ptr<CMainWindow> makeWindow();
 
 // Shows the window and waits until it is exposed; false if it never is.
 [[nodiscard]] bool showWindow(CMainWindow& w);
+// A new window, shown (a test expectation fails when it is never exposed).
+std::unique_ptr<CMainWindow> shownWindow();
 // As showWindow, then makes it the active window.
 [[nodiscard]] bool showAndActivate(CMainWindow& w);
 
