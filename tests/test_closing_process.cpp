@@ -38,6 +38,7 @@ protected:
         m_xvfb.start();
         ASSERT_TRUE(m_xvfb.waitForReadyRead(10000)) << "Xvfb did not start";
         m_display = ":" + QString::fromLatin1(m_xvfb.readAllStandardOutput()).trimmed();
+        ASSERT_FALSE(xdotool({"getdisplaygeometry"}).isEmpty()) << "Xvfb is not reachable at " << m_display.toStdString();
     }
     void TearDown() override
     {
@@ -69,9 +70,9 @@ protected:
     }
 
     // The window's place on the screen, once it is mapped.
-    QPoint windowPlace() const
+    QPoint windowPlace()
     {
-        for (int i = 0; i < 300; ++i) {  // a loaded machine may take long to map it
+        for (int i = 0; i < 300 && !m_program.waitForFinished(0); ++i) {  // a loaded machine may take long to map it
             const QString id = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId()),
                                         "--name", "Kestrin"})
                                    .section('\n', 0, 0);
@@ -115,10 +116,19 @@ TEST_P(ClosingProcess, EndsWhatIsOpenAndWritesTheSettings)
     QDir().mkpath(testsupport::testDir() + "/runtime");
     QFile::setPermissions(testsupport::testDir() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_program.setProcessEnvironment(environment());
-    m_program.start(KESTRIN_BINARY_DIR "/kestrin", {});
-    ASSERT_TRUE(m_program.waitForStarted(10000));
-    const QPoint window = windowPlace();
-    ASSERT_NE(window, QPoint(-1, -1)) << "no window: " << m_program.readAllStandardError().toStdString();
+    QPoint window(-1, -1);
+    QString said;
+    // Now and then, with several servers starting and stopping at once, a client's connection to
+    // a running Xvfb is refused; that is the test bed's fault, so the start is tried again.
+    for (int attempt = 0; attempt < 3 && window == QPoint(-1, -1); ++attempt) {
+        m_program.start(KESTRIN_BINARY_DIR "/kestrin", {});
+        ASSERT_TRUE(m_program.waitForStarted(10000));
+        window = windowPlace();
+        said = QString::fromLocal8Bit(m_program.readAllStandardError());
+        if (window == QPoint(-1, -1) && !said.contains("could not connect to display"))
+            break;
+    }
+    ASSERT_NE(window, QPoint(-1, -1)) << "no window: " << said.toStdString();
     QThread::msleep(300);  // the first paint
     const int windowsBefore = visibleWindows();
     for (const Step& step : c.steps) {
@@ -140,8 +150,9 @@ TEST_P(ClosingProcess, EndsWhatIsOpenAndWritesTheSettings)
     for (int i = 0; i < 50 && visibleWindows() <= windowsBefore; ++i)
         QThread::msleep(100);
     EXPECT_GT(visibleWindows(), windowsBefore) << "the steps opened nothing";
-    if (c.shows)
+    if (c.shows) {
         ASSERT_FALSE(xdotool({"search", "--onlyvisible", "--name", c.shows}).isEmpty()) << c.shows << " did not open";
+    }
     ::kill(static_cast<pid_t>(m_program.processId()), c.signal);
     ASSERT_TRUE(m_program.waitForFinished(10000)) << "did not end";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << c.name;
