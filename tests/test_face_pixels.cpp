@@ -1,0 +1,74 @@
+// At a device pixel ratio of 1 the face is drawn pixel for pixel as the reference pictures in
+// tests/data show it: the composed canvas of each slide face, and the window's own image in a
+// few states that reach every part of the paint (follows, the slide's end in the cursor view,
+// the back face, a wider window).
+
+#include "app/settings.h"
+#include "calc/graduation_tables.h"
+#include "drawing/face_composer.h"
+#include "window/client_area.h"
+#include "window/main_window.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+QString reference(const QString& name) { return QStringLiteral(KESTRIN_TEST_DATA_DIR "/") + name + ".png"; }
+
+// Where two pictures first differ, or an empty string when they are the same.
+std::string difference(const QImage& drawn, const QString& name)
+{
+    const QImage expected = QImage(reference(name)).convertToFormat(QImage::Format_RGB32);
+    if (expected.isNull())
+        return "no reference picture " + reference(name).toStdString();
+    const QImage actual = drawn.convertToFormat(QImage::Format_RGB32);
+    if (actual.size() != expected.size())
+        return "sizes differ";
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if ((actual.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffffu)
+                return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+}  // namespace
+
+TEST(FacePixels, ComposedFacesAreTheReferencePictures)
+{
+    const GraduationTables tables = GraduationTables::build();
+    const struct {
+        int16_t slideRev;
+        const char* name;
+    } faces[] = {{0, "face-front"}, {1, "face-back"}, {3, "face-end-for-end"}};
+    for (const auto& f : faces) {
+        QImage canvas = newCanvas();
+        Dc dc(canvas);
+        FaceComposer().compose(dc, tables, FaceState{f.slideRev, 0});
+        EXPECT_EQ(difference(canvas, f.name), "") << f.name;
+    }
+}
+
+TEST(FacePixels, WindowImagesAreTheReferencePictures)
+{
+    const struct {
+        const char* name;
+        int16_t cxSize, slideRev;
+        int32_t slidePos, cursorPos;
+    } states[] = {{"window-home", 0, 0, 3150000, 3150000},
+                  {"window-right-follow", 0, 0, 3400000, 4100000},
+                  {"window-slide-end", 0, 1, 2000000, 800000},
+                  {"window-wide-end-for-end", 200, 3, 3350001, 1234567}};
+    for (const auto& s : states) {
+        g_settings.CxSize = s.cxSize;
+        g_settings.SlideRev = s.slideRev;
+        auto window = testsupport::makeWindow();
+        ASSERT_TRUE(testsupport::showWindow(*window));
+        g_settings.SlidePos = s.slidePos;
+        g_settings.CursorPos = s.cursorPos;
+        QApplication::processEvents();
+        window->clientArea()->repaint();
+        EXPECT_EQ(difference(window->clientArea()->image(), s.name), "") << s.name;
+    }
+}
