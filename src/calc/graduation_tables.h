@@ -1,6 +1,7 @@
 #pragma once
 // Graduation tables: one mark per tick of a scale, with where it lies (pixels from the
-// table's origin at 2100 pixels per decade), how long its tick is and what is printed at it.
+// table's origin at the scale length, 2100 pixels per decade on a screen of one device pixel per
+// pixel), how long its tick is and what is printed at it.
 // Six tables serve the twelve scales of the face. They are built once and only read afterwards;
 // drawing does no floating-point work.
 //
@@ -11,6 +12,8 @@
 //   sine     SI                        sine angle 90°          311
 //   tangent  TI1, TI2                  tangent angle 45°       290
 //   L        L                         L reading 1             500
+
+#include "calc/layout.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +42,8 @@ struct GraduationTables {
     int16_t sineLast = 0;
     int16_t tangentLast = 0;
     int16_t lLast = 0;
+    int16_t scaleLength = 0;  // pixels per decade of the positions
 
-    // Fills all six tables and their last indexes.
-    static GraduationTables build();
+    // Fills all six tables and their last indexes, at `scaleLength` device pixels per decade.
+    static GraduationTables build(int scaleLength = layout::kScaleLength);
 };

@@ -44,6 +44,14 @@ int32_t nearestPixel(int64_t units)
     return static_cast<int32_t>(column);
 }
 
+int32_t nearestDevicePixel(int64_t units, double scale)
+{
+    if (scale == 1.0)
+        return nearestPixel(units);
+    const double columns = static_cast<double>(units) * scale / kUnitsPerPixel;
+    return static_cast<int32_t>(columns >= 0 ? std::floor(columns + 0.5) : -std::floor(-columns + 0.5));
+}
+
 int32_t slideShift(int32_t slidePos) { return nearestPixel(slidePos) - kHomeShiftPixels; }
 
 int32_t cursorColumn(int32_t cursorPos) { return nearestPixel(cursorPos); }
@@ -55,12 +63,12 @@ int32_t readingColumn(int32_t slidePos, int32_t cursorPos)
 
 int32_t leftFollow(int32_t slidePos)
 {
-    return slidePos < 10200 * kStepFactor ? slideShift(slidePos) + 30 : 0;
+    return slidePos < kLeftFollowLimit ? slideShift(slidePos) + 30 : 0;
 }
 
 int32_t rightFollow(int32_t slidePos)
 {
-    return slidePos > 10800 * kStepFactor ? slideShift(slidePos) - 30 : 0;
+    return slidePos > kRightFollowLimit ? slideShift(slidePos) - 30 : 0;
 }
 
 int effectiveItem(int focusedItem, int slideRev)

@@ -12,6 +12,8 @@ inline constexpr int32_t kDecade = 21000 * kStepFactor;         // 6 300 000 uni
 inline constexpr int32_t kHome = 10500 * kStepFactor;           // 3 150 000 units
 inline constexpr int32_t kLeftIndexLimit = 12500 * kStepFactor;  // 3 750 000
 inline constexpr int32_t kRightIndexLimit = 8500 * kStepFactor;  // 2 550 000
+inline constexpr int32_t kLeftFollowLimit = 10200 * kStepFactor;   // 3 060 000: the left view follows below
+inline constexpr int32_t kRightFollowLimit = 10800 * kStepFactor;  // 3 240 000: the right view follows above
 inline constexpr int32_t kPositionMin = -300 * kStepFactor;      // -90 000, limit of the bars
 inline constexpr int32_t kPositionMax = 21300 * kStepFactor;     // 6 390 000
 inline constexpr int32_t kBarMin = -1000 * kStepFactor;          // the bars' own range
@@ -49,6 +51,8 @@ int32_t slidePositionFromBar(int32_t barPosition);
 
 // Pixel columns: nearest(q / 3000), a half going away from zero.
 int32_t nearestPixel(int64_t units);
+// The same at `scale` device pixels per pixel: nearest(q × scale / 3000); nearestPixel at 1.
+int32_t nearestDevicePixel(int64_t units, double scale);
 int32_t slideShift(int32_t slidePos);                        // nearest(SlidePos/3000) - 1050
 int32_t cursorColumn(int32_t cursorPos);                     // nearest(CursorPos/3000)
 int32_t readingColumn(int32_t slidePos, int32_t cursorPos);  // nearest((S+C)/3000) - 1050

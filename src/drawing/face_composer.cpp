@@ -7,6 +7,7 @@
 #include "drawing/graduation_drawing.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -100,24 +101,29 @@ void drawBack(Dc& dc, const GraduationTables& t)
 }
 
 // Half a turn of the slide interior: pixel (x, y) takes (2300 - x, 135 - y) for x 0 to 2299;
-// column 2300, the band's right outline, stays.
+// column 2300, the band's right outline, stays. In device pixels, so that every device pixel of a
+// logical one goes with it.
 void turnEndForEnd(Dc& dc)
 {
-    QImage scratch(face::kWidth, kInteriorHeight, QImage::Format_RGB32);
+    const int top = dc.device(kInteriorTop), height = dc.device(kInteriorTop + kInteriorHeight) - top;
+    const int width = dc.device(face::kWidth - 1);
+    const int last = dc.device(face::kWidth) - 1;  // the last device column of logical 2300
+    QImage scratch(last + 1, height, QImage::Format_RGB32);
     Dc copy(scratch);
-    copy.copy(0, 0, face::kWidth, kInteriorHeight, dc, 0, kInteriorTop);
-    const int last = face::kWidth - 1;
-    dc.stretchCopy(0, kInteriorTop, last, kInteriorHeight, scratch, last, kInteriorHeight - 1, -last,
-                   -kInteriorHeight);
+    copy.stretchCopy(0, 0, last + 1, height, dc, 0, top, last + 1, height);
+    dc.stretchCopy(0, top, width, height, scratch, last, height - 1, -width, -height);
 }
 }  // namespace
 
 Font normalFont() { return Font{QStringLiteral("Arial"), -layout::kNormalFontHeight, 400}; }
 Font boldFont() { return Font{QStringLiteral("Arial"), -layout::kBoldFontHeight, 700}; }
 
-QImage newCanvas()
+int scaleLengthAt(double scale) { return int(std::lround(layout::kScaleLength * scale)); }
+
+QImage newCanvas(double scale)
 {
-    QImage canvas(layout::kCanvasWidth, layout::kCanvasHeight, QImage::Format_RGB32);
+    const auto size = [scale](int pixels) { return int(std::floor(pixels * scale + 0.5)); };
+    QImage canvas(size(layout::kCanvasWidth), size(layout::kCanvasHeight), QImage::Format_RGB32);
     canvas.fill(Qt::black);
     return canvas;
 }

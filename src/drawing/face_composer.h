@@ -25,8 +25,11 @@ inline constexpr int kWidth = 2301;  // face columns 0 to 2300
 Font normalFont();
 Font boldFont();
 
-// A new canvas, 2501 × 136, black like a new bitmap.
-QImage newCanvas();
+// Pixels per decade of the tables a face at `scale` device pixels per pixel is drawn with.
+int scaleLengthAt(double scale);
+
+// A new canvas, 2501 × 136 pixels at `scale` device pixels each, black like a new bitmap.
+QImage newCanvas(double scale = 1.0);
 
 struct FaceState {
     int16_t slideRev = 0;  // 0 front, 1 back, 3 back end for end
@@ -35,7 +38,7 @@ struct FaceState {
 
 class FaceComposer {
 public:
-    // Draws into the canvas Dc. Its text colour carries over from one composition to the next,
+    // Draws into the canvas Dc, with tables built at its scale. Its text colour carries over from one composition to the next,
     // as the "current colour" of K, DF, D, A and the back face's figures and names.
     void compose(Dc& canvas, const GraduationTables& tables, const FaceState& state);
 

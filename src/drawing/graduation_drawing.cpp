@@ -52,8 +52,12 @@ constexpr std::array<GaugeMarkForm, 7> kGaugeMarks = {{
     {14, 183, -3, -(kShortTick - 1), -(kShortTick + 3), kTopAbove},
 }};
 
+// Where a mark stands, in pixels of the face: the tables are built at the Dc's scale, so a mark
+// lands on its own device pixel, not on the scaled pixel of a coarser table.
+double at(const Dc& dc, const Mark& mark) { return mark.position / dc.scale(); }
+
 // A log tick: arrow-length ticks are 7 pixels, with an arrow tip when they carry no figure.
-void drawLogTick(Dc& dc, const Mark& mark, int x, int y, int direction)
+void drawLogTick(Dc& dc, const Mark& mark, double x, int y, int direction)
 {
     if (mark.tickLength < kArrowLength) {
         dc.line(x, y, x, y + direction * mark.tickLength);
@@ -64,7 +68,7 @@ void drawLogTick(Dc& dc, const Mark& mark, int x, int y, int direction)
         drawArrowTip(dc, x, y, direction < 0);
 }
 
-void drawLogFigure(Dc& dc, const Mark& mark, int j, int x, int y)
+void drawLogFigure(Dc& dc, const Mark& mark, int j, double x, int y)
 {
     if (mark.figure != 0)
         dc.textOut(x, y, j == kMarkOneHalf ? QStringLiteral("1.5") : QString::number(mark.figure));
@@ -82,7 +86,7 @@ void drawLogForward(Dc& dc, const GraduationTables& t, const ScaleCall& c)
     }
     int j = c.firstMark, n = 0;
     for (int k = 0; k <= c.count; ++k) {
-        const int x = t.log[j].position + kScale * n + c.left - c.shift;
+        const double x = at(dc, t.log[j]) + kScale * n + c.left - c.shift;
         if (x > c.right)
             break;
         if (x >= c.left) {
@@ -120,7 +124,7 @@ void drawLogBackward(Dc& dc, const GraduationTables& t, const ScaleCall& c)
     const int figureY = c.lineY + (up ? kAbove : kBelow);
     int j = c.firstMark, n = 1;
     for (int k = 0; k <= c.count; ++k) {
-        const int x = kScale * n - t.log[j].position + c.left - c.shift;
+        const double x = kScale * n - at(dc, t.log[j]) + c.left - c.shift;
         if (x > c.right)
             break;
         if (x >= c.left) {
@@ -151,7 +155,7 @@ void drawSquareOrCube(Dc& dc, const GraduationTables& t, const ScaleCall& c)
     const QString powers = isA ? QStringLiteral("100") : QStringLiteral("1000");
     int j = 0, n = 0;
     while (!(n == decades && j > 0)) {
-        const int x = marks[j].position + decade * n + c.left - c.shift;
+        const double x = at(dc, marks[j]) + decade * n + c.left - c.shift;
         if (x > limit)
             break;
         if (x >= c.left) {
@@ -181,7 +185,7 @@ void drawOnePass(Dc& dc, const GraduationTables& t, const ScaleCall& c)
     int j = c.firstMark;
     for (int k = 0; k <= c.count; ++k, j += mirrored ? -1 : 1) {
         const Mark& mark = marks[j];
-        const int x = (mirrored ? kScale - mark.position : mark.position) + c.left - c.shift;
+        const double x = (mirrored ? kScale - at(dc, mark) : at(dc, mark)) + c.left - c.shift;
         if (x > c.right)
             break;
         if (x < c.left)
@@ -237,27 +241,27 @@ void drawScale(Dc& dc, const GraduationTables& tables, const ScaleCall& call)
     dc.setTextAlign(TextAlign::Centre | TextAlign::Baseline);
 }
 
-void drawArrowTip(Dc& dc, int x, int y, bool up)
+void drawArrowTip(Dc& dc, double x, int y, bool up)
 {
     const int h = up ? -1 : 1;
     dc.line(x, y + 9 * h, x - 2, y + 4 * h);
     dc.line(x, y + 9 * h, x + 2, y + 4 * h);
 }
 
-void drawGaugeMark(Dc& dc, int x, int y, int id)
+void drawGaugeMark(Dc& dc, double x, int y, int id)
 {
     for (const GaugeMarkForm& form : kGaugeMarks) {
         if (form.id != id)
             continue;
         const QImage glyph = gaugeGlyph(form.glyph);
         const int halfWidth = (id == 2 ? 16 : 9) / 2;  // the √10 picture counts as 16 wide
-        dc.copy(x + form.dx - halfWidth, y + form.top, glyph.width(), glyph.height(), glyph, 0, 0, RasterOp::And);
+        dc.stamp(x + form.dx - halfWidth, y + form.top, glyph, RasterOp::And);
         dc.line(x + form.dx, y + form.strokeFrom, x + form.dx, y + form.strokeTo);
         return;
     }
 }
 
-void drawPairFigure(Dc& dc, int a, int x, int y)
+void drawPairFigure(Dc& dc, int a, double x, int y)
 {
     dc.setTextAlign(TextAlign::Right | TextAlign::Baseline);
     dc.textOut(x + 5, y, QStringLiteral("%1\u30FB").arg(90 - a));

@@ -4,7 +4,8 @@
 // font, the pen (ticks) and the text colour (figures) and sets the text alignment to
 // centre-baseline; drawScale leaves the alignment at centre-baseline.
 //
-// Canvas pixels: x to the right, y downwards. The scale line is the y from which ticks grow;
+// Canvas pixels: x to the right, y downwards. The tables must be built at the Dc's scale
+// (2100 × scale pixels per decade). The scale line is the y from which ticks grow;
 // a scale "ticks up" when its ticks grow towards smaller y.
 
 #include "calc/graduation_tables.h"
@@ -38,12 +39,12 @@ struct ScaleCall {
 void drawScale(Dc& dc, const GraduationTables& tables, const ScaleCall& call);
 
 // An arrow tip at a 7-pixel tick from (x, y), pointing away from the scale line.
-void drawArrowTip(Dc& dc, int x, int y, bool up);
+void drawArrowTip(Dc& dc, double x, int y, bool up);
 
 // Gauge mark ids: 0 π below, 1 π above, 2 √10 below, 11 c, 12 ρ″, 13 ρ′, 14 ρ° (above).
 // Stamps the glyph with AND and draws its short stroke with the current pen.
-void drawGaugeMark(Dc& dc, int x, int y, int id);
+void drawGaugeMark(Dc& dc, double x, int y, int id);
 
 // "90 − a・" right of x + 5 in the current text colour, then a in red left from x + 5.
 // Leaves the text colour ink and the alignment left-baseline.
-void drawPairFigure(Dc& dc, int a, int x, int y);
+void drawPairFigure(Dc& dc, int a, double x, int y);

@@ -6,6 +6,7 @@
 #include "drawing/face_composer.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace layout;
 
@@ -24,19 +25,19 @@ constexpr Band kUpperStator{kFaceTopY, kSlideTopY - kFaceTopY, 1};
 constexpr Band kSlide{kSlideTopY + 1, kSlideBottomY - kSlideTopY - 2, kSlideTopY - kFaceTopY + 2};
 constexpr Band kLowerStator{kSlideBottomY, kFaceBottomY - kSlideBottomY, kSlideBottomY - kFaceTopY + 1};
 
-void copyBand(Dc& dc, const QImage& canvas, const Band& band, int clientX, int width, int canvasX)
+void copyBand(Dc& dc, const QImage& canvas, const Band& band, double clientX, double width, double canvasX)
 {
     dc.copy(clientX, band.clientY, width, band.height, canvas, canvasX, band.canvasY);
 }
 
-void copyStator(Dc& dc, const QImage& canvas, int clientX, int width, int canvasX)
+void copyStator(Dc& dc, const QImage& canvas, double clientX, double width, double canvasX)
 {
     copyBand(dc, canvas, kUpperStator, clientX, width, canvasX);
     copyBand(dc, canvas, kLowerStator, clientX, width, canvasX);
 }
 
 // The cursor view's slide band when the slide's left or right end lies in the view.
-void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background, int r, int h)
+void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background, double r, int h)
 {
     const Pen previousPen = dc.selectPen(Pen::null());
     const Brush previousBrush = dc.selectBrush(background);
@@ -44,13 +45,13 @@ void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background
     const int viewColumns = kCursorRightX - kHairlineColumnRightX - 3;  // 137
     if (r + 112 < 0) {
         // The slide's left end: background left of it, the slide from its canvas column 0.
-        const int n = -112 - r < viewColumns ? r + 111 : -viewColumns;
+        const double n = -112 - r < viewColumns ? r + 111 : -viewColumns;
         rectangle(dc, viewLeft, kSlideTopY + 1, viewLeft - n, kSlideBottomY);
         if (n + kCursorRightX - kHairlineColumnRightX - 4 > 0)
             copyBand(dc, canvas, kSlide, kHairlineColumnRightX + h + 1 - n, viewColumns + n, r + 111 - n);
     } else {
         // The slide's right end: the slide up to the face's last column 2300, then background.
-        const int m = r - kScaleLength - 88 < 0 ? r - kScaleLength - 89 : 0;
+        const double m = r - kScaleLength - 88 < 0 ? r - kScaleLength - 89 : 0;
         rectangle(dc, viewLeft - m, kSlideTopY + 1, kCursorRightX + h - 1, kSlideBottomY);
         if (m < 0)
             copyBand(dc, canvas, kSlide, viewLeft, -m, r + 112);
@@ -60,18 +61,29 @@ void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background
 }
 }  // namespace
 
-Columns columnsOf(int32_t slidePos, int32_t cursorPos)
+Columns columnsOf(int32_t slidePos, int32_t cursorPos, double scale)
 {
     Columns c;
-    c.slideShift = static_cast<int16_t>(calc::slideShift(slidePos));
-    c.cursorColumn = static_cast<int16_t>(calc::cursorColumn(cursorPos));
-    c.readingColumn = static_cast<int16_t>(calc::readingColumn(slidePos, cursorPos));
-    c.leftFollow = static_cast<int16_t>(calc::leftFollow(slidePos));
-    c.rightFollow = static_cast<int16_t>(calc::rightFollow(slidePos));
+    if (scale == 1.0) {
+        c.slideShift = calc::slideShift(slidePos);
+        c.cursorColumn = calc::cursorColumn(cursorPos);
+        c.readingColumn = calc::readingColumn(slidePos, cursorPos);
+        c.leftFollow = calc::leftFollow(slidePos);
+        c.rightFollow = calc::rightFollow(slidePos);
+        return c;
+    }
+    // Device columns, from the positions themselves: a move of one device pixel shows.
+    const auto column = [scale](int64_t units) { return calc::nearestDevicePixel(units, scale) / scale; };
+    const double home = std::floor(calc::kHomeShiftPixels * scale + 0.5) / scale;
+    c.slideShift = column(slidePos) - home;
+    c.cursorColumn = column(cursorPos);
+    c.readingColumn = column(int64_t{slidePos} + cursorPos) - home;
+    c.leftFollow = slidePos < calc::kLeftFollowLimit ? c.slideShift + 30 : 0;
+    c.rightFollow = slidePos > calc::kRightFollowLimit ? c.slideShift - 30 : 0;
     return c;
 }
 
-void rectangle(Dc& dc, int x1, int y1, int x2, int y2)
+void rectangle(Dc& dc, double x1, double y1, double x2, double y2)
 {
     dc.rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
@@ -91,7 +103,7 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
     const int h = w / 2;
     const bool widthChanged = w != memory.extraWidth;
     memory.extraWidth = w;
-    const Columns c = columnsOf(request.slidePos, request.cursorPos);
+    const Columns c = columnsOf(request.slidePos, request.cursorPos, dc.scale());
     const int16_t mask = request.repaintMask;
     const bool all = mask == kRepaintAll;
     const bool slideMoved = (mask & kSlideMoved) != 0;
@@ -101,7 +113,7 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
     if (slideMoved) {
         const int x = kLeftColumnRightX - 1;
         const int width = kHairlineColumnX - kLeftColumnRightX + h;
-        const int statorX = kPaintOffset + 89 - c.leftFollow;
+        const double statorX = kPaintOffset + 89 - c.leftFollow;
         if (c.leftFollow != 0 || memory.leftFollow != 0 || all)
             copyStator(dc, canvas, x, width, statorX);
         if (!(c.leftFollow != 0 && memory.leftFollow != 0 && !all))
@@ -112,7 +124,7 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
     if (slideMoved || widthChanged) {
         const int x = kCursorRightX + h + 1;
         const int width = kRightColumnX - kCursorRightX - h + w - 1;
-        const int statorX = kScaleLength + kPaintOffset + 21 + h - w - c.rightFollow;
+        const double statorX = kScaleLength + kPaintOffset + 21 + h - w - c.rightFollow;
         if (c.rightFollow != 0 || memory.rightFollow != 0 || all || widthChanged)
             copyStator(dc, canvas, x, width, statorX);
         if (!(c.rightFollow != 0 && memory.rightFollow != 0 && !all && !widthChanged))
@@ -131,7 +143,7 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
         copyStator(dc, canvas, leftPartX, leftPartWidth, c.cursorColumn + leftPartOffset);
         copyStator(dc, canvas, rightPartX, rightPartWidth, c.cursorColumn + rightPartOffset);
     }
-    const int r = c.readingColumn - 58 + kPaintOffset;
+    const double r = c.readingColumn - 58 + kPaintOffset;
     if (slideMoved || cursorMoved || r != memory.readingColumn) {
         if (r + 112 >= 0 && r - kScaleLength - 88 <= kHairlineColumnRightX - kCursorRightX + 4) {
             copyBand(dc, canvas, kSlide, leftPartX, leftPartWidth, c.readingColumn + leftPartOffset);
@@ -143,7 +155,7 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
 
     memory.leftFollow = c.leftFollow;
     memory.rightFollow = c.rightFollow;
-    memory.readingColumn = static_cast<int16_t>(r);
+    memory.readingColumn = r;
 }
 
 void drawMargins(Dc& dc, const Brush& background, int extraWidth)

@@ -18,22 +18,23 @@
 
 namespace painting {
 
-// Pixel columns of one paint (all 16-bit).
+// Pixel columns of one paint, each a whole number of device pixels at the paint's scale (at
+// scale 1 whole pixels, all 16-bit).
 struct Columns {
-    int16_t slideShift = 0;     // nearest(SlidePos / 3000) − 1050: the slide left of home
-    int16_t cursorColumn = 0;   // nearest(CursorPos / 3000): the hairline from D's 1
-    int16_t readingColumn = 0;  // nearest((SlidePos + CursorPos) / 3000) − 1050: from C's 1
-    int16_t leftFollow = 0;     // slide shift + 30 while SlidePos < 3 060 000, else 0
-    int16_t rightFollow = 0;    // slide shift − 30 while SlidePos > 3 240 000, else 0
+    double slideShift = 0;     // nearest(SlidePos / 3000) − 1050: the slide left of home
+    double cursorColumn = 0;   // nearest(CursorPos / 3000): the hairline from D's 1
+    double readingColumn = 0;  // nearest((SlidePos + CursorPos) / 3000) − 1050: from C's 1
+    double leftFollow = 0;     // slide shift + 30 while SlidePos < 3 060 000, else 0
+    double rightFollow = 0;    // slide shift − 30 while SlidePos > 3 240 000, else 0
 };
-Columns columnsOf(int32_t slidePos, int32_t cursorPos);
+Columns columnsOf(int32_t slidePos, int32_t cursorPos, double scale = 1.0);
 
 // What one paint keeps for the next (one per window).
 struct PaintMemory {
     int32_t extraWidth = 0;      // W of the last paint
-    int16_t leftFollow = 0;      // left follow of the last paint
-    int16_t rightFollow = 0;     // right follow of the last paint
-    int16_t readingColumn = -1;  // reading column − 78 of the last paint
+    double leftFollow = 0;       // left follow of the last paint
+    double rightFollow = 0;      // right follow of the last paint
+    double readingColumn = -1;   // reading column − 78 of the last paint
 };
 
 // The repaint mask's bits: 1 the slide moved, 2 the cursor moved; 7 everything.
@@ -74,6 +75,6 @@ void drawBarLabels(Dc& dc, QRgb textColour);
 // A rectangle as the platform draws one, corners in any order (the platform orders them):
 // outline with the current pen, fill with the current brush; with the null pen only the fill,
 // one pixel short on the right and bottom.
-void rectangle(Dc& dc, int x1, int y1, int x2, int y2);
+void rectangle(Dc& dc, double x1, double y1, double x2, double y2);
 
 }  // namespace painting

@@ -1,9 +1,11 @@
-// render-face DIR: composes the three slide faces with the program's own code and writes
-// DIR/front.png, DIR/back.png and DIR/end-for-end.png (2501 × 136 canvas pictures).
+// render-face DIR [--scale K]: composes the three slide faces with the program's own code and
+// writes DIR/front.png, DIR/back.png and DIR/end-for-end.png (2501 × 136 canvas pictures, each
+// pixel K × K device pixels as on a screen of device pixel ratio K; 1 unless given).
 
 #include "drawing/face_composer.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -13,8 +15,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render-face DIR\n");
+    const QStringList arguments = app.arguments();
+    double scale = 1.0;
+    bool scaleRead = true;
+    if (arguments.size() == 4 && arguments[2] == QLatin1String("--scale"))
+        scale = arguments[3].toDouble(&scaleRead);
+    if ((arguments.size() != 2 && arguments.size() != 4) || (arguments.size() == 4 && !scaleRead) || scale < 1.0 ||
+        scale > 4.0) {
+        std::fprintf(stderr, "usage: render-face DIR [--scale K]   (K from 1 to 4)\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -23,14 +31,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const GraduationTables tables = GraduationTables::build();
+    const GraduationTables tables = GraduationTables::build(scaleLengthAt(scale));
     const struct {
         int16_t slideRev;
         const char* file;
     } faces[] = {{0, "front.png"}, {1, "back.png"}, {3, "end-for-end.png"}};
     for (const auto& f : faces) {
-        QImage canvas = newCanvas();
-        Dc dc(canvas);
+        QImage canvas = newCanvas(scale);
+        Dc dc(canvas, scale);
         FaceComposer composer;
         composer.compose(dc, tables, FaceState{f.slideRev, 0});
         const QString path = dir.filePath(QString::fromLatin1(f.file));

@@ -5,17 +5,18 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
 
-QFont qtFont(const Font& font)
+QFont qtFont(const Font& font, double scale)
 {
     QFont q(font.face);
-    q.setPixelSize(font.height);
+    q.setPixelSize(scale == 1.0 ? font.height : std::max(1, int(std::lround(font.height * scale))));
     q.setWeight(QFont::Weight(font.weight));
-    q.setStyleStrategy(QFont::NoAntialias);
+    q.setStyleStrategy(scale > 1.0 ? QFont::PreferAntialias : QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
     q.setKerning(false);
     return q;
@@ -27,19 +28,21 @@ namespace {
 // text costs more than drawing the text.
 struct CachedFont {
     Font key;
+    double scale;
     QFont font;
     QFontMetrics metrics;
 };
 
-const CachedFont& cachedFont(const Font& font)
+const CachedFont& cachedFont(const Font& font, double scale)
 {
     static std::vector<std::unique_ptr<CachedFont>> cache;
     for (const auto& entry : cache)
-        if (entry->key.face == font.face && entry->key.height == font.height && entry->key.weight == font.weight)
+        if (entry->key.face == font.face && entry->key.height == font.height && entry->key.weight == font.weight &&
+            entry->scale == scale)
             return *entry;
-    const QFont q = qtFont(font);
+    const QFont q = qtFont(font, scale);
     const QImage device(1, 1, QImage::Format_RGB32);
-    cache.push_back(std::make_unique<CachedFont>(CachedFont{font, q, QFontMetrics(q, &device)}));
+    cache.push_back(std::make_unique<CachedFont>(CachedFont{font, scale, q, QFontMetrics(q, &device)}));
     return *cache.back();
 }
 
@@ -55,10 +58,17 @@ QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(
 const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 }  // namespace
 
-Dc::Dc(QImage& target) : m_image(&target)
+Dc::Dc(QImage& target, double scale)
+    : m_image(&target), m_scale(scale), m_lineWidth(std::max(1, int(std::lround(scale))))
 {
     if (target.format() != QImage::Format_RGB32)
         target = target.convertToFormat(QImage::Format_RGB32);
+}
+
+int Dc::device(double logical) const
+{
+    // The small allowance keeps a whole number of device pixels, given as a fraction, whole.
+    return static_cast<int>(std::floor(logical * m_scale + 0.5 + 1e-9));
 }
 
 Pen Dc::selectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
@@ -69,10 +79,10 @@ QRgb Dc::setBackgroundColour(QRgb colour) { return std::exchange(m_backgroundCol
 BackgroundMode Dc::setBackgroundMode(BackgroundMode mode) { return std::exchange(m_backgroundMode, mode); }
 unsigned Dc::setTextAlign(unsigned align) { return std::exchange(m_textAlign, align); }
 
-void Dc::setClipRect(int left, int top, int right, int bottom)
+void Dc::setClipRect(double left, double top, double right, double bottom)
 {
     m_clipped = true;
-    m_clip = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    m_clip = QRect(QPoint(device(left), device(top)), QPoint(device(right) - 1, device(bottom) - 1));
 }
 
 void Dc::clearClip() { m_clipped = false; }
@@ -85,28 +95,47 @@ QRect Dc::clip() const
 
 void Dc::plot(int x, int y, QRgb colour, const QRect& clip)
 {
+    if (m_lineWidth > 1) {
+        fillDevice(x, y, x + m_lineWidth, y + m_lineWidth, Brush::solid(colour));
+        return;
+    }
     if (clip.contains(x, y))
         row(*m_image, y)[x] = colour | 0xff000000u;
 }
 
-void Dc::moveTo(int x, int y) { m_current = QPoint(x, y); }
+void Dc::moveTo(double x, double y) { m_current = QPointF(x, y); }
 
-void Dc::lineTo(int x, int y)
+void Dc::lineTo(double x, double y)
 {
-    const QPoint from = m_current;
-    m_current = QPoint(x, y);
-    if (m_pen.style == Pen::Style::Null)
+    const QPointF from = m_current;
+    m_current = QPointF(x, y);
+    if (m_pen.style == Pen::Style::Null || from == m_current)
         return;
-    const int dx = x - from.x();
-    const int dy = y - from.y();
+    const Brush ink = Brush::solid(m_pen.colour);
+    const int w = m_lineWidth;
+    // Upright and level lines cover the device pixels of the logical pixels they pass, as wide as a line.
+    if (from.x() == x) {
+        const double first = y > from.y() ? from.y() : y + 1, last = y > from.y() ? y : from.y() + 1;
+        const int column = device(x);
+        fillDevice(column, device(first), column + w, device(last), ink);
+        return;
+    }
+    if (from.y() == y) {
+        const double first = x > from.x() ? from.x() : x + 1, last = x > from.x() ? x : from.x() + 1;
+        const int line = device(y);
+        fillDevice(device(first), line, device(last), line + w, ink);
+        return;
+    }
+    const QPoint a(device(from.x()), device(from.y())), b(device(x), device(y));
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const QRect c = clip();
     for (int t = 0; t < steps; ++t)
-        plot(from.x() + roundedQuotient(t * dx, steps), from.y() + roundedQuotient(t * dy, steps),
-             m_pen.colour, c);
+        plot(a.x() + roundedQuotient(t * dx, steps), a.y() + roundedQuotient(t * dy, steps), m_pen.colour, c);
 }
 
-void Dc::fillSpan(int left, int top, int right, int bottom, const Brush& brush)
+void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush)
 {
     if (brush.style == Brush::Style::Null)
         return;
@@ -128,7 +157,12 @@ void Dc::fillSpan(int left, int top, int right, int bottom, const Brush& brush)
     }
 }
 
-void Dc::rectangle(int left, int top, int right, int bottom)
+void Dc::fillSpan(double left, double top, double right, double bottom, const Brush& brush)
+{
+    fillDevice(device(left), device(top), device(right), device(bottom), brush);
+}
+
+void Dc::rectangle(double left, double top, double right, double bottom)
 {
     if (m_pen.style == Pen::Style::Null) {
         fillSpan(left, top, right - 1, bottom - 1, m_brush);
@@ -136,62 +170,77 @@ void Dc::rectangle(int left, int top, int right, int bottom)
     }
     if (right - left < 1 || bottom - top < 1)
         return;
-    fillSpan(left + 1, top + 1, right - 1, bottom - 1, m_brush);
+    // The outline's last column and row stand where a line through right - 1, bottom - 1 would.
+    const int w = m_lineWidth;
+    const int l = device(left), t = device(top), r = device(right - 1) + w, b = device(bottom - 1) + w;
+    fillDevice(l + w, t + w, r - w, b - w, m_brush);
     const Brush outline = Brush::solid(m_pen.colour);
-    fillSpan(left, top, right, top + 1, outline);
-    fillSpan(left, bottom - 1, right, bottom, outline);
-    fillSpan(left, top, left + 1, bottom, outline);
-    fillSpan(right - 1, top, right, bottom, outline);
+    fillDevice(l, t, r, t + w, outline);
+    fillDevice(l, b - w, r, b, outline);
+    fillDevice(l, t, l + w, b, outline);
+    fillDevice(r - w, t, r, b, outline);
 }
 
-void Dc::fillRect(int left, int top, int right, int bottom, const Brush& brush)
+void Dc::fillRect(double left, double top, double right, double bottom, const Brush& brush)
 {
     fillSpan(left, top, right, bottom, brush);
 }
 
-void Dc::setPixel(int x, int y, QRgb colour) { plot(x, y, colour, clip()); }
+void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), colour, clip()); }
 
 QSize Dc::textExtent(const QString& text) const
 {
-    const QFontMetrics& metrics = cachedFont(m_font).metrics;
-    return QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+    const QFontMetrics& metrics = cachedFont(m_font, m_scale).metrics;
+    const QSize cell(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+    if (m_scale == 1.0)
+        return cell;
+    return QSize(int(std::lround(cell.width() / m_scale)), int(std::lround(cell.height() / m_scale)));
 }
 
-void Dc::textOut(int x, int y, const QString& text)
+void Dc::textOut(double x, double y, const QString& text)
 {
-    const CachedFont& cached = cachedFont(m_font);
+    const CachedFont& cached = cachedFont(m_font, m_scale);
     const QFont& font = cached.font;
     const QFontMetrics& metrics = cached.metrics;
     const int width = metrics.horizontalAdvance(text);
     const int ascent = metrics.ascent();
     const int height = ascent + metrics.descent();
 
-    int left = x;
+    int left = device(x);
     if ((m_textAlign & TextAlign::Centre) == TextAlign::Centre)
-        left = x - width / 2;
+        left -= width / 2;
     else if (m_textAlign & TextAlign::Right)
-        left = x - width;
-    int top = y;
+        left -= width;
+    int top = device(y);
     if ((m_textAlign & TextAlign::Baseline) == TextAlign::Baseline)
-        top = y - ascent;
+        top -= ascent;
     else if (m_textAlign & TextAlign::Bottom)
-        top = y - height;
+        top -= height;
 
     if (m_backgroundMode == BackgroundMode::Opaque)
-        fillSpan(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
+        fillDevice(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
 
     QPainter painter(m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, m_scale > 1.0);
     painter.setClipRect(clip());
     painter.setFont(font);
     painter.setPen(QColor(m_textColour));
     painter.drawText(QPoint(left, top + ascent), text);
 }
 
-void Dc::copy(int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op)
+void Dc::copy(double x, double y, double w, double h, const QImage& source, double sx, double sy, RasterOp op)
 {
-    stretchCopy(x, y, w, h, source, sx, sy, w, h, op);
+    const int left = device(x), top = device(y);
+    const int width = device(x + w) - left, height = device(y + h) - top;
+    stretchCopy(left, top, width, height, source, device(sx), device(sy), width, height, op);
+}
+
+void Dc::stamp(double x, double y, const QImage& picture, RasterOp op)
+{
+    const int left = device(x), top = device(y);
+    const int width = device(x + picture.width()) - left, height = device(y + picture.height()) - top;
+    stretchCopy(left, top, width, height, picture, 0, 0, picture.width(), picture.height(), op);
 }
 
 void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,

@@ -12,13 +12,19 @@
 //    negative extents;
 //  - a clipping rectangle limits every drawing.
 //
-// Every coordinate is an integer pixel of the target image. Antialiasing is always off.
+// Coordinates are logical pixels; the image holds `scale` device pixels for each of them (the
+// screen's device pixel ratio). A coordinate lands on the nearest device pixel, so a coordinate
+// that is a whole number of device pixels (a fraction of a logical one) is drawn exactly there. A
+// one-pixel line is lineWidth() device pixels wide, its first at the coordinate's device pixel;
+// text is drawn with the font at scale times its size. At scale 1 every coordinate is a pixel of
+// the image and nothing is antialiased.
 // Like a GDI device context, a Dc keeps its selected pen, brush, font, colours and alignment
 // between drawings; select...() returns what was selected before, so it can be put back.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -52,8 +58,9 @@ struct Font {
     int weight = 400;   // 400 normal, 700 bold
 };
 
-// The Qt font a Dc draws a Font with: pixel size, no antialiasing, full hinting, no kerning.
-QFont qtFont(const Font& font);
+// The Qt font a Dc draws a Font with at `scale`: pixel size times scale, full hinting, no kerning,
+// antialiased only above scale 1.
+QFont qtFont(const Font& font, double scale = 1.0);
 
 // Text alignment flags, with the values of the Windows TA_ constants.
 namespace TextAlign {
@@ -75,7 +82,12 @@ enum class RasterOp {
 class Dc {
 public:
     // Draws into `target`, which must outlive the Dc; it is converted to Format_RGB32 if needed.
-    explicit Dc(QImage& target);
+    explicit Dc(QImage& target, double scale = 1.0);
+
+    double scale() const { return m_scale; }
+    // The device pixel of a logical coordinate: the nearest one, halves upwards.
+    int device(double logical) const;
+    int lineWidth() const { return m_lineWidth; }
 
     QImage& image() { return *m_image; }
     const QImage& image() const { return *m_image; }
@@ -96,37 +108,41 @@ public:
     unsigned textAlign() const { return m_textAlign; }
 
     // Clipping rectangle (right and bottom excluded); every drawing stays inside it.
-    void setClipRect(int left, int top, int right, int bottom);
+    void setClipRect(double left, double top, double right, double bottom);
     void clearClip();
 
     // Lines with the current pen, end point excluded.
-    void moveTo(int x, int y);
-    void lineTo(int x, int y);
-    void line(int x1, int y1, int x2, int y2)
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void line(double x1, double y1, double x2, double y2)
     {
         moveTo(x1, y1);
         lineTo(x2, y2);
     }
 
-    void rectangle(int left, int top, int right, int bottom);
-    void fillRect(int left, int top, int right, int bottom, const Brush& brush);
-    void setPixel(int x, int y, QRgb colour);
+    void rectangle(double left, double top, double right, double bottom);
+    void fillRect(double left, double top, double right, double bottom, const Brush& brush);
+    // A dot as wide as a line.
+    void setPixel(double x, double y, QRgb colour);
 
     // Text at the reference point (x, y) with the current alignment, font and colours.
-    void textOut(int x, int y, const QString& text);
-    // The text's cell: advance width × (ascent + descent) of the current font.
+    void textOut(double x, double y, const QString& text);
+    // The text's cell: advance width × (ascent + descent) of the current font, in logical pixels.
     QSize textExtent(const QString& text) const;
 
-    // Block copies. copy() takes w × h pixels from (sx, sy) of the source to (x, y).
-    void copy(int x, int y, int w, int h, const QImage& source, int sx, int sy,
+    // Block copies. copy() takes w × h pixels from (sx, sy) of a source at the same scale to (x, y).
+    void copy(double x, double y, double w, double h, const QImage& source, double sx, double sy,
               RasterOp op = RasterOp::Copy);
-    void copy(int x, int y, int w, int h, const Dc& source, int sx, int sy, RasterOp op = RasterOp::Copy)
+    void copy(double x, double y, double w, double h, const Dc& source, double sx, double sy,
+              RasterOp op = RasterOp::Copy)
     {
         copy(x, y, w, h, source.image(), sx, sy, op);
     }
-    // Stretched copy. A negative extent runs from its origin towards smaller coordinates,
-    // the origin included; when a source and a destination extent differ in sign the picture
-    // is mirrored in that direction. Different magnitudes scale by nearest pixel.
+    // A picture of logical pixels at (x, y), each enlarged to the device pixels it covers.
+    void stamp(double x, double y, const QImage& picture, RasterOp op = RasterOp::Copy);
+    // Stretched copy in device pixels. A negative extent runs from its origin towards smaller
+    // coordinates, the origin included; when a source and a destination extent differ in sign the
+    // picture is mirrored in that direction. Different magnitudes scale by nearest pixel.
     void stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,
                      RasterOp op = RasterOp::Copy);
     void stretchCopy(int x, int y, int w, int h, const Dc& source, int sx, int sy, int sw, int sh,
@@ -136,11 +152,15 @@ public:
     }
 
 private:
-    QRect clip() const;  // clipping rectangle within the image
-    void fillSpan(int left, int top, int right, int bottom, const Brush& brush);  // right, bottom excluded
-    void plot(int x, int y, QRgb colour, const QRect& clip);
+    QRect clip() const;  // clipping rectangle within the image, device pixels
+    // Device pixels, right and bottom excluded.
+    void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
+    void fillSpan(double left, double top, double right, double bottom, const Brush& brush);  // logical
+    void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
 
     QImage* m_image;
+    double m_scale = 1.0;
+    int m_lineWidth = 1;
     Pen m_pen;
     Brush m_brush;
     Font m_font;
@@ -148,7 +168,7 @@ private:
     QRgb m_backgroundColour = qRgb(255, 255, 255);
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
     unsigned m_textAlign = TextAlign::Left | TextAlign::Top;
-    QPoint m_current;
+    QPointF m_current;
     bool m_clipped = false;
     QRect m_clip;
 };

@@ -25,10 +25,6 @@ int32_t clampPosition(int64_t p)
     return static_cast<int32_t>(std::clamp<int64_t>(p, calc::kPositionMin, calc::kPositionMax));
 }
 
-// The column the painter shows a position at. Truncating here instead would miss moves below
-// position 0 (-4499 and 1499 would share a column) and leave a view one pixel stale.
-int pixelColumn(int32_t p) { return calc::nearestPixel(p); }
-
 int32_t storedPosition(int bar)
 {
     return bar == kSlideBar ? g_settings.SlidePos : g_settings.CursorPos;
@@ -117,7 +113,11 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
         m_paint.mask = 0;
     auto columnMoved = [this](int which) {
         const int32_t painted = which == kSlideBar ? m_paint.paintedSlidePos : m_paint.paintedCursorPos;
-        return pixelColumn(storedPosition(which)) != pixelColumn(painted);
+        // The device columns the painter shows the positions at: at a finer ratio a smaller move
+        // shows. Truncating instead would miss moves below position 0 (-4499 and 1499 would share a
+        // column) and leave a view one pixel stale.
+        return calc::nearestDevicePixel(storedPosition(which), m_paintScale) !=
+               calc::nearestDevicePixel(painted, m_paintScale);
     };
     auto maskBit = [](int which) { return which == kSlideBar ? painting::kSlideMoved : painting::kCursorMoved; };
     if (columnMoved(bar))

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include <cmath>
+
 ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,13 +17,27 @@ ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
     setMouseTracking(true);  // the pointer shows where the rule can be dragged
 }
 
+namespace {
+QSize deviceSize(QSize size, double scale)
+{
+    return {int(std::floor(size.width() * scale + 0.5)), int(std::floor(size.height() * scale + 0.5))};
+}
+}  // namespace
+
 void ClientArea::resizeEvent(QResizeEvent*)
 {
-    QImage grown(size(), QImage::Format_RGB32);
+    QImage grown(deviceSize(size(), m_scale), QImage::Format_RGB32);
     grown.fill(palette().color(QPalette::Window));
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
     m_window->onClientResized(width());
+}
+
+void ClientArea::setImageScale(double scale)
+{
+    m_scale = scale;
+    m_image = QImage(deviceSize(size(), scale), QImage::Format_RGB32);
+    m_image.fill(palette().color(QPalette::Window));
 }
 
 bool ClientArea::event(QEvent* event)
@@ -71,6 +87,11 @@ void ClientArea::paintEvent(QPaintEvent* event)
 {
     m_window->paintFace(event->region());
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_image, r);
+    for (const QRect& r : event->region()) {
+        if (m_scale == 1.0)
+            painter.drawImage(r.topLeft(), m_image, r);
+        else  // device pixel for device pixel
+            painter.drawImage(QRectF(r), m_image,
+                              QRectF(r.x() * m_scale, r.y() * m_scale, r.width() * m_scale, r.height() * m_scale));
+    }
 }

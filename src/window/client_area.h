@@ -13,8 +13,12 @@ class ClientArea : public QWidget {
 public:
     explicit ClientArea(CMainWindow* window);
 
+    // The image has imageScale() device pixels for each pixel of the widget.
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
+    double imageScale() const { return m_scale; }
+    // A new, empty image at another scale; the next paint draws it all.
+    void setImageScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,4 +32,5 @@ protected:
 private:
     CMainWindow* m_window;
     QImage m_image;
+    double m_scale = 1.0;
 };

@@ -65,7 +65,8 @@ CMainWindow::CMainWindow()
     m_paint.mask = painting::kRepaintAll;
     m_paint.faceIntact = 1;
     setConversionMode(g_settings.Unit);
-    m_tables = GraduationTables::build();
+    m_paintScale = devicePixelRatioF();
+    m_tables = GraduationTables::build(scaleLengthAt(m_paintScale));
     createStatusBar();
     createToolbars();
     createRebar();

@@ -201,6 +201,8 @@ private:
     void createAccelerators();
     void loadMappedBitmaps();
     void createCanvas();
+    // Builds the tables and the canvas for another device pixel ratio and paints all anew.
+    void adoptPaintScale(double scale);
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();
     void focusCell(int item);
@@ -247,5 +249,6 @@ private:
     int16_t m_historyInsertPos = 8;
     calc::ConversionMode m_conversion;
     std::array<int, 8> m_captionStrings{};
-    GraduationTables m_tables;
+    GraduationTables m_tables;  // built at m_paintScale
+    double m_paintScale = 1.0;  // device pixels per pixel of the canvas, the client image and the tables
 };

@@ -20,10 +20,17 @@
 
 void CMainWindow::paintFace(const QRegion&)
 {
-    QImage& image = m_client->image();
-    if (image.isNull())
+    if (m_client->image().isNull())
         return;  // not laid out yet: the client area has had no resize event
-    Dc dc(image);
+    // A window moved to a screen of another ratio, or a ratio changed under it.
+    if (m_client->devicePixelRatioF() != m_paintScale)
+        adoptPaintScale(m_client->devicePixelRatioF());
+    if (m_client->imageScale() != m_paintScale) {
+        m_client->setImageScale(m_paintScale);
+        m_paint.paintedOnce = false;
+    }
+    QImage& image = m_client->image();
+    Dc dc(image, m_paintScale);
     const int extraWidth = m_client->width() - layout::kBaseClientWidth;
     const Brush& background = m_backgroundBrush;
 
@@ -34,7 +41,7 @@ void CMainWindow::paintFace(const QRegion&)
     int16_t mask = m_paint.mask;
     if (!m_paint.paintedOnce || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
         mask = painting::kRepaintAll;
-        dc.fillRect(0, 0, image.width(), image.height(), background);
+        dc.fillRect(0, 0, m_client->width(), m_client->height(), background);
         m_backgroundChanged = false;
     }
 
