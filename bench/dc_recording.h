@@ -2,18 +2,18 @@
 // What a stretch of drawing asked a Dc for: its visible lines and its texts, as the link-time
 // wrappers of Dc::moveTo, lineTo and textOut saw them (see dc_recording.cpp).
 
-#include <QLine>
-#include <QPoint>
+#include <QLineF>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
 
 struct DcRecording {
     struct Text {
-        QPoint at;
+        QPointF at;
         QString text;
     };
-    std::vector<QLine> lines;  // end point excluded, as Dc draws them
+    std::vector<QLineF> lines;  // logical pixels, end point excluded, as Dc draws them
     std::vector<Text> texts;
 };
 

@@ -27,8 +27,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTransform>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,19 +44,34 @@
 namespace {
 CMainWindow* g_window = nullptr;
 
-// The handler's column is p / 3000 rounded, so 3000 k - 1500 lies in column k and one unit less
-// in column k - 1: a line step across this boundary moves the picture by a pixel every time.
-constexpr int32_t kColumnBoundary = calc::kHome - 1500;
 
 // A thumb drag of 50 pixels that stays between the two follow thresholds (3 060 000 and
 // 3 240 000), where the index views stand still.
 constexpr int32_t kDragFrom = 3'230'000;
 constexpr int32_t kDragTo = kDragFrom - 150'000;
 
+// The device pixel ratio the window paints at (QT_SCALE_FACTOR), and what is built for it.
+double scale() { return g_window->clientArea()->imageScale(); }
+
+// The handler's column is p × k / 3000 rounded, so at k = 1 3000 c - 1500 lies in column c and
+// one unit less in column c - 1 (at k = 2, 1500 c - 750): a line step across this boundary moves
+// the picture by a device pixel every time.
+int32_t columnBoundary() { return calc::kHome - int32_t(std::lround(1500 / scale())); }
+
 const GraduationTables& tables()
 {
-    static const GraduationTables built = GraduationTables::build();
+    static const GraduationTables built = GraduationTables::build(scaleLengthAt(scale()));
     return built;
+}
+
+// The composition's and the readout's one-pixel lines and texts, drawn plainly at the scale.
+QPainter& plainPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing, scale() > 1.0);
+    const int width = std::max(1, int(std::lround(scale())));
+    painter.setPen(QPen(Qt::black, width == 1 ? 0 : width));  // 0: the raster engine's fast cosmetic lines
+    painter.setFont(qtFont(normalFont(), scale()));
+    return painter;
 }
 
 // Puts the rule at the given positions and paints it whole, so that the painted positions,
@@ -79,15 +96,17 @@ bool formatsHold(benchmark::State& state)
     return true;
 }
 
-// Floor of figures 1 to 4: one plain copy of the face-sized area, canvas to window image.
+// Floor of figures 1 to 4: one plain copy of the face-sized area, canvas to window image, in
+// device pixels.
 void FaceCopyFloor(benchmark::State& state)
 {
     if (!formatsHold(state))
         return;
     QImage& image = g_window->clientArea()->image();
     const QImage& canvas = g_window->canvas();
-    const QRect area(0, 0, g_window->clientWidth(), layout::kCanvasHeight);
-    const QPoint to(0, layout::kFaceTopY - 1);
+    const double k = scale();
+    const QRect area(0, 0, int(std::lround(g_window->clientWidth() * k)), int(std::lround(layout::kCanvasHeight * k)));
+    const QPoint to(0, int(std::lround((layout::kFaceTopY - 1) * k)));
     for (auto _ : state) {
         QPainter painter(&image);
         painter.drawImage(to, canvas, area);
@@ -103,9 +122,9 @@ void lineStep(benchmark::State& state, int bar)
         return;
     // The slide bar runs against the slide position: a right step lowers it.
     if (bar == 0)
-        placeRule(kColumnBoundary, calc::kHome);
+        placeRule(columnBoundary(), calc::kHome);
     else
-        placeRule(calc::kHome, kColumnBoundary - 1);
+        placeRule(calc::kHome, columnBoundary() - 1);
     const QRegion face(g_window->faceRect());
     const int bit = bar == 0 ? 1 : 2;
     bool right = true;
@@ -161,8 +180,8 @@ void FullRepaint(benchmark::State& state)
 // Both stators and the front slide: a composer that has drawn nothing yet draws all three bands.
 void FaceComposition(benchmark::State& state)
 {
-    QImage canvas = newCanvas();
-    Dc dc(canvas);
+    QImage canvas = newCanvas(scale());
+    Dc dc(canvas, scale());
     for (auto _ : state) {
         FaceComposer composer;
         composer.compose(dc, tables(), FaceState{0, 0});
@@ -174,8 +193,8 @@ const DcRecording& faceRecording()
 {
     static const DcRecording recording = [] {
         DcRecording r;
-        QImage canvas = newCanvas();
-        Dc dc(canvas);
+        QImage canvas = newCanvas(scale());
+        Dc dc(canvas, scale());
         const DcRecorder recorder(r);
         FaceComposer().compose(dc, tables(), FaceState{0, 0});
         return r;
@@ -187,16 +206,16 @@ const DcRecording& faceRecording()
 void FaceCompositionFloor(benchmark::State& state)
 {
     const DcRecording& recording = faceRecording();
-    QImage canvas = newCanvas();
-    const QFont font = qtFont(normalFont());
+    QImage canvas = newCanvas(scale());
+    const QTransform toDevice = QTransform::fromScale(scale(), scale());
+    std::vector<QLineF> lines;
+    for (const QLineF& line : recording.lines)
+        lines.push_back(toDevice.map(line));
     for (auto _ : state) {
         QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setPen(QPen(Qt::black, 0));  // cosmetic: the raster engine's fast one-pixel lines
-        painter.drawLines(recording.lines.data(), int(recording.lines.size()));
-        painter.setFont(font);
+        plainPainter(painter).drawLines(lines.data(), int(lines.size()));
         for (const DcRecording::Text& text : recording.texts)
-            painter.drawText(text.at, text.text);
+            painter.drawText(toDevice.map(text.at), text.text);
     }
     state.counters["lines"] = double(recording.lines.size());
     state.counters["texts"] = double(recording.texts.size());
@@ -207,7 +226,7 @@ void Readout(benchmark::State& state)
 {
     placeRule(calc::kHome, calc::kHome);
     QImage image = g_window->clientArea()->image().copy();
-    Dc dc(image);
+    Dc dc(image, scale());
     dc.selectFont(normalFont());
     drawing::ReadoutPanelInput input;
     input.reading = {g_settings.SlidePos, g_settings.CursorPos, g_settings.SlideRev, g_settings.SinNum,
@@ -250,14 +269,11 @@ void ReadoutFloor(benchmark::State& state)
             if (column != 1 && row != 0 && row != 1 && row != 6 && row != 7)
                 continue;
             const QString text = QString::number(1.0 + 0.12345 * double(texts.size()), 'f', 5);
-            texts.push_back({QPoint(columns[column] - 25, layout::kRowY[size_t(row)] + 12), text});
+            texts.push_back({QPointF(columns[column] - 25, layout::kRowY[size_t(row)] + 12) * scale(), text});
         }
-    const QFont font = qtFont(normalFont());
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setPen(Qt::black);
-        painter.setFont(font);
+        plainPainter(painter);
         for (const DcRecording::Text& text : texts)
             painter.drawText(text.at, text.text);
     }
@@ -383,13 +399,15 @@ int main(int argc, char** argv)
                  " one-pixel lines and " + std::to_string(recording.texts.size()) +
                  " texts (recorded at Dc::lineTo and Dc::textOut)\n";
     }
+    // Figures at another ratio are named for it, so that both runs can stand in one table.
+    const std::string at = scale() == 1.0 ? std::string() : " at k=" + QString::number(scale()).toStdString();
     for (const Figure& figure : kFigures) {
         const double value = reporter.seconds(figure.benchmark), floor = reporter.seconds(figure.floor);
         if (value <= 0 || floor <= 0)
             continue;  // filtered out or failed
         char ratio[32];
         std::snprintf(ratio, sizeof ratio, "%.2f", value / floor);
-        lines += std::string(figure.label) + ": " + ratio + " x floor (" + duration(value) + ", floor " +
+        lines += std::string(figure.label) + at + ": " + ratio + " x floor (" + duration(value) + ", floor " +
                  duration(floor) + ")\n";
     }
     std::fputs(lines.c_str(), stdout);

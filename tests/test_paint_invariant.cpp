@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -38,12 +40,14 @@ std::string hex(QRgb colour)
     return text;
 }
 
-// The first pixel of the face rows where the two images differ, or an empty string.
-std::string firstDifference(const QImage& painted, const QImage& full)
+// The first pixel of the face rows where the two images differ, or an empty string. The images
+// hold `scale` device pixels per pixel.
+std::string firstDifference(const QImage& painted, const QImage& full, double scale)
 {
     if (painted.size() != full.size())
         return "image sizes differ";
-    for (int y = kTopRow; y <= kBottomRow; ++y)
+    const int top = int(std::floor(kTopRow * scale)), bottom = int(std::ceil((kBottomRow + 1) * scale)) - 1;
+    for (int y = top; y <= std::min(bottom, painted.height() - 1); ++y)
         for (int x = 0; x < painted.width(); ++x)
             if (rgb(painted.pixel(x, y)) != rgb(full.pixel(x, y)))
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + hex(painted.pixel(x, y)) +
@@ -86,7 +90,7 @@ public:
         m_window->paintState().paintedOnce = false;
         m_window->paintState().mask = 7;
         m_window->clientArea()->repaint();
-        return firstDifference(painted, m_window->clientArea()->image());
+        return firstDifference(painted, m_window->clientArea()->image(), m_window->clientArea()->imageScale());
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
