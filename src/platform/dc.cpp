@@ -5,8 +5,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +49,60 @@ const CachedFont& cachedFont(const Font& font, double scale)
     return *cache.back();
 }
 
+QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+// The picture of an opaque text's cell: the background with the text on it, drawn once and
+// copied afterwards. A text whose glyphs reach out of its cell is never kept (null picture), as
+// a copy of the cell would cut them.
+struct TextCellKey {
+    QString text;
+    QString face;
+    int height, weight;
+    double scale;
+    QRgb colour, background;
+    bool operator<(const TextCellKey& o) const
+    {
+        return std::tie(text, face, height, weight, scale, colour, background) <
+               std::tie(o.text, o.face, o.height, o.weight, o.scale, o.colour, o.background);
+    }
+};
+
+void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiased, QPoint at, const QString& text)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
+    painter.setFont(font);
+    painter.setPen(QColor(colour));
+    painter.drawText(at, text);
+}
+
+const QImage& textCell(const TextCellKey& key, const QFont& font, const QFontMetrics& metrics)
+{
+    static std::map<TextCellKey, QImage> cells;
+    if (const auto found = cells.find(key); found != cells.end())
+        return found->second;
+    if (cells.size() > 2000)
+        cells.clear();  // texts come and go with the values shown; a bound keeps memory flat
+    const int width = metrics.horizontalAdvance(key.text), height = metrics.ascent() + metrics.descent();
+    const int margin = height;
+    QImage drawn(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32);
+    const QRgb background = key.background | 0xff000000u;
+    drawn.fill(background);
+    {
+        QPainter painter(&drawn);
+        drawText(painter, font, key.colour, key.scale > 1.0, QPoint(margin, margin + metrics.ascent()), key.text);
+    }
+    const QRect cell(margin, margin, width, height);
+    bool inside = true;
+    for (int y = 0; y < drawn.height() && inside; ++y) {
+        const QRgb* line = row(drawn, y);
+        for (int x = 0; x < drawn.width() && inside; ++x)
+            inside = line[x] == background || cell.contains(x, y);
+    }
+    return cells.emplace(key, inside ? drawn.copy(cell) : QImage()).first->second;
+}
+
 // a / n rounded to the nearest integer, halves upwards; n > 0.
 int roundedQuotient(int a, int n)
 {
@@ -54,8 +111,6 @@ int roundedQuotient(int a, int n)
     return twice >= 0 ? twice / d : -((-twice + d - 1) / d);
 }
 
-QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
-const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 }  // namespace
 
 Dc::Dc(QImage& target, double scale)
@@ -144,16 +199,27 @@ void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush
         return;
     const bool pattern = brush.style == Brush::Style::Pattern && !brush.pattern.isNull();
     const QRgb colour = brush.colour | 0xff000000u;
+    uchar* bits = m_image->bits();  // one detach check for the whole fill
+    const qsizetype stride = m_image->bytesPerLine();
+    const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* line = row(*m_image, y);
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
         if (!pattern) {
-            std::fill(line + area.left(), line + area.right() + 1, colour);
+            std::fill(line, line + width, colour);
             continue;
         }
+        // One period of the tile at the row's phase, then copies of what is already written.
         const QRgb* tile = row(brush.pattern, y % brush.pattern.height());
         const int w = brush.pattern.width();
-        for (int x = area.left(); x <= area.right(); ++x)
-            line[x] = tile[x % w] | 0xff000000u;
+        const int period = std::min(w, width);
+        for (int i = 0; i < period; ++i)
+            line[i] = tile[(area.left() + i) % w] | 0xff000000u;
+        for (int done = period; done < width;) {
+            const int periods = done / w * w;  // whole periods written so far
+            const int chunk = std::min(periods, width - done);
+            std::memcpy(line + done, line + done - periods, size_t(chunk) * sizeof(QRgb));
+            done += chunk;
+        }
     }
 }
 
@@ -217,16 +283,18 @@ void Dc::textOut(double x, double y, const QString& text)
     else if (m_textAlign & TextAlign::Bottom)
         top -= height;
 
-    if (m_backgroundMode == BackgroundMode::Opaque)
+    if (m_backgroundMode == BackgroundMode::Opaque) {
+        const TextCellKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour, m_backgroundColour};
+        if (const QImage& cell = textCell(key, font, metrics); !cell.isNull()) {
+            stretchCopy(left, top, width, height, cell, 0, 0, width, height);
+            return;
+        }
         fillDevice(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
+    }
 
     QPainter painter(m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, m_scale > 1.0);
     painter.setClipRect(clip());
-    painter.setFont(font);
-    painter.setPen(QColor(m_textColour));
-    painter.drawText(QPoint(left, top + ascent), text);
+    drawText(painter, font, m_textColour, m_scale > 1.0, QPoint(left, top + ascent), text);
 }
 
 void Dc::copy(double x, double y, double w, double h, const QImage& source, double sx, double sy, RasterOp op)
@@ -258,15 +326,18 @@ void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, i
     if (w == sw && h == sh && w > 0 && h > 0) {
         // Same size, same direction: whole clipped rows without the per-pixel scaling.
         const QRect area = QRect(x, y, w, h) & c & from.translated(x - sx, y - sy);
+        if (area.isEmpty())
+            return;
+        uchar* bits = m_image->bits();  // one detach check for the whole copy
+        const qsizetype stride = m_image->bytesPerLine();
         for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-            QRgb* target = row(*m_image, ty) + area.left();
+            QRgb* target = reinterpret_cast<QRgb*>(bits + ty * stride) + area.left();
             const QRgb* pixels = row(opaque, ty - y + sy) + (area.left() - x + sx);
             if (op == RasterOp::And)
                 for (int i = 0; i < area.width(); ++i)
                     target[i] = (target[i] & pixels[i]) | 0xff000000u;
             else
-                for (int i = 0; i < area.width(); ++i)
-                    target[i] = pixels[i] | 0xff000000u;
+                std::memcpy(target, pixels, size_t(area.width()) * sizeof(QRgb));  // RGB32 is opaque
         }
         return;
     }
