@@ -207,15 +207,19 @@ void FaceCompositionFloor(benchmark::State& state)
 {
     const DcRecording& recording = faceRecording();
     QImage canvas = newCanvas(scale());
+    // At device pixels, as the Dc draws them.
     const QTransform toDevice = QTransform::fromScale(scale(), scale());
-    std::vector<QLineF> lines;
+    std::vector<QLine> lines;
     for (const QLineF& line : recording.lines)
-        lines.push_back(toDevice.map(line));
+        lines.push_back(toDevice.map(line).toLine());
+    std::vector<QPoint> at;
+    for (const DcRecording::Text& text : recording.texts)
+        at.push_back(toDevice.map(text.at).toPoint());
     for (auto _ : state) {
         QPainter painter(&canvas);
         plainPainter(painter).drawLines(lines.data(), int(lines.size()));
-        for (const DcRecording::Text& text : recording.texts)
-            painter.drawText(toDevice.map(text.at), text.text);
+        for (size_t i = 0; i < at.size(); ++i)
+            painter.drawText(at[i], recording.texts[i].text);
     }
     state.counters["lines"] = double(recording.lines.size());
     state.counters["texts"] = double(recording.texts.size());
@@ -269,7 +273,7 @@ void ReadoutFloor(benchmark::State& state)
             if (column != 1 && row != 0 && row != 1 && row != 6 && row != 7)
                 continue;
             const QString text = QString::number(1.0 + 0.12345 * double(texts.size()), 'f', 5);
-            texts.push_back({QPointF(columns[column] - 25, layout::kRowY[size_t(row)] + 12) * scale(), text});
+            texts.push_back({(QPointF(columns[column] - 25, layout::kRowY[size_t(row)] + 12) * scale()).toPoint(), text});
         }
     for (auto _ : state) {
         QPainter painter(&image);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -34,6 +35,16 @@ struct CachedFont {
     double scale;
     QFont font;
     QFontMetrics metrics;
+    mutable QHash<QString, int> advances;  // shaping a text costs more than drawing it
+
+    int advance(const QString& text) const
+    {
+        if (const auto found = advances.constFind(text); found != advances.cend())
+            return *found;
+        if (advances.size() > 4000)
+            advances.clear();
+        return *advances.insert(text, metrics.horizontalAdvance(text));
+    }
 };
 
 const CachedFont& cachedFont(const Font& font, double scale)
@@ -45,27 +56,33 @@ const CachedFont& cachedFont(const Font& font, double scale)
             return *entry;
     const QFont q = qtFont(font, scale);
     const QImage device(1, 1, QImage::Format_RGB32);
-    cache.push_back(std::make_unique<CachedFont>(CachedFont{font, scale, q, QFontMetrics(q, &device)}));
+    cache.push_back(std::make_unique<CachedFont>(CachedFont{font, scale, q, QFontMetrics(q, &device), {}}));
     return *cache.back();
 }
 
 QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
-// The picture of an opaque text's cell: the background with the text on it, drawn once and
-// copied afterwards. A text whose glyphs reach out of its cell is never kept (null picture), as
-// a copy of the cell would cut them.
-struct TextCellKey {
+// The picture of a text: its glyphs in their colour on a transparent ground (premultiplied),
+// drawn once and laid over the target afterwards, which costs far less than shaping and drawing
+// it again. `origin` is where the reference point of the drawing (left, baseline) lies in it. A
+// text whose glyphs reach the edge of the picture is never kept (null picture).
+struct TextPictureKey {
     QString text;
     QString face;
     int height, weight;
     double scale;
-    QRgb colour, background;
-    bool operator<(const TextCellKey& o) const
+    QRgb colour;
+    bool operator<(const TextPictureKey& o) const
     {
-        return std::tie(text, face, height, weight, scale, colour, background) <
-               std::tie(o.text, o.face, o.height, o.weight, o.scale, o.colour, o.background);
+        return std::tie(text, face, height, weight, scale, colour) <
+               std::tie(o.text, o.face, o.height, o.weight, o.scale, o.colour);
     }
+};
+
+struct TextPicture {
+    QImage image;
+    QPoint origin;
 };
 
 void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiased, QPoint at, const QString& text)
@@ -77,30 +94,46 @@ void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiase
     painter.drawText(at, text);
 }
 
-const QImage& textCell(const TextCellKey& key, const QFont& font, const QFontMetrics& metrics)
+const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cached)
 {
-    static std::map<TextCellKey, QImage> cells;
-    if (const auto found = cells.find(key); found != cells.end())
+    static std::map<TextPictureKey, TextPicture> pictures;
+    if (const auto found = pictures.find(key); found != pictures.end())
         return found->second;
-    if (cells.size() > 2000)
-        cells.clear();  // texts come and go with the values shown; a bound keeps memory flat
-    const int width = metrics.horizontalAdvance(key.text), height = metrics.ascent() + metrics.descent();
-    const int margin = height;
-    QImage drawn(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32);
-    const QRgb background = key.background | 0xff000000u;
-    drawn.fill(background);
+    if (pictures.size() > 4000)
+        pictures.clear();  // texts come and go with the values shown; a bound keeps memory flat
+    const QFontMetrics& metrics = cached.metrics;
+    const int height = metrics.ascent() + metrics.descent(), margin = height;
+    QImage drawn(cached.advance(key.text) + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    const QPoint origin(margin, margin + metrics.ascent());
     {
         QPainter painter(&drawn);
-        drawText(painter, font, key.colour, key.scale > 1.0, QPoint(margin, margin + metrics.ascent()), key.text);
+        drawText(painter, cached.font, key.colour, key.scale > 1.0, origin, key.text);
     }
-    const QRect cell(margin, margin, width, height);
-    bool inside = true;
-    for (int y = 0; y < drawn.height() && inside; ++y) {
+    // Cropped to the glyphs; glyphs on the edge may have been cut, so they are drawn directly.
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
         const QRgb* line = row(drawn, y);
-        for (int x = 0; x < drawn.width() && inside; ++x)
-            inside = line[x] == background || cell.contains(x, y);
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
     }
-    return cells.emplace(key, inside ? drawn.copy(cell) : QImage()).first->second;
+    TextPicture picture;
+    if (ink.isEmpty())
+        picture.image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied), picture.image.fill(Qt::transparent);
+    else if (ink.left() > 0 && ink.top() > 0 && ink.right() < drawn.width() - 1 && ink.bottom() < drawn.height() - 1)
+        picture = {drawn.copy(ink), origin - ink.topLeft()};
+    return pictures.emplace(key, picture).first->second;
+}
+
+// Each channel of x times a / 255, rounded (as the raster engine blends).
+QRgb scaled(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    uint u = ((x >> 8) & 0xff00ffu) * a;
+    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return u | t;
 }
 
 // a / n rounded to the nearest integer, halves upwards; n > 0.
@@ -123,7 +156,9 @@ Dc::Dc(QImage& target, double scale)
 int Dc::device(double logical) const
 {
     // The small allowance keeps a whole number of device pixels, given as a fraction, whole.
-    return static_cast<int>(std::floor(logical * m_scale + 0.5 + 1e-9));
+    const double v = logical * m_scale + 0.5 + 1e-9;
+    const int truncated = static_cast<int>(v);
+    return truncated - (v < truncated);  // the floor, without a library call
 }
 
 Pen Dc::selectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
@@ -256,8 +291,8 @@ void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), 
 
 QSize Dc::textExtent(const QString& text) const
 {
-    const QFontMetrics& metrics = cachedFont(m_font, m_scale).metrics;
-    const QSize cell(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+    const CachedFont& cached = cachedFont(m_font, m_scale);
+    const QSize cell(cached.advance(text), cached.metrics.ascent() + cached.metrics.descent());
     if (m_scale == 1.0)
         return cell;
     return QSize(int(std::lround(cell.width() / m_scale)), int(std::lround(cell.height() / m_scale)));
@@ -268,7 +303,7 @@ void Dc::textOut(double x, double y, const QString& text)
     const CachedFont& cached = cachedFont(m_font, m_scale);
     const QFont& font = cached.font;
     const QFontMetrics& metrics = cached.metrics;
-    const int width = metrics.horizontalAdvance(text);
+    const int width = cached.advance(text);
     const int ascent = metrics.ascent();
     const int height = ascent + metrics.descent();
 
@@ -283,18 +318,38 @@ void Dc::textOut(double x, double y, const QString& text)
     else if (m_textAlign & TextAlign::Bottom)
         top -= height;
 
-    if (m_backgroundMode == BackgroundMode::Opaque) {
-        const TextCellKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour, m_backgroundColour};
-        if (const QImage& cell = textCell(key, font, metrics); !cell.isNull()) {
-            stretchCopy(left, top, width, height, cell, 0, 0, width, height);
-            return;
-        }
+    if (m_backgroundMode == BackgroundMode::Opaque)
         fillDevice(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
-    }
 
+    const TextPictureKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour};
+    if (const TextPicture& picture = textPicture(key, cached); !picture.image.isNull()) {
+        lay(picture.image, QPoint(left, top + ascent) - picture.origin);
+        return;
+    }
     QPainter painter(m_image);
     painter.setClipRect(clip());
     drawText(painter, font, m_textColour, m_scale > 1.0, QPoint(left, top + ascent), text);
+}
+
+void Dc::lay(const QImage& picture, QPoint at)
+{
+    const QRect area = QRect(at, picture.size()) & clip();
+    if (area.isEmpty())
+        return;
+    uchar* bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* target = reinterpret_cast<QRgb*>(bits + y * stride);
+        const QRgb* source = row(picture, y - at.y()) - at.x();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = source[x];
+            const int a = qAlpha(s);
+            if (a == 255)
+                target[x] = s;
+            else if (a != 0)  // source over, premultiplied
+                target[x] = 0xff000000u | ((s + scaled(target[x], 255 - a)) & 0xffffffu);
+        }
+    }
 }
 
 void Dc::copy(double x, double y, double w, double h, const QImage& source, double sx, double sy, RasterOp op)

@@ -157,6 +157,7 @@ private:
     void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
     void fillSpan(double left, double top, double right, double bottom, const Brush& brush);  // logical
     void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
+    void lay(const QImage& picture, QPoint at);  // a premultiplied picture over the image, device pixels
 
     QImage* m_image;
     double m_scale = 1.0;
