@@ -73,12 +73,14 @@ struct TextPictureKey {
     int height, weight;
     double scale;
     QRgb colour;
-    bool operator<(const TextPictureKey& o) const
-    {
-        return std::tie(text, face, height, weight, scale, colour) <
-               std::tie(o.text, o.face, o.height, o.weight, o.scale, o.colour);
-    }
+    QRgb background;  // of an opaque text's cell; ignored by the glyph pictures
+    bool operator==(const TextPictureKey&) const = default;
 };
+
+size_t qHash(const TextPictureKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.face, k.height, k.weight, k.scale, k.colour, k.background);
+}
 
 struct TextPicture {
     QImage image;
@@ -96,9 +98,9 @@ void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiase
 
 const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cached)
 {
-    static std::map<TextPictureKey, TextPicture> pictures;
-    if (const auto found = pictures.find(key); found != pictures.end())
-        return found->second;
+    static QHash<TextPictureKey, TextPicture> pictures;
+    if (const auto found = pictures.constFind(key); found != pictures.cend())
+        return *found;
     if (pictures.size() > 4000)
         pictures.clear();  // texts come and go with the values shown; a bound keeps memory flat
     const QFontMetrics& metrics = cached.metrics;
@@ -123,7 +125,30 @@ const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cach
         picture.image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied), picture.image.fill(Qt::transparent);
     else if (ink.left() > 0 && ink.top() > 0 && ink.right() < drawn.width() - 1 && ink.bottom() < drawn.height() - 1)
         picture = {drawn.copy(ink), origin - ink.topLeft()};
-    return pictures.emplace(key, picture).first->second;
+    return *pictures.insert(key, picture);
+}
+
+// An opaque text's whole cell, the glyphs laid on its background: copied as it is, the cheapest
+// of all. Null when the glyphs reach out of the cell.
+const QImage& textCell(const TextPictureKey& key, const CachedFont& cached)
+{
+    static QHash<TextPictureKey, QImage> cells;
+    if (const auto found = cells.constFind(key); found != cells.cend())
+        return *found;
+    if (cells.size() > 4000)
+        cells.clear();
+    TextPictureKey glyphs = key;
+    glyphs.background = 0;
+    const TextPicture& picture = textPicture(glyphs, cached);
+    const QRect cell(0, 0, cached.advance(key.text), cached.metrics.ascent() + cached.metrics.descent());
+    const QPoint at = QPoint(0, cached.metrics.ascent()) - picture.origin;
+    QImage image;
+    if (!picture.image.isNull() && cell.contains(QRect(at, picture.image.size()))) {
+        image = QImage(cell.size(), QImage::Format_RGB32);
+        image.fill(key.background | 0xff000000u);
+        Dc(image).lay(picture.image, at);
+    }
+    return *cells.insert(key, image);
 }
 
 // Each channel of x times a / 255, rounded (as the raster engine blends).
@@ -318,10 +343,17 @@ void Dc::textOut(double x, double y, const QString& text)
     else if (m_textAlign & TextAlign::Bottom)
         top -= height;
 
-    if (m_backgroundMode == BackgroundMode::Opaque)
+    TextPictureKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour, 0};
+    if (m_backgroundMode == BackgroundMode::Opaque) {
+        key.background = m_backgroundColour;
+        if (const QImage& cell = textCell(key, cached); !cell.isNull()) {
+            stretchCopy(left, top, width, height, cell, 0, 0, width, height);
+            return;
+        }
+        key.background = 0;
         fillDevice(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
+    }
 
-    const TextPictureKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour};
     if (const TextPicture& picture = textPicture(key, cached); !picture.image.isNull()) {
         lay(picture.image, QPoint(left, top + ascent) - picture.origin);
         return;

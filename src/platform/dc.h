@@ -140,6 +140,8 @@ public:
     }
     // A picture of logical pixels at (x, y), each enlarged to the device pixels it covers.
     void stamp(double x, double y, const QImage& picture, RasterOp op = RasterOp::Copy);
+    // A premultiplied picture laid over the image (source over) at device pixel `at`.
+    void lay(const QImage& picture, QPoint at);
     // Stretched copy in device pixels. A negative extent runs from its origin towards smaller
     // coordinates, the origin included; when a source and a destination extent differ in sign the
     // picture is mirrored in that direction. Different magnitudes scale by nearest pixel.
@@ -157,7 +159,6 @@ private:
     void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
     void fillSpan(double left, double top, double right, double bottom, const Brush& brush);  // logical
     void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
-    void lay(const QImage& picture, QPoint at);  // a premultiplied picture over the image, device pixels
 
     QImage* m_image;
     double m_scale = 1.0;
