@@ -262,12 +262,23 @@ void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush
     uchar* bits = m_image->bits();  // one detach check for the whole fill
     const qsizetype stride = m_image->bytesPerLine();
     const int width = area.width();
+    if (!pattern && width >= 64) {
+        // One row filled, the others copied from it: a long copy runs at the memory's own speed.
+        QRgb* first = reinterpret_cast<QRgb*>(bits + area.top() * stride) + area.left();
+        std::fill(first, first + width, colour);
+        for (int y = area.top() + 1; y <= area.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + area.left(), first, size_t(width) * sizeof(QRgb));
+        return;
+    }
+    if (!pattern) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+            std::fill(line, line + width, colour);
+        }
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
-        if (!pattern) {
-            std::fill(line, line + width, colour);
-            continue;
-        }
         // One period of the tile at the row's phase, then copies of what is already written.
         const QRgb* tile = row(brush.pattern, y % brush.pattern.height());
         const int w = brush.pattern.width();
