@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPalette>
 
+#include <algorithm>
 #include <map>
 
 namespace resources {
@@ -238,17 +242,60 @@ QImage loadMappedBitmap(int id, const QPalette& palette)
     return mapButtonColours(loadBitmap(id), palette);
 }
 
+namespace {
+// An icon of PNG files, one per size, read only when a size of it is drawn: QIcon reads every
+// file it is given at once, and the large sizes cost a noticeable part of the start.
+class LazyFileIcon : public QIconEngine {
+public:
+    void addSize(int size, const QString& file) { m_files[size] = file; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (m_files.empty() || size.isEmpty())
+            return {};
+        const int wanted = std::max(size.width(), size.height());
+        const auto fitting = m_files.lower_bound(wanted);  // the smallest one as large, else the largest
+        const auto& [fileSize, file] = fitting == m_files.end() ? *m_files.rbegin() : *fitting;
+        QPixmap& read = m_read[fileSize];
+        if (read.isNull())
+            read.load(file);
+        return fileSize == wanted && size.width() == size.height()
+                   ? read
+                   : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, shown);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& entry : m_files)
+            sizes.append(QSize(entry.first, entry.first));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    bool isNull() override { return m_files.empty(); }
+    QIconEngine* clone() const override { return new LazyFileIcon(*this); }
+
+private:
+    std::map<int, QString> m_files;
+    std::map<int, QPixmap> m_read;
+};
+}  // namespace
+
 QIcon applicationIcon()
 {
     // The sizes that the build rendered from res/icon/kestrin.svg, the same the desktop shows.
-    // Named kestrin<size>.png. Given its size, QIcon decodes a file only when that size is drawn.
-    QIcon icon;
+    // Named kestrin<size>.png.
+    auto* engine = new LazyFileIcon;
     const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kestrin*.png"));
-    for (const QString& file : sizes.entryList()) {
-        const int size = QStringView(file).mid(7).chopped(4).toInt();
-        icon.addFile(sizes.filePath(file), QSize(size, size));
-    }
-    return icon;
+    for (const QString& file : sizes.entryList())
+        engine->addSize(QStringView(file).mid(7).chopped(4).toInt(), sizes.filePath(file));
+    return QIcon(engine);
 }
 
 // ---------------------------------------------------------------- string table
