@@ -123,7 +123,7 @@ int scaleLengthAt(double scale) { return int(std::lround(layout::kScaleLength * 
 QImage newCanvas(double scale)
 {
     const auto size = [scale](int pixels) { return int(std::floor(pixels * scale + 0.5)); };
-    QImage canvas(size(layout::kCanvasWidth), size(layout::kCanvasHeight), QImage::Format_RGB32);
+    QImage canvas = newPreparedImage(QSize(size(layout::kCanvasWidth), size(layout::kCanvasHeight)));
     canvas.fill(Qt::black);
     return canvas;
 }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/mman.h>
+
 QFont qtFont(const Font& font, double scale)
 {
     QFont q(font.face);
@@ -457,4 +459,24 @@ void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, i
             target[tx] = (op == RasterOp::And ? (target[tx] & pixels[fx]) : pixels[fx]) | 0xff000000u;
         }
     }
+}
+
+QImage newPreparedImage(QSize size)
+{
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(std::max(size.height(), 0));
+    if (bytes == 0)
+        return QImage(size, QImage::Format_RGB32);
+    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(size, QImage::Format_RGB32);
+    auto* mapping = new std::pair<void*, size_t>(memory, bytes);
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(), stride, QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<std::pair<void*, size_t>*>(info);
+            ::munmap(m->first, m->second);
+            delete m;
+        },
+        mapping);
 }

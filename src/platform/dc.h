@@ -174,3 +174,8 @@ private:
     bool m_clipped = false;
     QRect m_clip;
 };
+
+// A new RGB32 image whose memory is mapped at once, not page by page as it is first written:
+// for the large images of the face, whose every page is written right away, that is several
+// times cheaper (a page fault costs most in a virtual machine).
+QImage newPreparedImage(QSize size);

@@ -2,6 +2,8 @@
 
 #include "window/main_window.h"
 
+#include "platform/dc.h"
+
 #include <QPainter>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -26,18 +28,20 @@ QSize deviceSize(QSize size, double scale)
 
 void ClientArea::resizeEvent(QResizeEvent*)
 {
-    QImage grown(deviceSize(size(), m_scale), QImage::Format_RGB32);
-    grown.fill(palette().color(QPalette::Window));
-    QPainter(&grown).drawImage(0, 0, m_image);
-    m_image = grown;
     m_window->onClientResized(width());
 }
 
-void ClientArea::setImageScale(double scale)
+bool ClientArea::prepareImage(double scale)
 {
+    // Made at the paint, not at every resize: a window is resized several times before it is
+    // shown, and every new image costs the pages it is written to.
+    const QSize wanted = deviceSize(size(), scale);
+    if (scale == m_scale && m_image.size() == wanted)
+        return false;
     m_scale = scale;
-    m_image = QImage(deviceSize(size(), scale), QImage::Format_RGB32);
+    m_image = newPreparedImage(wanted);
     m_image.fill(palette().color(QPalette::Window));
+    return true;
 }
 
 bool ClientArea::event(QEvent* event)

@@ -17,8 +17,9 @@ public:
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
     double imageScale() const { return m_scale; }
-    // A new, empty image at another scale; the next paint draws it all.
-    void setImageScale(double scale);
+    // Makes the image fit the widget's size at `scale`; true when it is a new, empty one that
+    // the paint must draw whole.
+    bool prepareImage(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,15 +20,11 @@
 
 void CMainWindow::paintFace(const QRegion&)
 {
-    if (m_client->image().isNull())
-        return;  // not laid out yet: the client area has had no resize event
     // A window moved to a screen of another ratio, or a ratio changed under it.
     if (m_client->devicePixelRatioF() != m_paintScale)
         adoptPaintScale(m_client->devicePixelRatioF());
-    if (m_client->imageScale() != m_paintScale) {
-        m_client->setImageScale(m_paintScale);
+    if (m_client->prepareImage(m_paintScale))
         m_paint.paintedOnce = false;
-    }
     QImage& image = m_client->image();
     Dc dc(image, m_paintScale);
     const int extraWidth = m_client->width() - layout::kBaseClientWidth;
