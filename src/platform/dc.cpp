@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -264,18 +265,15 @@ void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush
     uchar* bits = m_image->bits();  // one detach check for the whole fill
     const qsizetype stride = m_image->bytesPerLine();
     const int width = area.width();
-    if (!pattern && width >= 64) {
-        // One row filled, the others copied from it: a long copy runs at the memory's own speed.
-        QRgb* first = reinterpret_cast<QRgb*>(bits + area.top() * stride) + area.left();
-        std::fill(first, first + width, colour);
-        for (int y = area.top() + 1; y <= area.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + area.left(), first, size_t(width) * sizeof(QRgb));
-        return;
-    }
     if (!pattern) {
+        // The C library's wide-character fill is the vectorised fill of 32-bit words.
+        static_assert(sizeof(wchar_t) == sizeof(QRgb));
         for (int y = area.top(); y <= area.bottom(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
-            std::fill(line, line + width, colour);
+            if (width < 16)  // a line's few pixels: a call would cost more than the stores
+                std::fill(line, line + width, colour);
+            else
+                std::wmemset(reinterpret_cast<wchar_t*>(line), wchar_t(colour), size_t(width));
         }
         return;
     }
