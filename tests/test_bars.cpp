@@ -81,8 +81,9 @@ TEST_F(BarsTest, RightButtonModes)
         EXPECT_EQ(g_settings.CursorPos, 3150000 + c.cursorDelta) << c.rightClick;
         // slide bar position moves the same way as the cursor bar
         EXPECT_EQ(6300000 - g_settings.SlidePos, 3150000 - c.slideDelta) << c.rightClick;
-        if (c.slideDelta)
+        if (c.slideDelta) {
             EXPECT_EQ(window->bar(kSlide)->sliderPosition(), 6300000 - g_settings.SlidePos);
+        }
     }
 }
 

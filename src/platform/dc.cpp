@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 
 #include <algorithm>
@@ -99,11 +100,30 @@ void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiase
     painter.drawText(at, text);
 }
 
+// At scale 1 glyphs are drawn without antialiasing, the same pixels whether directly or from a
+// picture: a text is kept only when it comes a second time, so that one drawn once (most of a
+// composition, all of a first paint) costs no more than drawing it.
+bool firstSight(const TextPictureKey& key)
+{
+    if (key.scale != 1.0)
+        return false;
+    static QSet<TextPictureKey> seen;
+    if (seen.contains(key))
+        return false;
+    if (seen.size() > 8000)
+        seen.clear();
+    seen.insert(key);
+    return true;
+}
+
 const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cached)
 {
     static QHash<TextPictureKey, TextPicture> pictures;
+    static const TextPicture none;
     if (const auto found = pictures.constFind(key); found != pictures.cend())
         return *found;
+    if (firstSight(key))
+        return none;
     if (pictures.size() > 4000)
         pictures.clear();  // texts come and go with the values shown; a bound keeps memory flat
     const QFontMetrics& metrics = cached.metrics;
@@ -136,8 +156,11 @@ const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cach
 const QImage& textCell(const TextPictureKey& key, const CachedFont& cached)
 {
     static QHash<TextPictureKey, QImage> cells;
+    static const QImage none;
     if (const auto found = cells.constFind(key); found != cells.cend())
         return *found;
+    if (firstSight(key))
+        return none;
     if (cells.size() > 4000)
         cells.clear();
     TextPictureKey glyphs = key;
