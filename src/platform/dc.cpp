@@ -116,16 +116,26 @@ bool firstSight(const TextPictureKey& key)
     return true;
 }
 
+// The entry kept for a text, `none` for a text seen the first time, or null when the caller is
+// to make the entry.
+template <class Value>
+const Value* keptFor(QHash<TextPictureKey, Value>& kept, const TextPictureKey& key, const Value& none)
+{
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return &*found;
+    if (firstSight(key))
+        return &none;
+    if (kept.size() > 4000)
+        kept.clear();  // texts come and go with the values shown; a bound keeps memory flat
+    return nullptr;
+}
+
 const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cached)
 {
     static QHash<TextPictureKey, TextPicture> pictures;
     static const TextPicture none;
-    if (const auto found = pictures.constFind(key); found != pictures.cend())
-        return *found;
-    if (firstSight(key))
-        return none;
-    if (pictures.size() > 4000)
-        pictures.clear();  // texts come and go with the values shown; a bound keeps memory flat
+    if (const TextPicture* kept = keptFor(pictures, key, none))
+        return *kept;
     const QFontMetrics& metrics = cached.metrics;
     const int height = metrics.ascent() + metrics.descent(), margin = height;
     QImage drawn(cached.advance(key.text) + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
@@ -157,12 +167,8 @@ const QImage& textCell(const TextPictureKey& key, const CachedFont& cached)
 {
     static QHash<TextPictureKey, QImage> cells;
     static const QImage none;
-    if (const auto found = cells.constFind(key); found != cells.cend())
-        return *found;
-    if (firstSight(key))
-        return none;
-    if (cells.size() > 4000)
-        cells.clear();
+    if (const QImage* kept = keptFor(cells, key, none))
+        return *kept;
     TextPictureKey glyphs = key;
     glyphs.background = 0;
     const TextPicture& picture = textPicture(glyphs, cached);
