@@ -196,3 +196,24 @@ TEST(Dc, TransparentTextOnTheBaselineLeavesTheGround)
     EXPECT_EQ(bottom, 19);  // the digit sits on the baseline
     EXPECT_GE(top, 20 - 11);
 }
+
+// A text met again is laid from a kept picture of its glyphs (or of its opaque cell); that
+// must give the pixels of drawing it, antialiased too, whatever the colours and the scale.
+TEST(Dc, TextMetAgainHasThePixelsOfTheFirstDrawing)
+{
+    for (const double scale : {1.0, 1.5, 2.0, 3.0})
+        for (const BackgroundMode mode : {BackgroundMode::Transparent, BackgroundMode::Opaque})
+            for (const QRgb colour : {qRgb(16, 16, 16), qRgb(255, 0, 0), qRgb(0, 128, 0)})
+                for (const char* text : {"3.16228", "73°37′12″", "version 3.2.0"}) {
+                    QImage first = blank(220, 60, kFill), kept = first, again = first;
+                    for (QImage* image : {&first, &kept, &again}) {  // met, kept, laid from what was kept
+                        Dc dc(*image, scale);
+                        dc.setBackgroundMode(mode);
+                        dc.setBackgroundColour(kGrey);
+                        dc.setTextColour(colour);
+                        dc.setClipRect(2, 2, 100, 30);
+                        dc.textOut(5, 5, QString::fromUtf8(text));
+                    }
+                    EXPECT_EQ(first, again) << "scale " << scale << ", " << text;
+                }
+}

@@ -100,13 +100,11 @@ void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiase
     painter.drawText(at, text);
 }
 
-// At scale 1 glyphs are drawn without antialiasing, the same pixels whether directly or from a
-// picture: a text is kept only when it comes a second time, so that one drawn once (most of a
-// composition, all of a first paint) costs no more than drawing it.
+// A picture laid gives the pixels of drawing the text (the blend is the raster engine's own), so
+// a text is kept only when it comes a second time: one drawn once (most of a composition, all of
+// a first paint) costs no more than drawing it.
 bool firstSight(const TextPictureKey& key)
 {
-    if (key.scale != 1.0)
-        return false;
     static QSet<TextPictureKey> seen;
     if (seen.contains(key))
         return false;
