@@ -123,8 +123,10 @@ int scaleLengthAt(double scale) { return int(std::lround(layout::kScaleLength * 
 QImage newCanvas(double scale)
 {
     const auto size = [scale](int pixels) { return int(std::floor(pixels * scale + 0.5)); };
+    // Black already; the composition draws over every column of the face, and the rest, never
+    // drawn, is made opaque black here once.
     QImage canvas = newPreparedImage(QSize(size(layout::kCanvasWidth), size(layout::kCanvasHeight)));
-    canvas.fill(Qt::black);
+    Dc(canvas, scale).fillRect(face::kWidth, 0, layout::kCanvasWidth, layout::kCanvasHeight, Brush::solid(qRgb(0, 0, 0)));
     return canvas;
 }
 

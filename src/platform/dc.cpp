@@ -490,11 +490,14 @@ QImage newPreparedImage(QSize size)
 {
     const qsizetype stride = qsizetype(size.width()) * 4;
     const size_t bytes = size_t(stride) * size_t(std::max(size.height(), 0));
-    if (bytes == 0)
-        return QImage(size, QImage::Format_RGB32);
-    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (memory == MAP_FAILED)
-        return QImage(size, QImage::Format_RGB32);
+    void* memory = bytes == 0 ? MAP_FAILED
+                              : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(0u);
+        return image;
+    }
     auto* mapping = new std::pair<void*, size_t>(memory, bytes);
     return QImage(
         static_cast<uchar*>(memory), size.width(), size.height(), stride, QImage::Format_RGB32,

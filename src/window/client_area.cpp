@@ -39,8 +39,7 @@ bool ClientArea::prepareImage(double scale)
     if (scale == m_scale && m_image.size() == wanted)
         return false;
     m_scale = scale;
-    m_image = newPreparedImage(wanted);
-    m_image.fill(palette().color(QPalette::Window));
+    m_image = newPreparedImage(wanted);  // the paint that follows draws it all
     return true;
 }
 
