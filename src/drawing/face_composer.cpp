@@ -122,7 +122,7 @@ int scaleLengthAt(double scale) { return int(std::lround(layout::kScaleLength * 
 
 QImage newCanvas(double scale)
 {
-    const auto size = [scale](int pixels) { return int(std::floor(pixels * scale + 0.5)); };
+    const auto size = [scale](int pixels) { return devicePixel(pixels, scale); };
     // Black already; the composition draws over every column of the face, and the rest, never
     // drawn, is made opaque black here once.
     QImage canvas = newPreparedImage(QSize(size(layout::kCanvasWidth), size(layout::kCanvasHeight)));

@@ -6,7 +6,6 @@
 #include "drawing/face_composer.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace layout;
 
@@ -63,18 +62,11 @@ void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background
 
 Columns columnsOf(int32_t slidePos, int32_t cursorPos, double scale)
 {
+    // Device columns, from the positions themselves: a move of one device pixel shows. At scale 1
+    // these are calc's pixel columns.
     Columns c;
-    if (scale == 1.0) {
-        c.slideShift = calc::slideShift(slidePos);
-        c.cursorColumn = calc::cursorColumn(cursorPos);
-        c.readingColumn = calc::readingColumn(slidePos, cursorPos);
-        c.leftFollow = calc::leftFollow(slidePos);
-        c.rightFollow = calc::rightFollow(slidePos);
-        return c;
-    }
-    // Device columns, from the positions themselves: a move of one device pixel shows.
     const auto column = [scale](int64_t units) { return calc::nearestDevicePixel(units, scale) / scale; };
-    const double home = std::floor(calc::kHomeShiftPixels * scale + 0.5) / scale;
+    const double home = devicePixel(calc::kHomeShiftPixels, scale) / scale;
     c.slideShift = column(slidePos) - home;
     c.cursorColumn = column(cursorPos);
     c.readingColumn = column(int64_t{slidePos} + cursorPos) - home;

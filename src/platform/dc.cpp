@@ -7,8 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +20,7 @@
 QFont qtFont(const Font& font, double scale)
 {
     QFont q(font.face);
-    q.setPixelSize(scale == 1.0 ? font.height : std::max(1, int(std::lround(font.height * scale))));
+    q.setPixelSize(std::max(1, int(std::lround(font.height * scale))));
     q.setWeight(QFont::Weight(font.weight));
     q.setStyleStrategy(scale > 1.0 ? QFont::PreferAntialias : QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
@@ -32,7 +30,7 @@ QFont qtFont(const Font& font, double scale)
 
 namespace {
 
-// Fonts and their metrics are made once per face, height and weight: building them per
+// Fonts and their metrics are made once per face, height, weight and scale: building them per
 // text costs more than drawing the text.
 struct CachedFont {
     Font key;
@@ -143,20 +141,22 @@ const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cach
         QPainter painter(&drawn);
         drawText(painter, cached.font, key.colour, key.scale > 1.0, origin, key.text);
     }
-    // Cropped to the glyphs; glyphs on the edge may have been cut, so they are drawn directly.
-    QRect ink;
+    // Cropped to the glyphs (one clear pixel when there are none); glyphs on the edge may have
+    // been cut, so they are drawn directly.
+    int left = drawn.width(), top = drawn.height(), right = -1, bottom = -1;
     for (int y = 0; y < drawn.height(); ++y) {
         const QRgb* line = row(drawn, y);
         for (int x = 0; x < drawn.width(); ++x)
-            if (qAlpha(line[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
     }
-    TextPicture picture;
-    if (ink.isEmpty())
-        picture.image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied), picture.image.fill(Qt::transparent);
-    else if (ink.left() > 0 && ink.top() > 0 && ink.right() < drawn.width() - 1 && ink.bottom() < drawn.height() - 1)
-        picture = {drawn.copy(ink), origin - ink.topLeft()};
-    return *pictures.insert(key, picture);
+    const QRect ink = right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
+    const bool cut = right >= 0 && (left == 0 || top == 0 || right == drawn.width() - 1 || bottom == drawn.height() - 1);
+    return *pictures.insert(key, cut ? TextPicture{} : TextPicture{drawn.copy(ink), origin - ink.topLeft()});
 }
 
 // An opaque text's whole cell, the glyphs laid on its background: copied as it is, the cheapest
@@ -206,14 +206,6 @@ Dc::Dc(QImage& target, double scale)
 {
     if (target.format() != QImage::Format_RGB32)
         target = target.convertToFormat(QImage::Format_RGB32);
-}
-
-int Dc::device(double logical) const
-{
-    // The small allowance keeps a whole number of device pixels, given as a fraction, whole.
-    const double v = logical * m_scale + 0.5 + 1e-9;
-    const int truncated = static_cast<int>(v);
-    return truncated - (v < truncated);  // the floor, without a library call
 }
 
 Pen Dc::selectPen(const Pen& pen) { return std::exchange(m_pen, pen); }

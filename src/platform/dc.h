@@ -29,6 +29,16 @@
 #include <QSize>
 #include <QString>
 
+// The device pixel of a logical coordinate at `scale` device pixels per pixel: the nearest one,
+// halves upwards. The small allowance keeps a whole number of device pixels, given as a
+// fraction, whole.
+inline int devicePixel(double logical, double scale)
+{
+    const double v = logical * scale + 0.5 + 1e-9;
+    const int truncated = static_cast<int>(v);
+    return truncated - (v < truncated);  // the floor, without a library call
+}
+
 struct Pen {
     enum class Style { Solid, Null };
     Style style = Style::Solid;
@@ -85,8 +95,7 @@ public:
     explicit Dc(QImage& target, double scale = 1.0);
 
     double scale() const { return m_scale; }
-    // The device pixel of a logical coordinate: the nearest one, halves upwards.
-    int device(double logical) const;
+    int device(double logical) const { return devicePixel(logical, m_scale); }
     int lineWidth() const { return m_lineWidth; }
 
     QImage& image() { return *m_image; }

@@ -10,8 +10,6 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
-#include <cmath>
-
 ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,7 +20,7 @@ ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
 namespace {
 QSize deviceSize(QSize size, double scale)
 {
-    return {int(std::floor(size.width() * scale + 0.5)), int(std::floor(size.height() * scale + 0.5))};
+    return {devicePixel(size.width(), scale), devicePixel(size.height(), scale)};
 }
 }  // namespace
 

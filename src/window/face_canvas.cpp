@@ -4,18 +4,13 @@
 
 #include "app/settings.h"
 
-void CMainWindow::createCanvas()
-{
-    m_canvas = newCanvas(m_paintScale);
-    m_canvasDc = std::make_unique<Dc>(m_canvas, m_paintScale);
-}
-
 void CMainWindow::adoptPaintScale(double scale)
 {
     m_paintScale = scale;
     m_tables = GraduationTables::build(scaleLengthAt(scale));
     m_composer = FaceComposer();
-    createCanvas();
+    m_canvas = newCanvas(scale);
+    m_canvasDc = std::make_unique<Dc>(m_canvas, scale);
     recomposeFace();
 }
 

@@ -65,8 +65,6 @@ CMainWindow::CMainWindow()
     m_paint.mask = painting::kRepaintAll;
     m_paint.faceIntact = 1;
     setConversionMode(g_settings.Unit);
-    m_paintScale = devicePixelRatioF();
-    m_tables = GraduationTables::build(scaleLengthAt(m_paintScale));
     createStatusBar();
     createToolbars();
     createRebar();
@@ -76,8 +74,7 @@ CMainWindow::CMainWindow()
     resize(width, kClientHeight + menuBar()->sizeHint().height());
     loadMappedBitmaps();
     applyLanguage();
-    createCanvas();
-    recomposeFace();
+    adoptPaintScale(devicePixelRatioF());
     m_undo.item = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
     // The paste commands follow what other programs put on the clipboard.

@@ -200,8 +200,8 @@ private:
     void resetOnClose();
     void createAccelerators();
     void loadMappedBitmaps();
-    void createCanvas();
-    // Builds the tables and the canvas for another device pixel ratio and paints all anew.
+    // Builds the tables, the canvas and the face for a device pixel ratio: at the start, and again
+    // when the window's ratio changes (the next paint then draws all).
     void adoptPaintScale(double scale);
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();
