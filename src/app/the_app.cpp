@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "platform/profile.h"
+#include "ui/deferred_icon_style.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ bool CTheApp::InitInstance()
         m_instance.askHolderToRaise();
         return false;
     }
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
     m_mainWindow = new CMainWindow;
     m_instance.onRaiseRequest([window = QPointer<CMainWindow>(m_mainWindow)] {
         if (window)
