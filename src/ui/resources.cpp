@@ -5,7 +5,8 @@
 
 #include "platform/system_colours.h"
 
-#include <QDir>
+#include "kestrin_config.h"
+
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
@@ -69,20 +70,44 @@ QJsonObject toolbarData(int resource)
     return {};
 }
 
-QString bitmapPath(int id)
+// The bitmap's name in res/bitmaps: a toolbar number names its strip.
+QString bitmapName(int id)
 {
     switch (id) {
     case 110:
     case 132:
     case 158:
     case 187:
-        return QStringLiteral(":/res/bitmaps/bmp%1.xpm").arg(id);
+        return QStringLiteral("bmp%1").arg(id);
     default:
         break;
     }
-    const QString strip = toolbarData(id).value(QLatin1String("bitmap")).toString();
-    return strip.isEmpty() ? QString() : QStringLiteral(":/res/bitmaps/%1.xpm").arg(strip);
+    return toolbarData(id).value(QLatin1String("bitmap")).toString();
 }
+
+// Built in rather than read as files: reading the first picture file makes Qt load every image
+// plugin, a noticeable part of the start.
+#include "../../res/bitmaps/bmp110.xpm"
+#include "../../res/bitmaps/bmp132.xpm"
+#include "../../res/bitmaps/bmp158.xpm"
+#include "../../res/bitmaps/bmp187.xpm"
+#include "../../res/bitmaps/toolbar_edit.xpm"
+#include "../../res/bitmaps/toolbar_mode.xpm"
+#include "../../res/bitmaps/toolbar_numbering.xpm"
+
+struct BuiltInBitmap {
+    const char* name;
+    const char* const* xpm;
+};
+constexpr BuiltInBitmap kBitmaps[] = {
+    {"bmp110", bmp110_xpm},
+    {"bmp132", bmp132_xpm},
+    {"bmp158", bmp158_xpm},
+    {"bmp187", bmp187_xpm},
+    {"toolbar_edit", toolbar_edit_xpm},
+    {"toolbar_mode", toolbar_mode_xpm},
+    {"toolbar_numbering", toolbar_numbering_xpm},
+};
 
 using StringTable = std::map<int, QString>;
 
@@ -204,8 +229,11 @@ std::vector<QPixmap> toolbarImages(int resource, const QPalette& palette)
 
 QImage loadBitmap(int id)
 {
-    const QString path = bitmapPath(id);
-    return path.isEmpty() ? QImage() : QImage(path);
+    const QString name = bitmapName(id);
+    for (const BuiltInBitmap& bitmap : kBitmaps)
+        if (name == QLatin1String(bitmap.name))
+            return QImage(bitmap.xpm);
+    return {};
 }
 
 QImage mapButtonColours(const QImage& image, const ButtonColours& colours)
@@ -289,12 +317,10 @@ private:
 
 QIcon applicationIcon()
 {
-    // The sizes that the build rendered from res/icon/kestrin.svg, the same the desktop shows.
-    // Named kestrin<size>.png.
+    // The sizes that the build rendered, the same the desktop shows.
     auto* engine = new LazyFileIcon;
-    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kestrin*.png"));
-    for (const QString& file : sizes.entryList())
-        engine->addSize(QStringView(file).mid(7).chopped(4).toInt(), sizes.filePath(file));
+    for (int size : {KESTRIN_ICON_SIZES})
+        engine->addSize(size, QStringLiteral(":/icon/kestrin%1.png").arg(size));
     return QIcon(engine);
 }
 
