@@ -1,5 +1,7 @@
 #include "platform/dc.h"
 
+#include "platform/fresh_memory.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -482,15 +485,29 @@ QImage newPreparedImage(QSize size)
 {
     const qsizetype stride = qsizetype(size.width()) * 4;
     const size_t bytes = size_t(stride) * size_t(std::max(size.height(), 0));
-    void* memory = bytes == 0 ? MAP_FAILED
-                              : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const size_t length = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    void* memory = MAP_FAILED;
+    if (bytes != 0) {
+        // Huge pages start on their own boundaries: map one more, keep the aligned part.
+        void* mapped = ::mmap(nullptr, length + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            auto* first = static_cast<char*>(mapped);
+            auto* aligned = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(first) + kHugePageBytes - 1) &
+                                                    ~uintptr_t(kHugePageBytes - 1));
+            if (aligned != first)
+                ::munmap(first, size_t(aligned - first));
+            if (const size_t after = kHugePageBytes - size_t(aligned - first); after != 0)
+                ::munmap(aligned + length, after);
+            askForHugePages(aligned, length);
+            memory = aligned;
+        }
+    }
     if (memory == MAP_FAILED) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(0u);
         return image;
     }
-    auto* mapping = new std::pair<void*, size_t>(memory, bytes);
+    auto* mapping = new std::pair<void*, size_t>(memory, length);
     return QImage(
         static_cast<uchar*>(memory), size.width(), size.height(), stride, QImage::Format_RGB32,
         [](void* info) {

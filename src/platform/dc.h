@@ -184,8 +184,6 @@ private:
     QRect m_clip;
 };
 
-// A new RGB32 image whose memory is mapped at once, not page by page as it is first written:
-// for the large images of the face, whose every page is written right away, that is several
-// times cheaper (a page fault costs most in a virtual machine). Its pixels are all 0: black,
-// with an alpha the format ignores.
+// A new RGB32 image in huge pages (platform/fresh_memory.h) for a large image that is written
+// whole right away. Its pixels are all 0: black, with an alpha the format ignores.
 QImage newPreparedImage(QSize size);

@@ -3,12 +3,17 @@
 #include "window/main_window.h"
 
 #include "platform/dc.h"
+#include "platform/fresh_memory.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QToolTip>
+
+#include <future>
+#include <system_error>
 
 ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
 {
@@ -96,7 +101,26 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
+    // The window's own backing image is new at the first paint and written whole by it: its
+    // pages are faulted in on a second thread while the face is drawn.
+    std::future<void> faulting;
+    if (QBackingStore* store = backingStore()) {
+        if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+            const auto* shown = static_cast<const QImage*>(device);
+            if (shown->constBits() != m_faultedBits) {
+                m_faultedBits = shown->constBits();
+                try {
+                    faulting = std::async(std::launch::async, [bits = m_faultedBits, bytes = size_t(shown->sizeInBytes())] {
+                        faultInForWriting(bits, bytes);
+                    });
+                } catch (const std::system_error&) {  // no thread to spare: the paint faults them itself
+                }
+            }
+        }
+    }
     m_window->paintFace(event->region());
+    if (faulting.valid())
+        faulting.wait();
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)

@@ -37,6 +37,7 @@ private:
     CMainWindow* m_window;
     QImage m_image;
     double m_scale = 1.0;
+    const uchar* m_faultedBits = nullptr;  // the backing image last faulted in
     QImage m_offered;
     double m_offeredScale = 0;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// Large images that are written whole as soon as they are made. The first write of a page is
+// what such an image costs most (in a virtual machine several times more again), so its pages
+// are asked to be huge ones, or are faulted in ahead on another thread. Both are requests:
+// where the system does not take them, nothing changes but the time.
+
+#include <cstddef>
+
+inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+
+// Asks for huge pages (one fault for 2 MiB instead of 512) for the whole 2 MiB blocks of
+// [start, start + bytes) not yet written.
+void askForHugePages(const void* start, std::size_t bytes);
+
+// Makes the pages of [start, start + bytes) present and writable without writing to them, as
+// the first writes would.
+void faultInForWriting(const void* start, std::size_t bytes);
