@@ -122,10 +122,11 @@ int scaleLengthAt(double scale) { return int(std::lround(layout::kScaleLength * 
 
 QImage newCanvas(double scale)
 {
-    // Opaque black, every page written: the composition draws over every column of the face,
-    // and the rest is never drawn.
-    QImage canvas = newPreparedImage(QSize(devicePixel(layout::kCanvasWidth, scale), devicePixel(layout::kCanvasHeight, scale)));
-    canvas.fill(qRgb(0, 0, 0));
+    const auto size = [scale](int pixels) { return devicePixel(pixels, scale); };
+    // Black already; the composition draws over every column of the face, and the rest, never
+    // drawn, is made opaque black here once.
+    QImage canvas = newPreparedImage(QSize(size(layout::kCanvasWidth), size(layout::kCanvasHeight)));
+    Dc(canvas, scale).fillRect(face::kWidth, 0, layout::kCanvasWidth, layout::kCanvasHeight, Brush::solid(qRgb(0, 0, 0)));
     return canvas;
 }
 

@@ -48,22 +48,3 @@ public:
 private:
     int16_t m_composedSlideFace = -1;
 };
-
-// The face at one device pixel ratio: the tables built for it, the canvas and what draws there.
-// It stays where it was made, as its Dc points into its canvas.
-struct ComposedFace {
-    explicit ComposedFace(double ratio)
-        : scale(ratio), tables(GraduationTables::build(scaleLengthAt(ratio))), canvas(newCanvas(ratio)), dc(canvas, ratio)
-    {
-    }
-    ComposedFace(const ComposedFace&) = delete;
-    ComposedFace& operator=(const ComposedFace&) = delete;
-
-    void compose(const FaceState& state) { composer.compose(dc, tables, state); }
-
-    double scale;
-    GraduationTables tables;
-    QImage canvas;
-    Dc dc;
-    FaceComposer composer;
-};

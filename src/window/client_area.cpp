@@ -42,18 +42,8 @@ bool ClientArea::prepareImage(double scale)
     if (scale == m_scale && m_image.size() == wanted)
         return false;
     m_scale = scale;
-    if (m_offeredScale == scale && m_offered.size() == wanted)
-        m_image = std::move(m_offered);
-    else
-        m_image = newPreparedImage(wanted);  // the paint that follows draws it all
-    m_offered = QImage();
+    m_image = newPreparedImage(wanted);  // the paint that follows draws it all
     return true;
-}
-
-void ClientArea::offerImage(QImage image, double scale)
-{
-    m_offered = std::move(image);
-    m_offeredScale = scale;
 }
 
 bool ClientArea::event(QEvent* event)

@@ -20,9 +20,6 @@ public:
     // Makes the image fit the widget's size at `scale`; true when it is a new, empty one that
     // the paint must draw whole.
     bool prepareImage(double scale);
-    // An image made ahead of the first paint (its pages already written), taken by prepareImage
-    // when it has the size and scale the paint wants.
-    void offerImage(QImage image, double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +35,4 @@ private:
     QImage m_image;
     double m_scale = 1.0;
     const uchar* m_faultedBits = nullptr;  // the backing image last faulted in
-    QImage m_offered;
-    double m_offeredScale = 0;
 };

@@ -50,7 +50,6 @@ CMainWindow::CMainWindow()
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.
     const int width = std::clamp(kBaseClientWidth + g_settings.CxSize, int(kBaseClientWidth), 2000);
-    startMakingFace(devicePixelRatioF(), QSize(width, kClientHeight));
     m_client->resize(width, kClientHeight);
     placeOnScreen(width);
 
@@ -75,7 +74,7 @@ CMainWindow::CMainWindow()
     resize(width, kClientHeight + menuBar()->sizeHint().height());
     loadMappedBitmaps();
     applyLanguage();
-    chooseCaptionTips();
+    adoptPaintScale(devicePixelRatioF());
     m_undo.item = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
     // The paste commands follow what other programs put on the clipboard.

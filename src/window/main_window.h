@@ -26,7 +26,6 @@
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <memory>
 
 class ClientArea;
@@ -65,7 +64,7 @@ public:
     QToolBar* editToolbar() const { return m_editToolbar; }
     QToolBar* modeToolbar() const { return m_modeToolbar; }
     ClientArea* clientArea() const { return m_client; }
-    const QImage& canvas() const { return face().canvas; }
+    const QImage& canvas() const { return m_canvas; }
 
     int clientWidth() const;
 
@@ -201,24 +200,17 @@ private:
     void resetOnClose();
     void createAccelerators();
     void loadMappedBitmaps();
-    // Builds the tables, the canvas and the face for a device pixel ratio when the window's ratio
-    // changes (the next paint then draws all).
+    // Builds the tables, the canvas and the face for a device pixel ratio: at the start, and again
+    // when the window's ratio changes (the next paint then draws all).
     void adoptPaintScale(double scale);
-    // At the start, the tables, the canvas and the client image of the first paint are made on
-    // a second thread while the window builds its controls; face() composes them at first use.
-    void startMakingFace(double scale, QSize clientSize);
-    ComposedFace& face() const;
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();
     void focusCell(int item);
 
     // Drawing resources and the canvas.
-    mutable std::unique_ptr<ComposedFace> m_face;
-    struct FaceAndImage {
-        std::unique_ptr<ComposedFace> face;
-        QImage clientImage;
-    };
-    mutable std::future<FaceAndImage> m_faceBeingMade;
+    QImage m_canvas;
+    std::unique_ptr<Dc> m_canvasDc;
+    FaceComposer m_composer;
     QPixmap m_backgroundBitmap;
     Brush m_backgroundBrush;          // the painter's fills: the same pattern as an image
     bool m_backgroundChanged = true;  // the next paint starts from the new background
@@ -257,5 +249,6 @@ private:
     int16_t m_historyInsertPos = 8;
     calc::ConversionMode m_conversion;
     std::array<int, 8> m_captionStrings{};
-    double m_paintScale = 1.0;  // device pixels per pixel of the face, the client image and the tables
+    GraduationTables m_tables;  // built at m_paintScale
+    double m_paintScale = 1.0;  // device pixels per pixel of the canvas, the client image and the tables
 };

@@ -23,7 +23,6 @@ void CMainWindow::paintFace(const QRegion&)
     // A window moved to a screen of another ratio, or a ratio changed under it.
     if (m_client->devicePixelRatioF() != m_paintScale)
         adoptPaintScale(m_client->devicePixelRatioF());
-    const QImage& canvas = face().canvas;  // the first one brings the client image too
     if (m_client->prepareImage(m_paintScale))
         m_paint.paintedOnce = false;
     QImage& image = m_client->image();
@@ -48,9 +47,9 @@ void CMainWindow::paintFace(const QRegion&)
             bar->show();
     g_settings.NumFoucs = static_cast<int16_t>(calc::focusAfterFollow(g_settings.SlidePos, g_settings.NumFoucs));
     if (mask == painting::kRepaintAll)
-        painting::copyNameColumnAndEndCap(dc, canvas, extraWidth);
+        painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
     dc.selectFont(normalFont());
-    painting::copyViews(dc, canvas, background, {extraWidth, g_settings.SlidePos, g_settings.CursorPos, mask},
+    painting::copyViews(dc, m_canvas, background, {extraWidth, g_settings.SlidePos, g_settings.CursorPos, mask},
                         m_paint.views);
 
     drawing::ReadoutPanelInput readout;
@@ -80,7 +79,7 @@ void CMainWindow::paintFace(const QRegion&)
     // window would clip to the face, leaves them as they are.
     if (mask == painting::kRepaintAll)
         painting::drawBarLabels(dc, systemButtonColours().text.rgb());
-    painting::copyNameColumnAndEndCap(dc, canvas, extraWidth);
+    painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
     if (!m_paint.paintedOnce)
         m_bars[1]->setFocus();
     m_paint.paintedOnce = true;
