@@ -48,6 +48,16 @@ TEST(Geometry, WideningMovesWhatFollowsTheWidth)
     EXPECT_EQ(w->clientArea()->height(), 290) << "the height never changes";
 }
 
+TEST(Geometry, WideningKeepsTheKeyboardFocus)
+{
+    auto w = shownWindow();
+    w->bar(0)->setFocus();
+    w->resize(1080, w->height());
+    QApplication::processEvents();
+    w->clientArea()->repaint();
+    EXPECT_TRUE(w->bar(0)->hasFocus()) << "the focus goes to the cursor bar only at the first paint";
+}
+
 TEST(Geometry, WidthStaysBetweenTheLimits)
 {
     auto w = shownWindow();

@@ -23,19 +23,19 @@ void CMainWindow::paintFace(const QRegion&)
     // A window moved to a screen of another ratio, or a ratio changed under it.
     if (m_client->devicePixelRatioF() != m_paintScale)
         adoptPaintScale(m_client->devicePixelRatioF());
-    if (m_client->prepareImage(m_paintScale))
-        m_paint.paintedOnce = false;
+    const bool newImage = m_client->prepareImage(m_paintScale);
     QImage& image = m_client->image();
     Dc dc(image, m_paintScale);
     const int extraWidth = m_client->width() - layout::kBaseClientWidth;
     const Brush& background = m_backgroundBrush;
 
     // The image keeps what the last paint drew, as a window keeps what is not invalidated. The
-    // first paint, a paint at a new width (the image has grown, the hairline column and the
-    // right column have moved) and one after the background pattern changed with the system
-    // colours start from the background, as an erased window does, and draw all.
+    // first paint, a paint into a new image or at a new width (the hairline column and the right
+    // column have moved) and one after the background pattern changed with the system colours
+    // start from the background, as an erased window does, and draw all. Only the first one
+    // gives the cursor bar the focus.
     int16_t mask = m_paint.mask;
-    if (!m_paint.paintedOnce || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
+    if (!m_paint.paintedOnce || newImage || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
         mask = painting::kRepaintAll;
         dc.fillRect(0, 0, m_client->width(), m_client->height(), background);
         m_backgroundChanged = false;
