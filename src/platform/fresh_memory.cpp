@@ -20,5 +20,13 @@ void askForHugePages(const void* start, std::size_t bytes) { adviseBlocks(start,
 
 void faultInForWriting(const void* start, std::size_t bytes)
 {
-    adviseBlocks(start, bytes, std::uintptr_t(::sysconf(_SC_PAGESIZE)), MADV_POPULATE_WRITE);
+    const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    adviseBlocks(start, bytes, page, MADV_POPULATE_WRITE);
+    // A virtual machine may map a page for the process only at its first touch: one read of
+    // every page does that without changing what it holds.
+    const auto* first = static_cast<const volatile unsigned char*>(start);
+    unsigned char seen = 0;
+    for (std::size_t offset = 0; offset < bytes; offset += page)
+        seen ^= first[offset];
+    (void)seen;
 }

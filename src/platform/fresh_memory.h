@@ -12,6 +12,6 @@ inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 // [start, start + bytes) not yet written.
 void askForHugePages(const void* start, std::size_t bytes);
 
-// Makes the pages of [start, start + bytes) present and writable without writing to them, as
-// the first writes would.
+// Brings the pages of [start, start + bytes) in for writing without changing what they hold,
+// so that the first writes to them cost what later ones do.
 void faultInForWriting(const void* start, std::size_t bytes);

@@ -14,8 +14,16 @@ void CMainWindow::adoptPaintScale(double scale)
     recomposeFace();
 }
 
+const QImage& CMainWindow::canvas()
+{
+    if (!m_canvasDc)
+        adoptPaintScale(m_paintScale);
+    return m_canvas;
+}
+
 void CMainWindow::recomposeFace()
 {
     chooseCaptionTips();
-    m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
+    if (m_canvasDc)  // else the first paint composes it, as the settings are then
+        m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
 }

@@ -74,7 +74,8 @@ CMainWindow::CMainWindow()
     resize(width, kClientHeight + menuBar()->sizeHint().height());
     loadMappedBitmaps();
     applyLanguage();
-    adoptPaintScale(devicePixelRatioF());
+    m_paintScale = devicePixelRatioF();  // the face itself is made by the first paint
+    chooseCaptionTips();
     m_undo.item = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
     // The paste commands follow what other programs put on the clipboard.

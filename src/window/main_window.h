@@ -64,7 +64,7 @@ public:
     QToolBar* editToolbar() const { return m_editToolbar; }
     QToolBar* modeToolbar() const { return m_modeToolbar; }
     ClientArea* clientArea() const { return m_client; }
-    const QImage& canvas() const { return m_canvas; }
+    const QImage& canvas();  // made now if no paint has made it yet
 
     int clientWidth() const;
 
@@ -200,8 +200,9 @@ private:
     void resetOnClose();
     void createAccelerators();
     void loadMappedBitmaps();
-    // Builds the tables, the canvas and the face for a device pixel ratio: at the start, and again
-    // when the window's ratio changes (the next paint then draws all).
+    // Builds the tables, the canvas and the face for a device pixel ratio: at the first paint,
+    // where it overlaps the faulting in of the new backing image, and again when the window's
+    // ratio changes (the paint then draws all).
     void adoptPaintScale(double scale);
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();

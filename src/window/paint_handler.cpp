@@ -20,8 +20,8 @@
 
 void CMainWindow::paintFace(const QRegion&)
 {
-    // A window moved to a screen of another ratio, or a ratio changed under it.
-    if (m_client->devicePixelRatioF() != m_paintScale)
+    // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
+    if (!m_canvasDc || m_client->devicePixelRatioF() != m_paintScale)
         adoptPaintScale(m_client->devicePixelRatioF());
     const bool newImage = m_client->prepareImage(m_paintScale);
     QImage& image = m_client->image();
