@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QMenuBar>
 #include <QToolBar>
@@ -54,8 +53,15 @@ void replaceEntry(QMenu* menu, int position, QMenu* popup)
 // A menu line as plain words: no access key ("&", "(&X)") and no key column.
 QString plainMenuText(const QString& text)
 {
-    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&"));
-    return text.section(QChar(u'\t'), 0, 0).remove(accessKey).trimmed();
+    // Without a regular expression: its first use compiles a matcher, a part of the start.
+    QString plain = text.section(QChar(u'\t'), 0, 0);
+    for (qsizetype at = plain.indexOf(u'&'); at >= 0; at = plain.indexOf(u'&', at)) {
+        if (at > 0 && plain[at - 1] == u'(' && at + 2 < plain.size() && plain[at + 2] == u')')
+            plain.remove(--at, 4);
+        else
+            plain.remove(at, 1);
+    }
+    return plain.trimmed();
 }
 
 // The menu text of a command in the menus under `menu`, led by its popup's name when it sits
