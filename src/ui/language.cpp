@@ -54,12 +54,17 @@ void replaceEntry(QMenu* menu, int position, QMenu* popup)
 QString plainMenuText(const QString& text)
 {
     // Without a regular expression: its first use compiles a matcher, a part of the start.
-    QString plain = text.section(QChar(u'\t'), 0, 0);
-    for (qsizetype at = plain.indexOf(u'&'); at >= 0; at = plain.indexOf(u'&', at)) {
-        if (at > 0 && plain[at - 1] == u'(' && at + 2 < plain.size() && plain[at + 2] == u')')
-            plain.remove(--at, 4);
+    const QString line = text.section(QChar(u'\t'), 0, 0);
+    QString plain;
+    plain.reserve(line.size());
+    for (qsizetype at = 0; at < line.size();) {
+        if (line[at] == u'(' && at + 3 < line.size() && line[at + 1] == u'&' && line[at + 2] != u'\n' &&
+            line[at + 3] == u')')
+            at += 4;
+        else if (line[at] == u'&')
+            ++at;
         else
-            plain.remove(at, 1);
+            plain += line[at++];
     }
     return plain.trimmed();
 }
