@@ -306,6 +306,23 @@ TEST(ResourceToolbars, CommandListsForBothLanguages)
     EXPECT_FALSE(findAction(&bar, cmd::RightClickDouble)->icon().isNull());
 }
 
+TEST(ResourceMenus, PlainMenuTextLosesAccessKeysAndKeyColumn)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"&File", "File"},
+        {"Save (&S)\tCtrl+S", "Save"},
+        {"コピー(&C)", "コピー"},
+        {"a && b", "a  b"},
+        {"(&&x)", "(x)"},
+        {"((&x)&y)", "(y)"},
+        {"(&\n)", "(\n)"},                            // a line break is no key
+        {QString::fromUtf8("a(&\U0001F600)"), "a"},  // a surrogate pair is one character
+        {" E&xit\t", "Exit"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(plainMenuText(text), plain) << text.toStdString();
+}
+
 TEST(ResourceAccelerators, MainAccelTable)
 {
     const std::vector<Accelerator> table = loadAccelerators();

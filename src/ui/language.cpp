@@ -50,25 +50,6 @@ void replaceEntry(QMenu* menu, int position, QMenu* popup)
     menu->removeAction(old);
 }
 
-// A menu line as plain words: no access key ("&", "(&X)") and no key column.
-QString plainMenuText(const QString& text)
-{
-    // Without a regular expression: its first use compiles a matcher, a part of the start.
-    const QString line = text.section(QChar(u'\t'), 0, 0);
-    QString plain;
-    plain.reserve(line.size());
-    for (qsizetype at = 0; at < line.size();) {
-        if (line[at] == u'(' && at + 3 < line.size() && line[at + 1] == u'&' && line[at + 2] != u'\n' &&
-            line[at + 3] == u')')
-            at += 4;
-        else if (line[at] == u'&')
-            ++at;
-        else
-            plain += line[at++];
-    }
-    return plain.trimmed();
-}
-
 // The menu text of a command in the menus under `menu`, led by its popup's name when it sits
 // in a popup below the bar's own menus ("Clipboard: Copy").
 QString commandLabel(const QWidget* menu, int command, const QString& popupName = {})
@@ -76,11 +57,11 @@ QString commandLabel(const QWidget* menu, int command, const QString& popupName 
     const bool bar = qobject_cast<const QMenuBar*>(menu) != nullptr;
     for (QAction* action : menu->actions()) {
         if (const QMenu* popup = action->menu()) {
-            const QString found = commandLabel(popup, command, bar ? QString() : plainMenuText(action->text()));
+            const QString found = commandLabel(popup, command, bar ? QString() : resources::plainMenuText(action->text()));
             if (!found.isEmpty())
                 return found;
         } else if (const int found = resources::commandOf(action); found && runSameHandler(found, command)) {
-            const QString item = plainMenuText(action->text());
+            const QString item = resources::plainMenuText(action->text());
             return popupName.isEmpty() ? item : popupName + QStringLiteral(": ") + item;
         }
     }

@@ -16,6 +16,32 @@ QString actionText(const QString& resourceText)
     return text;
 }
 
+QString plainMenuText(const QString& text)
+{
+    // By hand, left to right as the expression \(&.\)|& matches: a regular expression's first
+    // use compiles a matcher, a noticeable part of the start.
+    const QString line = text.section(QChar(u'\t'), 0, 0);
+    QString plain;
+    plain.reserve(line.size());
+    for (qsizetype at = 0; at < line.size();) {
+        if (line[at] == u'&') {
+            ++at;
+            continue;
+        }
+        if (line[at] == u'(' && at + 1 < line.size() && line[at + 1] == u'&') {
+            // One character in the brackets: a surrogate pair is one, a line break none.
+            const qsizetype key = at + 2;
+            const qsizetype width = key + 1 < line.size() && line[key].isHighSurrogate() && line[key + 1].isLowSurrogate() ? 2 : 1;
+            if (key + width < line.size() && line[key] != u'\n' && line[key + width] == u')') {
+                at = key + width + 1;
+                continue;
+            }
+        }
+        plain += line[at++];
+    }
+    return plain.trimmed();
+}
+
 int commandOf(const QAction* action)
 {
     if (!action)

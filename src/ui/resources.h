@@ -106,6 +106,8 @@ QString stringTip(int id, UiLanguage table);
 
 // A resource text as a QAction text: "\b" becomes "\t", so both show in the shortcut column.
 QString actionText(const QString& resourceText);
+// A menu text as plain words: the key column and the access keys ("&", "(&X)") taken out.
+QString plainMenuText(const QString& text);
 // The command number a QAction carries as data; 0 for popups, separators and foreign actions.
 int commandOf(const QAction* action);
 
