@@ -32,9 +32,13 @@ TEST(DeferredIconStyle, IconsAreTheBaseStylesWhenDrawn)
             const QIcon direct = reference->standardIcon(icon, option, &widget);
             ASSERT_FALSE(deferred.isNull()) << icon;
             EXPECT_EQ(deferred.availableSizes(), direct.availableSizes()) << icon;
-            for (const int size : {16, 32})
-                EXPECT_EQ(deferred.pixmap(size, size).toImage(), direct.pixmap(size, size).toImage())
-                    << icon << " at " << size;
+            for (const qreal ratio : {1.0, 1.5, 2.0})
+                for (const int size : {16, 32}) {
+                    const QPixmap made = deferred.pixmap(QSize(size, size), ratio);
+                    EXPECT_EQ(made.devicePixelRatio(), direct.pixmap(QSize(size, size), ratio).devicePixelRatio());
+                    EXPECT_EQ(made.toImage(), direct.pixmap(QSize(size, size), ratio).toImage())
+                        << icon << " at " << size << " x" << ratio;
+                }
         }
     }
 }

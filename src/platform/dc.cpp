@@ -499,6 +499,7 @@ QImage newPreparedImage(QSize size)
             if (const size_t after = kHugePageBytes - size_t(aligned - first); after != 0)
                 ::munmap(aligned + length, after);
             askForHugePages(aligned, length);
+            faultInForWriting(aligned, bytes);  // at once, in whichever pages the system gave
             memory = aligned;
         }
     }

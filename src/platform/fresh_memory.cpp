@@ -21,9 +21,11 @@ void askForHugePages(const void* start, std::size_t bytes) { adviseBlocks(start,
 void faultInForWriting(const void* start, std::size_t bytes)
 {
     const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+#ifdef MADV_POPULATE_WRITE  // Linux 5.14, C library headers from 2.35
     adviseBlocks(start, bytes, page, MADV_POPULATE_WRITE);
-    // A virtual machine may map a page for the process only at its first touch: one read of
-    // every page does that without changing what it holds.
+#endif
+    // A virtual machine may map a page for the process only at its first touch, and without
+    // the request above a read maps it too (shared until written): one read of every page.
     const auto* first = static_cast<const volatile unsigned char*>(start);
     unsigned char seen = 0;
     for (std::size_t offset = 0; offset < bytes; offset += page)

@@ -12,6 +12,6 @@ inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 // [start, start + bytes) not yet written.
 void askForHugePages(const void* start, std::size_t bytes);
 
-// Brings the pages of [start, start + bytes) in for writing without changing what they hold,
-// so that the first writes to them cost what later ones do.
+// Brings the pages of [start, start + bytes) in without changing what they hold: writable from
+// Linux 5.14, and each read once, so that the first writes cost less.
 void faultInForWriting(const void* start, std::size_t bytes);

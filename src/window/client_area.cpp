@@ -5,13 +5,14 @@
 #include "platform/dc.h"
 #include "platform/fresh_memory.h"
 
-#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include <algorithm>
 #include <future>
 #include <system_error>
 
@@ -91,27 +92,27 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
-    // The window's own backing image is new at the first paint and written whole by it: its
-    // pages are faulted in on a second thread while the face is drawn.
+    QPainter painter(this);
+    // Qt's backing image of the window is new at the first paint and after a resize, and that
+    // paint writes all of it: its pages are brought in on a second thread while the face is drawn.
     std::future<void> faulting;
-    if (QBackingStore* store = backingStore()) {
-        if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
-            const auto* shown = static_cast<const QImage*>(device);
-            if (shown->constBits() != m_faultedBits) {
-                m_faultedBits = shown->constBits();
-                try {
-                    faulting = std::async(std::launch::async, [bits = m_faultedBits, bytes = size_t(shown->sizeInBytes())] {
-                        faultInForWriting(bits, bytes);
-                    });
-                } catch (const std::system_error&) {  // no thread to spare: the paint faults them itself
-                }
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (target && target->devType() == QInternal::Image) {
+        const auto* shown = static_cast<const QImage*>(target);
+        const std::pair<const uchar*, qsizetype> backing(shown->constBits(), shown->sizeInBytes());
+        // A platform may take turns with a few images: each is new only once.
+        if (std::find(m_faultedImages.begin(), m_faultedImages.end(), backing) == m_faultedImages.end()) {
+            std::rotate(m_faultedImages.rbegin(), m_faultedImages.rbegin() + 1, m_faultedImages.rend());
+            m_faultedImages.front() = backing;
+            try {
+                faulting = std::async(std::launch::async, [backing] { faultInForWriting(backing.first, size_t(backing.second)); });
+            } catch (const std::system_error&) {  // no thread to spare: the paint's writes fault them
             }
         }
     }
     m_window->paintFace(event->region());
     if (faulting.valid())
         faulting.wait();
-    QPainter painter(this);
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)
             painter.drawImage(r.topLeft(), m_image, r);

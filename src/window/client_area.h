@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 class CMainWindow;
 
 class ClientArea : public QWidget {
@@ -34,5 +37,5 @@ private:
     CMainWindow* m_window;
     QImage m_image;
     double m_scale = 1.0;
-    const uchar* m_faultedBits = nullptr;  // the backing image last faulted in
+    std::array<std::pair<const uchar*, qsizetype>, 3> m_faultedImages{};  // backing images brought in, newest first
 };
