@@ -44,7 +44,6 @@
 namespace {
 CMainWindow* g_window = nullptr;
 
-
 // A thumb drag of 50 pixels that stays between the two follow thresholds (3 060 000 and
 // 3 240 000), where the index views stand still.
 constexpr int32_t kDragFrom = 3'230'000;
@@ -105,8 +104,8 @@ void FaceCopyFloor(benchmark::State& state)
     QImage& image = g_window->clientArea()->image();
     const QImage& canvas = g_window->canvas();
     const double k = scale();
-    const QRect area(0, 0, int(std::lround(g_window->clientWidth() * k)), int(std::lround(layout::kCanvasHeight * k)));
-    const QPoint to(0, int(std::lround((layout::kFaceTopY - 1) * k)));
+    const QRect area(0, 0, devicePixel(g_window->clientWidth(), k), devicePixel(layout::kCanvasHeight, k));
+    const QPoint to(0, devicePixel(layout::kFaceTopY - 1, k));
     for (auto _ : state) {
         QPainter painter(&image);
         painter.drawImage(to, canvas, area);

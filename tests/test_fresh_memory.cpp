@@ -1,6 +1,5 @@
 // Huge pages and faulting in ahead are requests about memory, never about what it holds.
 
-#include "platform/dc.h"
 #include "platform/fresh_memory.h"
 
 #include <gtest/gtest.h>

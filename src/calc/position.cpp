@@ -52,23 +52,27 @@ int32_t nearestDevicePixel(int64_t units, double scale)
     return static_cast<int32_t>(columns >= 0 ? std::floor(columns + 0.5) : -std::floor(-columns + 0.5));
 }
 
-int32_t slideShift(int32_t slidePos) { return nearestPixel(slidePos) - kHomeShiftPixels; }
+namespace {
+double column(int64_t units, double scale) { return nearestDevicePixel(units, scale) / scale; }
+}  // namespace
 
-int32_t cursorColumn(int32_t cursorPos) { return nearestPixel(cursorPos); }
+double slideShift(int32_t slidePos, double scale) { return column(slidePos, scale) - column(kHome, scale); }
 
-int32_t readingColumn(int32_t slidePos, int32_t cursorPos)
+double cursorColumn(int32_t cursorPos, double scale) { return column(cursorPos, scale); }
+
+double readingColumn(int32_t slidePos, int32_t cursorPos, double scale)
 {
-    return nearestPixel(int64_t{slidePos} + cursorPos) - kHomeShiftPixels;
+    return column(int64_t{slidePos} + cursorPos, scale) - column(kHome, scale);
 }
 
-int32_t leftFollow(int32_t slidePos)
+double leftFollow(int32_t slidePos, double scale)
 {
-    return slidePos < kLeftFollowLimit ? slideShift(slidePos) + 30 : 0;
+    return slidePos < kLeftFollowLimit ? slideShift(slidePos, scale) + 30 : 0;
 }
 
-int32_t rightFollow(int32_t slidePos)
+double rightFollow(int32_t slidePos, double scale)
 {
-    return slidePos > kRightFollowLimit ? slideShift(slidePos) - 30 : 0;
+    return slidePos > kRightFollowLimit ? slideShift(slidePos, scale) - 30 : 0;
 }
 
 int effectiveItem(int focusedItem, int slideRev)

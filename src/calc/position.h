@@ -19,7 +19,6 @@ inline constexpr int32_t kPositionMax = 21300 * kStepFactor;     // 6 390 000
 inline constexpr int32_t kBarMin = -1000 * kStepFactor;          // the bars' own range
 inline constexpr int32_t kBarMax = 22000 * kStepFactor;
 inline constexpr int32_t kUnitsPerPixel = 3000;                  // 2100 pixels per decade
-inline constexpr int kHomeShiftPixels = 1050;                    // the A decade length in pixels
 
 // sqrt(10.0), the displacement of the folded scales DF, CF, CIF.
 inline constexpr double kFoldFactor = 3.1622776601683795;
@@ -53,11 +52,13 @@ int32_t slidePositionFromBar(int32_t barPosition);
 int32_t nearestPixel(int64_t units);
 // The same at `scale` device pixels per pixel: nearest(q × scale / 3000); nearestPixel at 1.
 int32_t nearestDevicePixel(int64_t units, double scale);
-int32_t slideShift(int32_t slidePos);                        // nearest(SlidePos/3000) - 1050
-int32_t cursorColumn(int32_t cursorPos);                     // nearest(CursorPos/3000)
-int32_t readingColumn(int32_t slidePos, int32_t cursorPos);  // nearest((S+C)/3000) - 1050
-int32_t leftFollow(int32_t slidePos);   // slide shift + 30 when SlidePos < 3 060 000, else 0
-int32_t rightFollow(int32_t slidePos);  // slide shift - 30 when SlidePos > 3 240 000, else 0
+// The painter's columns, in pixels at `scale` device pixels per pixel: each column is the
+// nearest device pixel, so a move of one device pixel shows; at scale 1 whole pixels.
+double slideShift(int32_t slidePos, double scale = 1.0);                        // nearest(SlidePos/3000) - 1050
+double cursorColumn(int32_t cursorPos, double scale = 1.0);                     // nearest(CursorPos/3000)
+double readingColumn(int32_t slidePos, int32_t cursorPos, double scale = 1.0);  // nearest((S+C)/3000) - 1050
+double leftFollow(int32_t slidePos, double scale = 1.0);   // slide shift + 30 when SlidePos < 3 060 000, else 0
+double rightFollow(int32_t slidePos, double scale = 1.0);  // slide shift - 30 when SlidePos > 3 240 000, else 0
 
 // Effective item: 17 - item for the hairline slide items 7-10 on the end-for-end face.
 int effectiveItem(int focusedItem, int slideRev);

@@ -5,6 +5,7 @@
 #include "calc/layout.h"
 #include "drawing/face_colours.h"
 #include "drawing/graduation_drawing.h"
+#include "platform/fresh_memory.h"
 
 #include <array>
 #include <cmath>

@@ -38,8 +38,9 @@ struct FaceState {
 
 class FaceComposer {
 public:
-    // Draws into the canvas Dc, with tables built at its scale. Its text colour carries over from one composition to the next,
-    // as the "current colour" of K, DF, D, A and the back face's figures and names.
+    // Draws into the canvas Dc, with tables built at its scale. Its text colour carries over from
+    // one composition to the next, as the "current colour" of K, DF, D, A and the back face's
+    // figures and names.
     void compose(Dc& canvas, const GraduationTables& tables, const FaceState& state);
 
     // The SlideRev whose slide band the canvas holds; -1 before the first composition.

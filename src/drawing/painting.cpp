@@ -62,17 +62,9 @@ void slideEndsInCursorView(Dc& dc, const QImage& canvas, const Brush& background
 
 Columns columnsOf(int32_t slidePos, int32_t cursorPos, double scale)
 {
-    // Device columns, from the positions themselves: a move of one device pixel shows. At scale 1
-    // these are calc's pixel columns.
-    Columns c;
-    const auto column = [scale](int64_t units) { return calc::nearestDevicePixel(units, scale) / scale; };
-    const double home = devicePixel(calc::kHomeShiftPixels, scale) / scale;
-    c.slideShift = column(slidePos) - home;
-    c.cursorColumn = column(cursorPos);
-    c.readingColumn = column(int64_t{slidePos} + cursorPos) - home;
-    c.leftFollow = slidePos < calc::kLeftFollowLimit ? c.slideShift + 30 : 0;
-    c.rightFollow = slidePos > calc::kRightFollowLimit ? c.slideShift - 30 : 0;
-    return c;
+    return {calc::slideShift(slidePos, scale), calc::cursorColumn(cursorPos, scale),
+            calc::readingColumn(slidePos, cursorPos, scale), calc::leftFollow(slidePos, scale),
+            calc::rightFollow(slidePos, scale)};
 }
 
 void rectangle(Dc& dc, double x1, double y1, double x2, double y2)

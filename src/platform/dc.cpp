@@ -1,7 +1,5 @@
 #include "platform/dc.h"
 
-#include "platform/fresh_memory.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -10,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -18,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/mman.h>
 
 QFont qtFont(const Font& font, double scale)
 {
@@ -316,15 +312,10 @@ void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush
     }
 }
 
-void Dc::fillSpan(double left, double top, double right, double bottom, const Brush& brush)
-{
-    fillDevice(device(left), device(top), device(right), device(bottom), brush);
-}
-
 void Dc::rectangle(double left, double top, double right, double bottom)
 {
     if (m_pen.style == Pen::Style::Null) {
-        fillSpan(left, top, right - 1, bottom - 1, m_brush);
+        fillRect(left, top, right - 1, bottom - 1, m_brush);
         return;
     }
     if (right - left < 1 || bottom - top < 1)
@@ -342,7 +333,7 @@ void Dc::rectangle(double left, double top, double right, double bottom)
 
 void Dc::fillRect(double left, double top, double right, double bottom, const Brush& brush)
 {
-    fillSpan(left, top, right, bottom, brush);
+    fillDevice(device(left), device(top), device(right), device(bottom), brush);
 }
 
 void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), colour, clip()); }
@@ -350,10 +341,8 @@ void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), 
 QSize Dc::textExtent(const QString& text) const
 {
     const CachedFont& cached = cachedFont(m_font, m_scale);
-    const QSize cell(cached.advance(text), cached.metrics.ascent() + cached.metrics.descent());
-    if (m_scale == 1.0)
-        return cell;
-    return QSize(int(std::lround(cell.width() / m_scale)), int(std::lround(cell.height() / m_scale)));
+    const int width = cached.advance(text), height = cached.metrics.ascent() + cached.metrics.descent();
+    return QSize(int(std::lround(width / m_scale)), int(std::lround(height / m_scale)));
 }
 
 void Dc::textOut(double x, double y, const QString& text)
@@ -479,42 +468,4 @@ void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, i
             target[tx] = (op == RasterOp::And ? (target[tx] & pixels[fx]) : pixels[fx]) | 0xff000000u;
         }
     }
-}
-
-QImage newPreparedImage(QSize size)
-{
-    const qsizetype stride = qsizetype(size.width()) * 4;
-    const size_t bytes = size_t(stride) * size_t(std::max(size.height(), 0));
-    const size_t length = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* memory = MAP_FAILED;
-    if (bytes != 0) {
-        // Huge pages start on their own boundaries: map one more, keep the aligned part.
-        void* mapped = ::mmap(nullptr, length + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped != MAP_FAILED) {
-            auto* first = static_cast<char*>(mapped);
-            auto* aligned = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(first) + kHugePageBytes - 1) &
-                                                    ~uintptr_t(kHugePageBytes - 1));
-            if (aligned != first)
-                ::munmap(first, size_t(aligned - first));
-            if (const size_t after = kHugePageBytes - size_t(aligned - first); after != 0)
-                ::munmap(aligned + length, after);
-            askForHugePages(aligned, length);
-            faultInForWriting(aligned, bytes);  // at once, in whichever pages the system gave
-            memory = aligned;
-        }
-    }
-    if (memory == MAP_FAILED) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(0u);
-        return image;
-    }
-    auto* mapping = new std::pair<void*, size_t>(memory, length);
-    return QImage(
-        static_cast<uchar*>(memory), size.width(), size.height(), stride, QImage::Format_RGB32,
-        [](void* info) {
-            auto* m = static_cast<std::pair<void*, size_t>*>(info);
-            ::munmap(m->first, m->second);
-            delete m;
-        },
-        mapping);
 }

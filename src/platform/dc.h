@@ -166,7 +166,6 @@ private:
     QRect clip() const;  // clipping rectangle within the image, device pixels
     // Device pixels, right and bottom excluded.
     void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
-    void fillSpan(double left, double top, double right, double bottom, const Brush& brush);  // logical
     void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
 
     QImage* m_image;
@@ -183,7 +182,3 @@ private:
     bool m_clipped = false;
     QRect m_clip;
 };
-
-// A new RGB32 image in huge pages (platform/fresh_memory.h) for a large image that is written
-// whole right away. Its pixels are all 0: black, with an alpha the format ignores.
-QImage newPreparedImage(QSize size);

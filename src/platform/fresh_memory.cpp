@@ -1,6 +1,8 @@
 #include "platform/fresh_memory.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -31,4 +33,42 @@ void faultInForWriting(const void* start, std::size_t bytes)
     for (std::size_t offset = 0; offset < bytes; offset += page)
         seen ^= first[offset];
     (void)seen;
+}
+
+QImage newPreparedImage(QSize size)
+{
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(std::max(size.height(), 0));
+    const size_t length = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    void* memory = MAP_FAILED;
+    if (bytes != 0) {
+        // Huge pages start on their own boundaries: map one more, keep the aligned part.
+        void* mapped = ::mmap(nullptr, length + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            auto* first = static_cast<char*>(mapped);
+            auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(first) + kHugePageBytes - 1) &
+                                                    ~std::uintptr_t(kHugePageBytes - 1));
+            if (aligned != first)
+                ::munmap(first, size_t(aligned - first));
+            if (const size_t after = kHugePageBytes - size_t(aligned - first); after != 0)
+                ::munmap(aligned + length, after);
+            askForHugePages(aligned, length);
+            faultInForWriting(aligned, bytes);  // at once, in whichever pages the system gave
+            memory = aligned;
+        }
+    }
+    if (memory == MAP_FAILED) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(0u);
+        return image;
+    }
+    auto* mapping = new std::pair<void*, size_t>(memory, length);
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(), stride, QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<std::pair<void*, size_t>*>(info);
+            ::munmap(m->first, m->second);
+            delete m;
+        },
+        mapping);
 }

@@ -4,6 +4,9 @@
 // are asked to be huge ones, or are faulted in ahead on another thread. Both are requests:
 // where the system does not take them, nothing changes but the time.
 
+#include <QImage>
+#include <QSize>
+
 #include <cstddef>
 
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
@@ -15,3 +18,7 @@ void askForHugePages(const void* start, std::size_t bytes);
 // Brings the pages of [start, start + bytes) in without changing what they hold: writable from
 // Linux 5.14, and each read once, so that the first writes cost less.
 void faultInForWriting(const void* start, std::size_t bytes);
+
+// A new RGB32 image in huge pages, its pages brought in at once. Its pixels are all 0: black,
+// with an alpha the format ignores.
+QImage newPreparedImage(QSize size);

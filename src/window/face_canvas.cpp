@@ -11,7 +11,7 @@ void CMainWindow::adoptPaintScale(double scale)
     m_composer = FaceComposer();
     m_canvas = newCanvas(scale);
     m_canvasDc = std::make_unique<Dc>(m_canvas, scale);
-    recomposeFace();
+    composeFace();  // the caption tips follow the settings, not the ratio
 }
 
 const QImage& CMainWindow::canvas()
@@ -25,5 +25,10 @@ void CMainWindow::recomposeFace()
 {
     chooseCaptionTips();
     if (m_canvasDc)  // else the first paint composes it, as the settings are then
-        m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
+        composeFace();
+}
+
+void CMainWindow::composeFace()
+{
+    m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
 }

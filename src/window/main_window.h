@@ -204,6 +204,7 @@ private:
     // where it overlaps the faulting in of the new backing image, and again when the window's
     // ratio changes (the paint then draws all).
     void adoptPaintScale(double scale);
+    void composeFace();  // the canvas as the settings are now
     void setNumbering(int sinNum, bool focusCursorBar);
     void setButtonTips();
     void focusCell(int item);
