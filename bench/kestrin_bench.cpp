@@ -42,7 +42,7 @@
 #include <unistd.h>
 
 namespace {
-CMainWindow* g_window = nullptr;
+MainWindow* g_window = nullptr;
 
 // A thumb drag of 50 pixels that stays between the two follow thresholds (3 060 000 and
 // 3 240 000), where the index views stand still.
@@ -375,7 +375,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("kestrin");
 
     g_settings = Settings{};
-    g_window = new CMainWindow;
+    g_window = new MainWindow;
     g_window->show();
     g_window->repaint();
     for (int i = 0; i < 100 && !g_window->paintState().paintedOnce; ++i)

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     QuitAfterPaint quitter([](QObject* watched, const QPaintEvent& paint) {
         if (!qobject_cast<ClientArea*>(watched))
             return false;
-        auto* window = qobject_cast<CMainWindow*>(watched->parent());
+        auto* window = qobject_cast<MainWindow*>(watched->parent());
         return !window || paint.region().intersects(window->faceRect());
     });
     app.installEventFilter(&quitter);

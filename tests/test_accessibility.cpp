@@ -23,17 +23,17 @@
 #include <vector>
 
 namespace {
-std::unique_ptr<CMainWindow> homeWindow()
+std::unique_ptr<MainWindow> homeWindow()
 {
     auto w = testsupport::shownWindow();
     w->clientArea()->repaint();
     return w;
 }
 
-QAccessibleInterface* faceOf(CMainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea()); }
+QAccessibleInterface* faceOf(MainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea()); }
 
 // The child of the face named `name`, or null.
-QAccessibleInterface* cellNamed(CMainWindow& w, const QString& name)
+QAccessibleInterface* cellNamed(MainWindow& w, const QString& name)
 {
     QAccessibleInterface* face = faceOf(w);
     for (int i = 0; i < face->childCount(); ++i)

@@ -1,7 +1,7 @@
 // The application object and the termination requests in this process, where a process test
 // cannot see: which window is active, and a request that comes before the window.
 
-#include "app/the_app.h"
+#include "app/application.h"
 #include "app/termination.h"
 #include "test_support.h"
 #include "window/main_window.h"
@@ -27,9 +27,9 @@ bool waitFor(Condition condition)
 
 TEST(TheApp, SecondStartBringsTheRunningWindowToTheFront)
 {
-    CTheApp app;
-    ASSERT_TRUE(app.InitInstance());
-    QPointer<CMainWindow> window = app.mainWindow();
+    Application app;
+    ASSERT_TRUE(app.start());
+    QPointer<MainWindow> window = app.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     struct Case {
@@ -45,15 +45,15 @@ TEST(TheApp, SecondStartBringsTheRunningWindowToTheFront)
         if (c.minimise)
             window->showMinimized();
 
-        CTheApp second;
-        EXPECT_FALSE(second.InitInstance());
+        Application second;
+        EXPECT_FALSE(second.start());
         EXPECT_EQ(second.mainWindow(), nullptr);
-        second.ExitInstance();
+        second.finish();
         EXPECT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
         EXPECT_FALSE(window->isMinimized());
     }
     window->close();
-    app.ExitInstance();
+    app.finish();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

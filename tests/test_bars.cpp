@@ -24,7 +24,7 @@ constexpr int kCursor = 1;
 
 struct BarsTest : testing::Test {
     void SetUp() override { window = makeWindow(); }
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
     HeldKeys keys;  // released before the window goes
 };
 }  // namespace

@@ -34,7 +34,7 @@ struct ClipboardTest : testing::Test {
         w->editBox()->setFocus();
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    std::unique_ptr<CMainWindow> w;
+    std::unique_ptr<MainWindow> w;
 };
 }  // namespace
 

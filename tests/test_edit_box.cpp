@@ -37,7 +37,7 @@ struct EditBoxTest : testing::Test {
     void type(const QString& text) { w->editBox()->lineEdit()->setText(text); }
     QComboBox& box() const { return *w->editBox(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    std::unique_ptr<CMainWindow> w;
+    std::unique_ptr<MainWindow> w;
 };
 }  // namespace
 

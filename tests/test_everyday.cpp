@@ -43,7 +43,7 @@ struct EverydayTest : testing::Test {
         edit()->setText(text);
         QTest::keyClick(edit(), Qt::Key_Return, modifiers);
     }
-    std::unique_ptr<CMainWindow> w;
+    std::unique_ptr<MainWindow> w;
 };
 }  // namespace
 

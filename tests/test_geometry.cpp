@@ -20,7 +20,7 @@ namespace {
 using testsupport::makeWindow;
 using testsupport::shownWindow;
 
-QToolButton* homeButton(CMainWindow& w, const char* name)
+QToolButton* homeButton(MainWindow& w, const char* name)
 {
     for (QToolButton* b : w.clientArea()->findChildren<QToolButton*>())
         if (b->accessibleName() == name)

@@ -27,7 +27,7 @@ using testsupport::HeldKeys;
 using testsupport::makeWindow;
 using testsupport::showWindow;
 
-void showAndPaint(CMainWindow& w)
+void showAndPaint(MainWindow& w)
 {
     ASSERT_TRUE(showWindow(w));
     w.clientArea()->repaint();

@@ -22,7 +22,7 @@ struct MemoryTest : testing::Test {
         const QAction* action = resources::findAction(window->menuBar(), command);
         return action ? action->text() : QString("(missing)");
     }
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
 };
 }  // namespace
 

@@ -27,7 +27,7 @@ struct MouseTest : testing::Test {
         window->OnLeftButtonDown(p);
         window->OnLeftButtonDoubleClick(p);
     }
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
     HeldKeys keys;  // released before the window goes
 };
 

@@ -105,7 +105,7 @@ private:
                                                  "ThumbTrack", "LeftEnd", "RightEnd"};
         static constexpr int kConversions[] = {201, 202, 203, 301, 302, 303, 304, 311, 315, 321,
                                                322, 331, 332, 341, 351, 352, 361, 362, 371};
-        CMainWindow& w = *m_window;
+        MainWindow& w = *m_window;
         const int choice = pick(100);
         if (choice < 55) {
             // Bar steps come in runs, as a held key or a drag brings them.
@@ -193,7 +193,7 @@ private:
 
     std::mt19937 m_random;
     int m_w = 0;
-    std::unique_ptr<CMainWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     HeldKeys m_keys;
 };
 

@@ -86,7 +86,7 @@ struct PaintingTest : testing::Test {
         return testing::AssertionSuccess();
     }
 
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
     int h = 0;
 };
 

@@ -98,7 +98,7 @@ struct ReadoutTest : testing::Test {
         paint();
     }
 
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 using Colours = std::set<QRgb>;

@@ -27,7 +27,7 @@ struct WindowAtRatio : testing::Test {
         QApplication::processEvents();
         window->clientArea()->repaint();
     }
-    std::unique_ptr<CMainWindow> window;
+    std::unique_ptr<MainWindow> window;
 };
 }  // namespace
 

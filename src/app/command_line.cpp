@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/the_app.h"
+#include "app/application.h"
 #include "kestrin_config.h"
 #include "platform/profile.h"
 

@@ -1,7 +1,7 @@
 #include "app/run.h"
 
 #include "app/termination.h"
-#include "app/the_app.h"
+#include "app/application.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -14,12 +14,12 @@ namespace {
 
 int runKestrin()
 {
-    CTheApp theApp;
+    Application application;
     int result = 0;
-    if (theApp.InitInstance()) {
-        closeOnTerminationRequests(theApp.mainWindow());
+    if (application.start()) {
+        closeOnTerminationRequests(application.mainWindow());
         result = QApplication::exec();
     }
-    const int exitCode = theApp.ExitInstance();
+    const int exitCode = application.finish();
     return result ? result : exitCode;
 }

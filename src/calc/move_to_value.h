@@ -1,7 +1,7 @@
 #pragma once
 // Move to value: a number taken as a reading of the focused item's scale gives the
 // bar position at which the slide or the cursor shows it, or the error that stops it.
-// Pure: the caller (CMainWindow) applies the result: on success with apply it stores the
+// Pure: the caller (MainWindow) applies the result: on success with apply it stores the
 // position (cursor = bar, slide = 6 300 000 - bar) and its painted copy, sets the thumb, writes
 // the status text and invalidates the face; a compute-only success clears the repaint mask;
 // every failure writes its status text and changes nothing else.

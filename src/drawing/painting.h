@@ -6,7 +6,7 @@
 // copy, so that the slide's piece can stand offset against the stator's.
 //
 // These are the pure drawing steps, functions of a Dc, the canvas and plain values. The window
-// (CMainWindow::paintFace, src/window/paint_handler.cpp) gathers the state, calls them in the
+// (MainWindow::paintFace, src/window/paint_handler.cpp) gathers the state, calls them in the
 // order of a paint and keeps PaintMemory between paints. Client coordinates are those of the
 // window's client area; W is the extra width (client width − 625), h = W / 2.
 

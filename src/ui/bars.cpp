@@ -43,7 +43,7 @@ void storeBarPosition(int bar, int32_t position)
 int32_t& storedRef(int bar) { return bar == kSlideBar ? g_settings.SlidePos : g_settings.CursorPos; }
 }  // namespace
 
-void CMainWindow::onScroll(int bar, ScrollCode code)
+void MainWindow::onScroll(int bar, ScrollCode code)
 {
     const int item = g_settings.NumFoucs;
     const double focused = focusedValue();
@@ -136,7 +136,7 @@ void CMainWindow::onScroll(int bar, ScrollCode code)
 }
 
 // Qt's slider actions arrive before the slider applies them; the handler sets the thumb itself.
-void CMainWindow::connectBar(int bar)
+void MainWindow::connectBar(int bar)
 {
     QScrollBar* scrollBar = m_bars[bar];
     scrollBar->setContextMenuPolicy(Qt::NoContextMenu);  // the right button is a variation
@@ -158,7 +158,7 @@ void CMainWindow::connectBar(int bar)
 }
 
 // A focused bar takes its keys as a Windows scroll bar does; Shift and Ctrl are variations.
-bool CMainWindow::barKeyPressed(int bar, QKeyEvent* event)
+bool MainWindow::barKeyPressed(int bar, QKeyEvent* event)
 {
     ScrollCode code;
     switch (event->key()) {
@@ -175,13 +175,13 @@ bool CMainWindow::barKeyPressed(int bar, QKeyEvent* event)
 }
 
 // One line step per wheel message, whatever the delta, on the focused bar or the cursor bar.
-void CMainWindow::onWheel(int delta)
+void MainWindow::onWheel(int delta)
 {
     const int bar = m_bars[kSlideBar]->hasFocus() ? kSlideBar : kCursorBar;
     onScroll(bar, delta > 0 ? ScrollCode::LineRight : ScrollCode::LineLeft);
 }
 
-bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kPasteChars = 20;  // what is read of the clipboard's text
 }
 
-void CMainWindow::clipboardCopy(int item)
+void MainWindow::clipboardCopy(int item)
 {
     if (item < 1 || item > 16 || m_paint.readings[item - 1] == calc::kNoValue)
         return;
@@ -23,7 +23,7 @@ void CMainWindow::clipboardCopy(int item)
     writeStatus(calc::statusMessage(calc::StatusId::CopiedToClipboard, g_settings.Language, {text}));
 }
 
-void CMainWindow::clipboardPaste(calc::MovePart target)
+void MainWindow::clipboardPaste(calc::MovePart target)
 {
     QString text = Clipboard::takeText();
     if (text.isEmpty())
@@ -35,10 +35,10 @@ void CMainWindow::clipboardPaste(calc::MovePart target)
     moveToValue(calc::parse(QStringView(text).left(kPasteChars)), target, true);
 }
 
-void CMainWindow::OnClipboardCopy() { clipboardCopy(g_settings.NumFoucs); }
+void MainWindow::OnClipboardCopy() { clipboardCopy(g_settings.NumFoucs); }
 
 // Ctrl+S and Ctrl+P arrive even while the commands are disabled, hence the eligibility checks.
-void CMainWindow::OnSlidePaste()
+void MainWindow::OnSlidePaste()
 {
     if (slideEligible()) {
         recordUndoPoint(calc::MovePart::Slide);
@@ -51,7 +51,7 @@ void CMainWindow::OnSlidePaste()
     m_bars[0]->setFocus();
 }
 
-void CMainWindow::OnCursorPaste()
+void MainWindow::OnCursorPaste()
 {
     if (cursorEligible()) {
         recordUndoPoint(calc::MovePart::Cursor);

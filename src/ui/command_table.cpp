@@ -25,8 +25,8 @@ struct CommandState {
 struct CommandBinding {
     int command;
     int twin;  // 0 when the command has no English twin
-    void (CMainWindow::*handler)();
-    CommandState (*state)(const CMainWindow&);  // nullptr: always enabled, no mark
+    void (MainWindow::*handler)();
+    CommandState (*state)(const MainWindow&);  // nullptr: always enabled, no mark
 };
 
 bool clipboardOffersText() { return !Clipboard::takeText().isEmpty(); }
@@ -38,38 +38,38 @@ CommandState numberingState(int sinNum)
 }
 
 const CommandBinding kCommands[] = {
-    {cmd::ReverseSlide, cmd::ReverseSlideE, &CMainWindow::OnReverseSlide, nullptr},
-    {cmd::Initialization, cmd::InitializationE, &CMainWindow::OnInitialization, nullptr},
-    {cmd::Undo, cmd::UndoE, &CMainWindow::OnUndo, [](const CMainWindow& w) { return CommandState{w.undoPoint().item != -1}; }},
-    {cmd::NumberLock, cmd::NumberLockE, &CMainWindow::OnNumberLock, [](const CMainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
-    {cmd::RightClickDouble, cmd::RightClickDoubleE, &CMainWindow::OnRightClickDouble, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
-    {cmd::RightClickFast, cmd::RightClickFastE, &CMainWindow::OnRightClickFast, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
-    {cmd::RightClickReverse, cmd::RightClickReverseE, &CMainWindow::OnRightClickReverse, [](const CMainWindow&) { return checkedWhen(g_settings.RightClick == 2); }},
-    {cmd::BlackNumbering, cmd::BlackNumberingE, &CMainWindow::OnBlackNumbering, [](const CMainWindow&) { return numberingState(0); }},
-    {cmd::RedNumbering, cmd::RedNumberingE, &CMainWindow::OnRedNumbering, [](const CMainWindow&) { return numberingState(1); }},
-    {cmd::ToggleNumbering, 0, &CMainWindow::OnToggleNumbering, nullptr},
-    {cmd::FocusSlideBar, 0, &CMainWindow::OnFocusSlideBar, nullptr},
-    {cmd::FocusCursorBar, 0, &CMainWindow::OnFocusCursorBar, nullptr},
-    {cmd::SlideHome, 0, &CMainWindow::OnSlideHome, nullptr},
-    {cmd::CursorHome, 0, &CMainWindow::OnCursorHome, nullptr},
-    {cmd::AlwaysOnTop, 0, &CMainWindow::OnAlwaysOnTop, [](const CMainWindow&) { return checkedWhen(g_settings.TopWin != 0); }},
-    {cmd::English, 0, &CMainWindow::OnEnglish, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 0); }},
-    {cmd::Japanese, 0, &CMainWindow::OnJapanese, [](const CMainWindow&) { return checkedWhen(g_settings.Language == 1); }},
-    {cmd::FocusEditBox, 0, &CMainWindow::OnFocusEditBox, nullptr},
-    {cmd::EditBoxCopy, cmd::EditBoxCopyE, &CMainWindow::OnEditBoxCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
-    {cmd::EditBoxSlideMove, cmd::EditBoxSlideMoveE, &CMainWindow::OnEditBoxSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
-    {cmd::EditBoxCursorMove, cmd::EditBoxCursorMoveE, &CMainWindow::OnEditBoxCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
-    {cmd::ZeroRoundSlideMove, cmd::ZeroRoundSlideMoveE, &CMainWindow::OnZeroRoundSlideMove, [](const CMainWindow& w) { return CommandState{w.slideEligible()}; }},
-    {cmd::ZeroRoundCursorMove, cmd::ZeroRoundCursorMoveE, &CMainWindow::OnZeroRoundCursorMove, [](const CMainWindow& w) { return CommandState{w.cursorEligible()}; }},
-    {cmd::NextItem, 0, &CMainWindow::OnNextItem, nullptr},
-    {cmd::PreviousItem, 0, &CMainWindow::OnPreviousItem, nullptr},
-    {cmd::ClipboardCopy, cmd::ClipboardCopyE, &CMainWindow::OnClipboardCopy, [](const CMainWindow& w) { return CommandState{w.focusedHasValue()}; }},
-    {cmd::SlidePaste, cmd::SlidePasteE, &CMainWindow::OnSlidePaste,
-     [](const CMainWindow& w) { return CommandState{w.slideEligible() && clipboardOffersText()}; }},
-    {cmd::CursorPaste, cmd::CursorPasteE, &CMainWindow::OnCursorPaste,
-     [](const CMainWindow& w) { return CommandState{w.cursorEligible() && clipboardOffersText()}; }},
-    {cmd::About, cmd::AboutE, &CMainWindow::OnAbout, nullptr},
-    {cmd::Help, 0, &CMainWindow::OnHelp, nullptr},
+    {cmd::ReverseSlide, cmd::ReverseSlideE, &MainWindow::OnReverseSlide, nullptr},
+    {cmd::Initialization, cmd::InitializationE, &MainWindow::OnInitialization, nullptr},
+    {cmd::Undo, cmd::UndoE, &MainWindow::OnUndo, [](const MainWindow& w) { return CommandState{w.undoPoint().item != -1}; }},
+    {cmd::NumberLock, cmd::NumberLockE, &MainWindow::OnNumberLock, [](const MainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
+    {cmd::RightClickDouble, cmd::RightClickDoubleE, &MainWindow::OnRightClickDouble, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
+    {cmd::RightClickFast, cmd::RightClickFastE, &MainWindow::OnRightClickFast, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
+    {cmd::RightClickReverse, cmd::RightClickReverseE, &MainWindow::OnRightClickReverse, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 2); }},
+    {cmd::BlackNumbering, cmd::BlackNumberingE, &MainWindow::OnBlackNumbering, [](const MainWindow&) { return numberingState(0); }},
+    {cmd::RedNumbering, cmd::RedNumberingE, &MainWindow::OnRedNumbering, [](const MainWindow&) { return numberingState(1); }},
+    {cmd::ToggleNumbering, 0, &MainWindow::OnToggleNumbering, nullptr},
+    {cmd::FocusSlideBar, 0, &MainWindow::OnFocusSlideBar, nullptr},
+    {cmd::FocusCursorBar, 0, &MainWindow::OnFocusCursorBar, nullptr},
+    {cmd::SlideHome, 0, &MainWindow::OnSlideHome, nullptr},
+    {cmd::CursorHome, 0, &MainWindow::OnCursorHome, nullptr},
+    {cmd::AlwaysOnTop, 0, &MainWindow::OnAlwaysOnTop, [](const MainWindow&) { return checkedWhen(g_settings.TopWin != 0); }},
+    {cmd::English, 0, &MainWindow::OnEnglish, [](const MainWindow&) { return checkedWhen(g_settings.Language == 0); }},
+    {cmd::Japanese, 0, &MainWindow::OnJapanese, [](const MainWindow&) { return checkedWhen(g_settings.Language == 1); }},
+    {cmd::FocusEditBox, 0, &MainWindow::OnFocusEditBox, nullptr},
+    {cmd::EditBoxCopy, cmd::EditBoxCopyE, &MainWindow::OnEditBoxCopy, [](const MainWindow& w) { return CommandState{w.focusedHasValue()}; }},
+    {cmd::EditBoxSlideMove, cmd::EditBoxSlideMoveE, &MainWindow::OnEditBoxSlideMove, [](const MainWindow& w) { return CommandState{w.slideEligible()}; }},
+    {cmd::EditBoxCursorMove, cmd::EditBoxCursorMoveE, &MainWindow::OnEditBoxCursorMove, [](const MainWindow& w) { return CommandState{w.cursorEligible()}; }},
+    {cmd::ZeroRoundSlideMove, cmd::ZeroRoundSlideMoveE, &MainWindow::OnZeroRoundSlideMove, [](const MainWindow& w) { return CommandState{w.slideEligible()}; }},
+    {cmd::ZeroRoundCursorMove, cmd::ZeroRoundCursorMoveE, &MainWindow::OnZeroRoundCursorMove, [](const MainWindow& w) { return CommandState{w.cursorEligible()}; }},
+    {cmd::NextItem, 0, &MainWindow::OnNextItem, nullptr},
+    {cmd::PreviousItem, 0, &MainWindow::OnPreviousItem, nullptr},
+    {cmd::ClipboardCopy, cmd::ClipboardCopyE, &MainWindow::OnClipboardCopy, [](const MainWindow& w) { return CommandState{w.focusedHasValue()}; }},
+    {cmd::SlidePaste, cmd::SlidePasteE, &MainWindow::OnSlidePaste,
+     [](const MainWindow& w) { return CommandState{w.slideEligible() && clipboardOffersText()}; }},
+    {cmd::CursorPaste, cmd::CursorPasteE, &MainWindow::OnCursorPaste,
+     [](const MainWindow& w) { return CommandState{w.cursorEligible() && clipboardOffersText()}; }},
+    {cmd::About, cmd::AboutE, &MainWindow::OnAbout, nullptr},
+    {cmd::Help, 0, &MainWindow::OnHelp, nullptr},
 };
 
 
@@ -90,7 +90,7 @@ bool runSameHandler(int a, int b)
     return binding && binding == bindingOf(b);
 }
 
-void CMainWindow::onCommand(int command)
+void MainWindow::onCommand(int command)
 {
     if (command == cmd::Exit) {
         close();
@@ -112,20 +112,20 @@ void CMainWindow::onCommand(int command)
     updateCommandStates();
 }
 
-void CMainWindow::OnFocusEditBox() { m_editBox->setFocus(); }
+void MainWindow::OnFocusEditBox() { m_editBox->setFocus(); }
 
-double CMainWindow::focusedValue() const
+double MainWindow::focusedValue() const
 {
     const int item = g_settings.NumFoucs;
     return item >= 1 && item <= 16 ? m_paint.readings[item - 1] : calc::kNoValue;
 }
 
-bool CMainWindow::focusedHasValue() const { return focusedValue() != calc::kNoValue; }
-bool CMainWindow::slideEligible() const { return calc::isSlideEligible(g_settings.NumFoucs, focusedValue()); }
-bool CMainWindow::cursorEligible() const { return calc::isCursorEligible(g_settings.NumFoucs, focusedValue()); }
+bool MainWindow::focusedHasValue() const { return focusedValue() != calc::kNoValue; }
+bool MainWindow::slideEligible() const { return calc::isSlideEligible(g_settings.NumFoucs, focusedValue()); }
+bool MainWindow::cursorEligible() const { return calc::isCursorEligible(g_settings.NumFoucs, focusedValue()); }
 
 // Every menu item and toolbar button takes the enabled and mark state of its command.
-void CMainWindow::updateCommandStates(QWidget* menu)
+void MainWindow::updateCommandStates(QWidget* menu)
 {
     QList<QAction*> actions = (menu ? menu : menuBar())->findChildren<QAction*>();
     for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar})
@@ -142,7 +142,7 @@ void CMainWindow::updateCommandStates(QWidget* menu)
     }
 }
 
-void CMainWindow::createAccelerators()
+void MainWindow::createAccelerators()
 {
     for (const resources::Accelerator& accelerator : resources::loadAccelerators()) {
         auto* action = new QAction(this);

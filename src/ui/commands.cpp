@@ -23,7 +23,7 @@ int32_t halfDecadeJump(int32_t position, int32_t middleGoesTo, int32_t endGoesFr
 }
 }  // namespace
 
-void CMainWindow::OnReverseSlide()
+void MainWindow::OnReverseSlide()
 {
     setConversionMode(0);
     const int x = Keys::ctrl() || !Keys::rightButton() ? 1 : 2;
@@ -37,7 +37,7 @@ void CMainWindow::OnReverseSlide()
     m_bars[1]->setFocus();
 }
 
-void CMainWindow::OnInitialization()
+void MainWindow::OnInitialization()
 {
     recordUndoPoint(calc::MovePart::Slide);
     place(calc::MovePart::Slide, kHome);
@@ -51,7 +51,7 @@ void CMainWindow::OnInitialization()
     m_bars[1]->setFocus();
 }
 
-void CMainWindow::OnUndo()
+void MainWindow::OnUndo()
 {
     if (m_undo.item != 0 && m_undo.item != 1) {
         m_bars[1]->setFocus();
@@ -64,16 +64,16 @@ void CMainWindow::OnUndo()
     m_bars[m_undo.item]->setFocus();
 }
 
-void CMainWindow::OnNumberLock()
+void MainWindow::OnNumberLock()
 {
     g_settings.NumberVariable = static_cast<int16_t>((g_settings.NumberVariable + 1) % 2);
 }
 
-void CMainWindow::OnRightClickDouble() { g_settings.RightClick = 0; }
-void CMainWindow::OnRightClickFast() { g_settings.RightClick = 1; }
-void CMainWindow::OnRightClickReverse() { g_settings.RightClick = 2; }
+void MainWindow::OnRightClickDouble() { g_settings.RightClick = 0; }
+void MainWindow::OnRightClickFast() { g_settings.RightClick = 1; }
+void MainWindow::OnRightClickReverse() { g_settings.RightClick = 2; }
 
-void CMainWindow::setNumbering(int sinNum, bool focusCursorBar)
+void MainWindow::setNumbering(int sinNum, bool focusCursorBar)
 {
     g_settings.SinNum = static_cast<int16_t>(sinNum);
     chooseCaptionTips();
@@ -83,19 +83,19 @@ void CMainWindow::setNumbering(int sinNum, bool focusCursorBar)
         m_bars[1]->setFocus();
 }
 
-void CMainWindow::OnBlackNumbering() { setNumbering(0, true); }
-void CMainWindow::OnRedNumbering() { setNumbering(1, true); }
+void MainWindow::OnBlackNumbering() { setNumbering(0, true); }
+void MainWindow::OnRedNumbering() { setNumbering(1, true); }
 
-void CMainWindow::OnToggleNumbering()
+void MainWindow::OnToggleNumbering()
 {
     if (g_settings.SlideRev == 1)
         setNumbering(g_settings.SinNum ^ 1, false);
 }
 
-void CMainWindow::OnFocusSlideBar() { m_bars[0]->setFocus(); }
-void CMainWindow::OnFocusCursorBar() { m_bars[1]->setFocus(); }
+void MainWindow::OnFocusSlideBar() { m_bars[0]->setFocus(); }
+void MainWindow::OnFocusCursorBar() { m_bars[1]->setFocus(); }
 
-void CMainWindow::OnSlideHome()
+void MainWindow::OnSlideHome()
 {
     recordUndoPoint(calc::MovePart::Slide);
     setConversionMode(0);
@@ -105,7 +105,7 @@ void CMainWindow::OnSlideHome()
     m_bars[0]->setFocus();
 }
 
-void CMainWindow::OnCursorHome()
+void MainWindow::OnCursorHome()
 {
     recordUndoPoint(calc::MovePart::Cursor);
     place(calc::MovePart::Cursor, Keys::rightButton() ? halfDecadeJump(g_settings.CursorPos, 0, 0) : kHome);
@@ -113,7 +113,7 @@ void CMainWindow::OnCursorHome()
     m_bars[1]->setFocus();
 }
 
-void CMainWindow::requestFaceRepaint()
+void MainWindow::requestFaceRepaint()
 {
     if (!m_paint.faceIntact) {
         m_paint.mask = painting::kRepaintAll;

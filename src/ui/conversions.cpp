@@ -6,7 +6,7 @@
 
 #include <QScrollBar>
 
-void CMainWindow::setConversionMode(int code)
+void MainWindow::setConversionMode(int code)
 {
     if (code != 0)
         g_settings.NumFoucs = 10;  // C under the hairline
@@ -14,7 +14,7 @@ void CMainWindow::setConversionMode(int code)
     g_settings.Unit = m_conversion.unit;
 }
 
-void CMainWindow::OnConversion(const calc::Conversion& conversion)
+void MainWindow::OnConversion(const calc::Conversion& conversion)
 {
     recordUndoPoint(calc::MovePart::Slide);
     g_settings.SlideRev = 0;
@@ -24,7 +24,7 @@ void CMainWindow::OnConversion(const calc::Conversion& conversion)
     setConversionMode(conversion.code);
 }
 
-void CMainWindow::recordUndoPoint(calc::MovePart part)
+void MainWindow::recordUndoPoint(calc::MovePart part)
 {
     m_undo.item = static_cast<int16_t>(part);
     m_undo.positions[static_cast<int>(part)] =

@@ -36,7 +36,7 @@ int selectedEntry(const QComboBox& box)
 }
 }  // namespace
 
-void CMainWindow::addToHistory(const QString& text)
+void MainWindow::addToHistory(const QString& text)
 {
     for (int i = 0; i < m_editBox->count(); ++i) {
         if (m_editBox->itemText(i) == text) {
@@ -51,7 +51,7 @@ void CMainWindow::addToHistory(const QString& text)
     m_editBox->setCurrentIndex(m_historyInsertPos);
 }
 
-void CMainWindow::OnEditBoxCopy()
+void MainWindow::OnEditBoxCopy()
 {
     if (!focusedHasValue())
         return;
@@ -63,7 +63,7 @@ void CMainWindow::OnEditBoxCopy()
 
 namespace {
 // Shared by the slide and cursor moves to the edit box's value.
-void moveToEditBoxValue(CMainWindow& w, calc::MovePart part, bool eligible)
+void moveToEditBoxValue(MainWindow& w, calc::MovePart part, bool eligible)
 {
     QScrollBar* bar = w.bar(static_cast<int>(part));
     if (eligible) {
@@ -80,7 +80,7 @@ void moveToEditBoxValue(CMainWindow& w, calc::MovePart part, bool eligible)
     bar->setFocus();
 }
 
-void moveToZeroRounded(CMainWindow& w, calc::MovePart part, bool eligible)
+void moveToZeroRounded(MainWindow& w, calc::MovePart part, bool eligible)
 {
     if (eligible) {
         w.recordUndoPoint(part);
@@ -92,14 +92,14 @@ void moveToZeroRounded(CMainWindow& w, calc::MovePart part, bool eligible)
 }
 }  // namespace
 
-void CMainWindow::OnEditBoxSlideMove() { moveToEditBoxValue(*this, calc::MovePart::Slide, slideEligible()); }
-void CMainWindow::OnEditBoxCursorMove() { moveToEditBoxValue(*this, calc::MovePart::Cursor, cursorEligible()); }
-void CMainWindow::OnZeroRoundSlideMove() { moveToZeroRounded(*this, calc::MovePart::Slide, slideEligible()); }
-void CMainWindow::OnZeroRoundCursorMove() { moveToZeroRounded(*this, calc::MovePart::Cursor, cursorEligible()); }
+void MainWindow::OnEditBoxSlideMove() { moveToEditBoxValue(*this, calc::MovePart::Slide, slideEligible()); }
+void MainWindow::OnEditBoxCursorMove() { moveToEditBoxValue(*this, calc::MovePart::Cursor, cursorEligible()); }
+void MainWindow::OnZeroRoundSlideMove() { moveToZeroRounded(*this, calc::MovePart::Slide, slideEligible()); }
+void MainWindow::OnZeroRoundCursorMove() { moveToZeroRounded(*this, calc::MovePart::Cursor, cursorEligible()); }
 
 // Enter moves the cursor to the typed number, Shift+Enter the slide, as their menu commands
 // do; Escape hands the keys back to the bar that had them.
-bool CMainWindow::editBoxKeyPressed(QKeyEvent* event)
+bool MainWindow::editBoxKeyPressed(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -116,13 +116,13 @@ bool CMainWindow::editBoxKeyPressed(QKeyEvent* event)
     }
 }
 
-void CMainWindow::OnNextItem()
+void MainWindow::OnNextItem()
 {
     g_settings.NumFoucs = static_cast<int16_t>(calc::nextItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));
     requestFaceRepaint();
 }
 
-void CMainWindow::OnPreviousItem()
+void MainWindow::OnPreviousItem()
 {
     g_settings.NumFoucs =
         static_cast<int16_t>(calc::previousItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));

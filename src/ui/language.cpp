@@ -80,7 +80,7 @@ constexpr ButtonLabel kButtonLabels[] = {
 };
 }  // namespace
 
-QString CMainWindow::commandTip(int command) const
+QString MainWindow::commandTip(int command) const
 {
     for (const ButtonLabel& label : kButtonLabels)
         if (label.command == command)
@@ -89,7 +89,7 @@ QString CMainWindow::commandTip(int command) const
 }
 
 // Every button says what it does in the language of the menus.
-void CMainWindow::setButtonTips()
+void MainWindow::setButtonTips()
 {
     auto tip = [](QAction* action, const QString& text) {
         action->setToolTip(text);
@@ -108,7 +108,7 @@ void CMainWindow::setButtonTips()
     m_reverseButton->setAccessibleName(commandTip(cmd::ReverseSlide));
 }
 
-void CMainWindow::applyLanguage()
+void MainWindow::applyLanguage()
 {
     const bool english = g_settings.Language == 0;
     const resources::UiLanguage strings = resources::systemUiLanguage();
@@ -124,7 +124,7 @@ void CMainWindow::applyLanguage()
     for (QAction* action : bar->actions())
         if (QMenu* menu = action->menu()) {
             connect(menu, &QMenu::aboutToShow, this, [this] { updateCommandStates(); });
-            connect(menu, &QMenu::aboutToHide, this, &CMainWindow::menuClosed);
+            connect(menu, &QMenu::aboutToHide, this, &MainWindow::menuClosed);
         }
 
     if (QMenu* operation = popupAt(bar, 0)) {
@@ -163,7 +163,7 @@ void CMainWindow::applyLanguage()
     accessibility::languageChanged(*this);
 }
 
-void CMainWindow::OnEnglish()
+void MainWindow::OnEnglish()
 {
     if (g_settings.Language != 1)
         return;
@@ -171,7 +171,7 @@ void CMainWindow::OnEnglish()
     applyLanguage();
 }
 
-void CMainWindow::OnJapanese()
+void MainWindow::OnJapanese()
 {
     if (g_settings.Language != 0)
         return;

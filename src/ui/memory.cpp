@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-void CMainWindow::writeMemoryItemTexts(int index, const SlideMemory& memory)
+void MainWindow::writeMemoryItemTexts(int index, const SlideMemory& memory)
 {
     if (QAction* read = resources::findAction(menuBar(), cmd::ReadMemory1 + index))
         read->setText(resources::actionText(calc::memoryReadText(index, memory.position, memory.faceFlags)));
@@ -21,7 +21,7 @@ void CMainWindow::writeMemoryItemTexts(int index, const SlideMemory& memory)
         set->setText(calc::memorySetText(index));
 }
 
-void CMainWindow::OnReadMemory(int slot)
+void MainWindow::OnReadMemory(int slot)
 {
     const SlideMemory& memory = g_settings.Memory[slot - 1];
     recordUndoPoint(calc::MovePart::Slide);
@@ -37,7 +37,7 @@ void CMainWindow::OnReadMemory(int slot)
                                     {calc::partName(calc::MovePart::Slide, language), QString::number(slot)}));
 }
 
-void CMainWindow::OnSetMemory(int slot)
+void MainWindow::OnSetMemory(int slot)
 {
     SlideMemory& memory = g_settings.Memory[slot - 1];
     memory.position = g_settings.SlidePos;

@@ -34,7 +34,7 @@ constexpr int kNumberingEntry = 2;
 }  // namespace
 
 // Shift+F10 or the menu key opens the context menu of the focused item.
-bool CMainWindow::contextMenuKey(QKeyEvent* event)
+bool MainWindow::contextMenuKey(QKeyEvent* event)
 {
     const bool shiftF10 = event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier);
     if (!shiftF10 && event->key() != Qt::Key_Menu)
@@ -67,7 +67,7 @@ QString contextMenuAt(const QPoint& client, int extraWidth, int language)
 
 QPoint contextMenuKeyPoint(int focusedItem) { return calc::contextMenuPoint(focusedItem) + QPoint(8, 13); }
 
-void CMainWindow::openContextMenu(const QPoint& globalPoint)
+void MainWindow::openContextMenu(const QPoint& globalPoint)
 {
     const QString name = contextMenuAt(m_client->mapFromGlobal(globalPoint), g_settings.CxSize, g_settings.Language);
     const resources::Menu menu = resources::loadMenu(name);
@@ -82,7 +82,7 @@ void CMainWindow::openContextMenu(const QPoint& globalPoint)
     // closing clears the line first and the command's message stays.
     QMenu* popup = resources::buildMenu(QString(), items, this, resources::systemUiLanguage());
     updateCommandStates(popup);
-    connect(popup, &QMenu::aboutToHide, this, &CMainWindow::menuClosed);
+    connect(popup, &QMenu::aboutToHide, this, &MainWindow::menuClosed);
     connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
     connect(popup, &QMenu::triggered, this, [this](QAction* chosen) {
         if (const int command = resources::commandOf(chosen))
@@ -92,14 +92,14 @@ void CMainWindow::openContextMenu(const QPoint& globalPoint)
 }
 
 // The framework's idle text is empty, and a closed menu may have covered the face.
-void CMainWindow::menuClosed()
+void MainWindow::menuClosed()
 {
     m_statusPart0->setText(QString());
     m_paint.faceIntact = 0;
 }
 
 // Menu prompts only: toolbar buttons show tooltips, and leaving them must not erase a message.
-bool CMainWindow::menuPrompt(QStatusTipEvent* event)
+bool MainWindow::menuPrompt(QStatusTipEvent* event)
 {
     if (!qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         return false;
@@ -107,7 +107,7 @@ bool CMainWindow::menuPrompt(QStatusTipEvent* event)
     return true;
 }
 
-void CMainWindow::OnHelp()
+void MainWindow::OnHelp()
 {
     if (!QFile::exists(HelpWindow::contentsPage())) {
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), QStringLiteral("Failed to launch help."),
@@ -145,7 +145,7 @@ QFrame* filledBar(const char* name, const QColor& colour)
 
 // Opened, not run in a loop of its own, so a close of the main window while it shows
 // takes it down with the window.
-void CMainWindow::OnAbout()
+void MainWindow::OnAbout()
 {
     const bool english = g_settings.Language == 0;
     auto* dialog = new QDialog(this);

@@ -53,14 +53,14 @@ QString aboutLine()
 }  // namespace
 
 // A click on a readout cell: the focus goes there unless the conversion shows nothing in it.
-void CMainWindow::focusCell(int item)
+void MainWindow::focusCell(int item)
 {
     if (calc::conversionShowsItem(g_settings.Unit, item))
         g_settings.NumFoucs = static_cast<int16_t>(item);
     requestFaceRepaint();
 }
 
-void CMainWindow::OnLeftButtonDown(const QPoint& point)
+void MainWindow::OnLeftButtonDown(const QPoint& point)
 {
     clearStatus();
     if (const int item = calc::itemAt(point, g_settings.CxSize))
@@ -72,7 +72,7 @@ void CMainWindow::OnLeftButtonDown(const QPoint& point)
     updateCommandStates();
 }
 
-void CMainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoint)
+void MainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoint)
 {
     const int item = calc::itemAt(point, g_settings.CxSize);
     if (item != 0 && m_paint.readings[item - 1] != calc::kNoValue) {
@@ -82,7 +82,7 @@ void CMainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoi
     openContextMenu(globalPoint);
 }
 
-int CMainWindow::dragPartAt(const QPoint& p) const
+int MainWindow::dragPartAt(const QPoint& p) const
 {
     const bool onViews = layout::kFaceTopY < p.y() && p.y() <= layout::kFaceBottomY &&
                          layout::kLeftColumnX <= p.x() && p.x() < clientWidth();
@@ -92,7 +92,7 @@ int CMainWindow::dragPartAt(const QPoint& p) const
     return slideBand ? 0 : 1;
 }
 
-void CMainWindow::OnDragStart(const QPoint& point)
+void MainWindow::OnDragStart(const QPoint& point)
 {
     m_drag = {};
     m_drag.part = dragPartAt(point);
@@ -104,7 +104,7 @@ void CMainWindow::OnDragStart(const QPoint& point)
 
 // The pointer carries the part with it: to the right the slide's D reading under its index
 // falls and the hairline's rises, both one pixel per 3000 units, as the thumbs move.
-void CMainWindow::OnDragMove(const QPoint& point)
+void MainWindow::OnDragMove(const QPoint& point)
 {
     if (m_drag.part < 0)
         return;
@@ -119,14 +119,14 @@ void CMainWindow::OnDragMove(const QPoint& point)
     onScroll(m_drag.part, ScrollCode::ThumbTrack);
 }
 
-void CMainWindow::OnDragEnd()
+void MainWindow::OnDragEnd()
 {
     if (m_drag.part >= 0 && m_drag.moved)
         onScroll(m_drag.part, ScrollCode::EndScroll);
     m_drag = {};
 }
 
-void CMainWindow::OnLeftButtonDoubleClick(const QPoint& point)
+void MainWindow::OnLeftButtonDoubleClick(const QPoint& point)
 {
     // Only the cell that was double-clicked is copied: where the first click could not move
     // the focus to it (a conversion, or an index cell the focus left), nothing is.

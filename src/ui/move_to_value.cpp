@@ -8,7 +8,7 @@
 
 #include <QScrollBar>
 
-int32_t CMainWindow::moveToValue(double value, calc::MovePart target, bool apply)
+int32_t MainWindow::moveToValue(double value, calc::MovePart target, bool apply)
 {
     calc::MoveRequest request;
     request.value = value;
@@ -32,4 +32,4 @@ int32_t CMainWindow::moveToValue(double value, calc::MovePart target, bool apply
     return result.barPosition;
 }
 
-void CMainWindow::invalidateFace() { m_client->update(m_faceRect); }
+void MainWindow::invalidateFace() { m_client->update(m_faceRect); }

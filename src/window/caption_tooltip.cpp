@@ -36,7 +36,7 @@ const QColor kTipRed(240, 0, 0);
 }  // namespace
 
 // The tips are chosen again whenever the face or the numbering changes.
-void CMainWindow::chooseCaptionTips()
+void MainWindow::chooseCaptionTips()
 {
     const int numbering = g_settings.SinNum == 1 ? 1 : 0;
     for (int row = 0; row < 8; ++row) {
@@ -47,7 +47,7 @@ void CMainWindow::chooseCaptionTips()
     }
 }
 
-bool CMainWindow::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos)
+bool MainWindow::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos)
 {
     const int x = clientPos.x();
     const int y = clientPos.y();
@@ -71,7 +71,7 @@ bool CMainWindow::showCaptionTip(const QPoint& clientPos, const QPoint& globalPo
     return true;
 }
 
-QString CMainWindow::captionTipText(int row) const
+QString MainWindow::captionTipText(int row) const
 {
     return resources::loadString(m_captionStrings[row], resources::systemUiLanguage());
 }

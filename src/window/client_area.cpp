@@ -16,7 +16,7 @@
 #include <future>
 #include <system_error>
 
-ClientArea::ClientArea(CMainWindow* window) : QWidget(window), m_window(window)
+ClientArea::ClientArea(MainWindow* window) : QWidget(window), m_window(window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

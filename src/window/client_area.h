@@ -9,12 +9,12 @@
 #include <array>
 #include <utility>
 
-class CMainWindow;
+class MainWindow;
 
 class ClientArea : public QWidget {
     Q_OBJECT
 public:
-    explicit ClientArea(CMainWindow* window);
+    explicit ClientArea(MainWindow* window);
 
     // The image has imageScale() device pixels for each pixel of the widget.
     QImage& image() { return m_image; }
@@ -34,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    CMainWindow* m_window;
+    MainWindow* m_window;
     QImage m_image;
     double m_scale = 1.0;
     std::array<std::pair<const uchar*, qsizetype>, 3> m_faultedImages{};  // backing images brought in, newest first

@@ -75,13 +75,13 @@ QString itemName(int item)
     return text(words().cellName).arg(scaleName(item), text(words().columns[column]));
 }
 
-double readingOf(const CMainWindow& window, int item)
+double readingOf(const MainWindow& window, int item)
 {
     return window.paintState().readings[static_cast<std::size_t>(item - 1)];
 }
 
 // What the cell shows, as the painter formats it.
-QString readingText(const CMainWindow& window, int item)
+QString readingText(const MainWindow& window, int item)
 {
     const double value = readingOf(window, item);
     if (value == calc::kNoValue)
@@ -176,7 +176,7 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    CMainWindow* mainWindow() const { return qobject_cast<CMainWindow*>(widget()->parentWidget()); }
+    MainWindow* mainWindow() const { return qobject_cast<MainWindow*>(widget()->parentWidget()); }
     QWidget* area() const { return widget(); }
 
     QAccessibleInterface* cell(int item) const
@@ -254,7 +254,7 @@ public:
             rememberAnnounced();
             return;
         }
-        const CMainWindow* window = mainWindow();
+        const MainWindow* window = mainWindow();
         if (!window)
             return;
         for (int item = 1; item <= calc::kItemCount; ++item) {
@@ -290,7 +290,7 @@ public:
 
     void rememberAnnounced()
     {
-        if (const CMainWindow* window = mainWindow())
+        if (const MainWindow* window = mainWindow())
             for (int item = 1; item <= calc::kItemCount; ++item)
                 m_announced[static_cast<std::size_t>(item - 1)] = readingText(*window, item);
         m_announcedFocus = g_settings.NumFoucs;
@@ -309,7 +309,7 @@ QAccessibleInterface* ReadoutCell::table() const { return m_table; }
 
 QString ReadoutCell::text(QAccessible::Text t) const
 {
-    const CMainWindow* window = m_table->mainWindow();
+    const MainWindow* window = m_table->mainWindow();
     switch (t) {
     case QAccessible::Name: return itemName(m_item);
     case QAccessible::Value: return window ? readingText(*window, m_item) : QString();
@@ -336,7 +336,7 @@ QAccessible::State ReadoutCell::state() const
 
 QVariant ReadoutCell::currentValue() const
 {
-    const CMainWindow* window = m_table->mainWindow();
+    const MainWindow* window = m_table->mainWindow();
     if (!window || readingOf(*window, m_item) == calc::kNoValue)
         return {};
     return readingOf(*window, m_item);
@@ -350,9 +350,9 @@ QAccessibleInterface* faceFactory(const QString& key, QObject* object)
     return nullptr;
 }
 
-FaceTable* existingTable(CMainWindow& window) { return tables().value(window.clientArea()); }
+FaceTable* existingTable(MainWindow& window) { return tables().value(window.clientArea()); }
 
-void describeBars(CMainWindow& window)
+void describeBars(MainWindow& window)
 {
     const int item = g_settings.NumFoucs;
     for (int bar = 0; bar < 2; ++bar) {
@@ -367,7 +367,7 @@ void describeBars(CMainWindow& window)
 
 // Toolbar buttons are named by their text (the string table's tip); a command without one is
 // named as its tooltip names it, by its menu entry.
-void nameToolbarButtons(CMainWindow& window)
+void nameToolbarButtons(MainWindow& window)
 {
     for (QToolBar* toolbar : {window.numberingToolbar(), window.editToolbar(), window.modeToolbar()})
         for (QAction* action : toolbar->actions()) {
@@ -380,7 +380,7 @@ void nameToolbarButtons(CMainWindow& window)
 
 // An editable combo box is named on this platform by the label it is the buddy of (its own name
 // is its text), the text field inside it by its own name.
-void nameEditBox(CMainWindow& window)
+void nameEditBox(MainWindow& window)
 {
     QComboBox* box = window.editBox();
     const QString name = text(words().editBox);
@@ -408,7 +408,7 @@ void installFactory()
     (void)installed;
 }
 
-void facePainted(CMainWindow& window)
+void facePainted(MainWindow& window)
 {
     describeBars(window);
     if (FaceTable* table = existingTable(window))
@@ -417,7 +417,7 @@ void facePainted(CMainWindow& window)
 
 void listenInstead(Listener listener) { g_listener = listener; }
 
-void languageChanged(CMainWindow& window)
+void languageChanged(MainWindow& window)
 {
     describeBars(window);
     nameToolbarButtons(window);

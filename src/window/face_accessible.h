@@ -4,7 +4,7 @@
 // the text the cell shows; the bars describe what they move and the focused reading. Changes
 // are announced only while an assistive technology listens.
 
-class CMainWindow;
+class MainWindow;
 class QAccessibleEvent;
 
 namespace accessibility {
@@ -14,11 +14,11 @@ void installFactory();
 
 // After a paint: renews the bars' descriptions and announces the readings and the focused item
 // that changed since the last announcement.
-void facePainted(CMainWindow& window);
+void facePainted(MainWindow& window);
 
 // After the language changed (and the toolbars were refilled): the names and descriptions that
 // follow it.
-void languageChanged(CMainWindow& window);
+void languageChanged(MainWindow& window);
 
 // Announcements go to QAccessible while an assistive technology is active. A listener set here
 // takes them instead, active or not (null: QAccessible again), for a test.

@@ -4,7 +4,7 @@
 
 #include "app/settings.h"
 
-void CMainWindow::adoptPaintScale(double scale)
+void MainWindow::adoptPaintScale(double scale)
 {
     m_paintScale = scale;
     m_tables = GraduationTables::build(scaleLengthAt(scale));
@@ -14,21 +14,21 @@ void CMainWindow::adoptPaintScale(double scale)
     composeFace();  // the caption tips follow the settings, not the ratio
 }
 
-const QImage& CMainWindow::canvas()
+const QImage& MainWindow::canvas()
 {
     if (!m_canvasDc)
         adoptPaintScale(m_paintScale);
     return m_canvas;
 }
 
-void CMainWindow::recomposeFace()
+void MainWindow::recomposeFace()
 {
     chooseCaptionTips();
     if (m_canvasDc)  // else the first paint composes it, as the settings are then
         composeFace();
 }
 
-void CMainWindow::composeFace()
+void MainWindow::composeFace()
 {
     m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
 }

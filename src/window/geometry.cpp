@@ -25,7 +25,7 @@ constexpr int kGripWidth = 64;  // enough of the title bar to take with the mous
 
 // A place stored on a screen that is gone (a laptop taken off its second monitor) would open
 // the window where nobody can reach it; such a window opens on the primary screen instead.
-void CMainWindow::placeOnScreen(int width)
+void MainWindow::placeOnScreen(int width)
 {
     const QRect titleBar(g_settings.Xpos, g_settings.Ypos, width, kTitleBarHeight);
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -44,14 +44,14 @@ void CMainWindow::placeOnScreen(int width)
 }
 
 // The frame is drawn outside the window by the window manager, so outer width = client width.
-void CMainWindow::applyWidthLimits()
+void MainWindow::applyWidthLimits()
 {
     const int created = std::clamp(kBaseClientWidth + g_settings.CxSize, int(kBaseClientWidth), kMaxClientWidth);
     setMinimumWidth(std::min(kMinClientWidth, created));
     setMaximumWidth(std::max(kMaxClientWidth, created));
 }
 
-void CMainWindow::onClientResized(int clientWidth)
+void MainWindow::onClientResized(int clientWidth)
 {
     if (isMinimized())
         return;
@@ -74,7 +74,7 @@ void CMainWindow::onClientResized(int clientWidth)
         m_client->update();
 }
 
-void CMainWindow::moveEvent(QMoveEvent* event)
+void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     m_paint.faceIntact = 0;
@@ -84,7 +84,7 @@ void CMainWindow::moveEvent(QMoveEvent* event)
     g_settings.Ypos = static_cast<int16_t>(pos().y());
 }
 
-void CMainWindow::OnAlwaysOnTop()
+void MainWindow::OnAlwaysOnTop()
 {
     g_settings.TopWin = static_cast<int16_t>((g_settings.TopWin + 1) % 2);
     setWindowFlag(Qt::WindowStaysOnTopHint, g_settings.TopWin != 0);

@@ -36,7 +36,7 @@ namespace {
 constexpr int kStatusBarHeight = 22;
 }  // namespace
 
-CMainWindow::CMainWindow()
+MainWindow::MainWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,11 +82,11 @@ CMainWindow::CMainWindow()
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommandStates(); });
 }
 
-CMainWindow::~CMainWindow() = default;
+MainWindow::~MainWindow() = default;
 
-int CMainWindow::clientWidth() const { return m_client->width(); }
+int MainWindow::clientWidth() const { return m_client->width(); }
 
-void CMainWindow::createBars()
+void MainWindow::createBars()
 {
     const int tops[2] = {kSlideBarTopY, kCursorBarTopY};
     for (int i = 0; i < 2; ++i) {
@@ -105,13 +105,13 @@ void CMainWindow::createBars()
     m_paint.paintedCursorPos = g_settings.CursorPos;
 }
 
-void CMainWindow::setBarThumbs()
+void MainWindow::setBarThumbs()
 {
     setThumb(0, calc::slideBarPosition(g_settings.SlidePos));
     setThumb(1, g_settings.CursorPos);
 }
 
-void CMainWindow::place(calc::MovePart part, int32_t position)
+void MainWindow::place(calc::MovePart part, int32_t position)
 {
     if (part == calc::MovePart::Slide) {
         g_settings.SlidePos = m_paint.paintedSlidePos = position;
@@ -124,13 +124,13 @@ void CMainWindow::place(calc::MovePart part, int32_t position)
 }
 
 // Moving a thumb from code must not come back as a drag notification.
-void CMainWindow::setThumb(int bar, int32_t barPosition)
+void MainWindow::setThumb(int bar, int32_t barPosition)
 {
     const QSignalBlocker quiet(m_bars[bar]);
     m_bars[bar]->setSliderPosition(barPosition);
 }
 
-void CMainWindow::createButtons()
+void MainWindow::createButtons()
 {
     const int tops[2] = {kSlideBarTopY, kCursorBarTopY};
     for (int i = 0; i < 2; ++i) {
@@ -152,7 +152,7 @@ void CMainWindow::createButtons()
     connect(m_reverseButton, &QToolButton::clicked, this, [this] { onCommand(cmd::ReverseSlide); });
 }
 
-void CMainWindow::createEditBox()
+void MainWindow::createEditBox()
 {
     m_editBox = new QComboBox(m_client);
     m_editBox->setEditable(true);
@@ -170,7 +170,7 @@ void CMainWindow::createEditBox()
     m_editBox->setCurrentIndex(8);
 }
 
-void CMainWindow::createStatusBar()
+void MainWindow::createStatusBar()
 {
     m_statusBar = new QStatusBar(m_client);
     m_statusBar->setSizeGripEnabled(false);
@@ -180,7 +180,7 @@ void CMainWindow::createStatusBar()
     m_statusBar->addWidget(m_statusPart0, 1);
 }
 
-void CMainWindow::createToolbars()
+void MainWindow::createToolbars()
 {
     auto make = [this](const char* name) {
         auto* toolbar = new QToolBar(m_client);
@@ -203,7 +203,7 @@ void CMainWindow::createToolbars()
 }
 
 // Bitmaps "loaded mapped" take the palette's button colours; renewed on a colour change.
-void CMainWindow::loadMappedBitmaps()
+void MainWindow::loadMappedBitmaps()
 {
     const QPalette colours = QGuiApplication::palette();
     const QImage background = resources::loadMappedBitmap(132, colours);
@@ -230,7 +230,7 @@ void CMainWindow::loadMappedBitmaps()
         m_rebar->setBackground(m_backgroundBitmap);
 }
 
-void CMainWindow::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
@@ -241,7 +241,7 @@ void CMainWindow::changeEvent(QEvent* event)
     }
 }
 
-void CMainWindow::createRebar()
+void MainWindow::createRebar()
 {
     m_rebar = new Rebar(m_client);
     m_rebar->addBand(m_numberingToolbar, 80);
@@ -250,34 +250,34 @@ void CMainWindow::createRebar()
     m_rebar->addBand(m_modeToolbar, 170);
 }
 
-void CMainWindow::writeStatus(const QString& text)
+void MainWindow::writeStatus(const QString& text)
 {
     m_statusPart0->setText(text);
     m_statusMessageFlag = 1;
 }
 
-void CMainWindow::clearStatus()
+void MainWindow::clearStatus()
 {
     if (m_statusMessageFlag)
         m_statusPart0->setText(QStringLiteral(" "));
     m_statusMessageFlag = 0;
 }
 
-void CMainWindow::placeStatusBar()
+void MainWindow::placeStatusBar()
 {
     m_statusBar->setGeometry(0, kClientHeight - kStatusBarHeight, m_client->width(), kStatusBarHeight);
 }
 
-QString CMainWindow::statusText() const { return m_statusPart0->text(); }
+QString MainWindow::statusText() const { return m_statusPart0->text(); }
 
-bool CMainWindow::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && menuPrompt(static_cast<QStatusTipEvent*>(event)))
         return true;
     return QMainWindow::event(event);
 }
 
-void CMainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A close can come while a menu or a dialog is open (a logout, a signal): those end
     // first, so none of them is left running on a window that is going away.
@@ -291,7 +291,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
 
 // Closing with Shift held puts the rule back to its initial state; Ctrl or the right
 // button held keeps it as it is.
-void CMainWindow::resetOnClose()
+void MainWindow::resetOnClose()
 {
     if (Keys::ctrl() || Keys::rightButton())
         return;

@@ -44,11 +44,11 @@ class Rebar;
 using calc::ScrollCode;
 
 
-class CMainWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CMainWindow();
-    ~CMainWindow() override;
+    MainWindow();
+    ~MainWindow() override;
 
     // Runs the handler bound to a command number; unbound numbers do nothing.
     void onCommand(int command);

@@ -18,7 +18,7 @@
 
 #include <QScrollBar>
 
-void CMainWindow::paintFace(const QRegion&)
+void MainWindow::paintFace(const QRegion&)
 {
     // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
     if (!m_canvasDc || m_client->devicePixelRatioF() != m_paintScale)

@@ -8,27 +8,27 @@
 
 namespace testsupport {
 
-std::unique_ptr<CMainWindow> makeWindow()
+std::unique_ptr<MainWindow> makeWindow()
 {
-    auto w = std::make_unique<CMainWindow>();
+    auto w = std::make_unique<MainWindow>();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
 
-bool showWindow(CMainWindow& w)
+bool showWindow(MainWindow& w)
 {
     w.show();
     return QTest::qWaitForWindowExposed(&w);
 }
 
-std::unique_ptr<CMainWindow> shownWindow()
+std::unique_ptr<MainWindow> shownWindow()
 {
     auto w = makeWindow();
     EXPECT_TRUE(showWindow(*w));
     return w;
 }
 
-bool showAndActivate(CMainWindow& w)
+bool showAndActivate(MainWindow& w)
 {
     if (!showWindow(w))
         return false;
@@ -36,7 +36,7 @@ bool showAndActivate(CMainWindow& w)
     return true;
 }
 
-calc::ReadoutValues readingsOf(const CMainWindow& w)
+calc::ReadoutValues readingsOf(const MainWindow& w)
 {
     calc::ReadoutInput in;
     in.slidePos = g_settings.SlidePos;
@@ -47,6 +47,6 @@ calc::ReadoutValues readingsOf(const CMainWindow& w)
     return calc::readoutValues(in);
 }
 
-void computeReadings(CMainWindow& w) { w.paintState().readings = readingsOf(w).values; }
+void computeReadings(MainWindow& w) { w.paintState().readings = readingsOf(w).values; }
 
 }  // namespace testsupport

@@ -11,20 +11,20 @@
 namespace testsupport {
 
 // A main window that stays alive when closed, so the test owns it to the end.
-std::unique_ptr<CMainWindow> makeWindow();
+std::unique_ptr<MainWindow> makeWindow();
 
 // Shows the window and waits until it is exposed; false if it never is.
-[[nodiscard]] bool showWindow(CMainWindow& w);
+[[nodiscard]] bool showWindow(MainWindow& w);
 // A new window, shown (a test expectation fails when it is never exposed).
-std::unique_ptr<CMainWindow> shownWindow();
+std::unique_ptr<MainWindow> shownWindow();
 // As showWindow, then makes it the active window.
-[[nodiscard]] bool showAndActivate(CMainWindow& w);
+[[nodiscard]] bool showAndActivate(MainWindow& w);
 
 // The readings of all sixteen items for the stored positions, face, numbering and the
 // window's conversion.
-calc::ReadoutValues readingsOf(const CMainWindow& w);
+calc::ReadoutValues readingsOf(const MainWindow& w);
 // Stores those readings in the window, as a paint would.
-void computeReadings(CMainWindow& w);
+void computeReadings(MainWindow& w);
 
 // Holds modifier keys and the right button down (as Keys sees them) until it goes out of
 // scope; then the real state returns. Holding again replaces what was held.

@@ -8,22 +8,22 @@
 #include <QString>
 #include <memory>
 
-class CMainWindow;
+class MainWindow;
 
 // The settings store's organisation; the application is the executable's name.
 inline const QString kOrganisation = QStringLiteral("Orbane");
 
-class CTheApp {
+class Application {
 public:
-    CTheApp();
-    ~CTheApp();
+    Application();
+    ~Application();
 
-    bool InitInstance();  // false: another copy runs; no window was made
-    int ExitInstance();
+    bool start();  // false: another copy runs; no window was made
+    int finish();
 
-    CMainWindow* mainWindow() const { return m_mainWindow; }
+    MainWindow* mainWindow() const { return m_mainWindow; }
 
 private:
     InstanceLock m_instance;
-    CMainWindow* m_mainWindow = nullptr;  // deletes itself when closed
+    MainWindow* m_mainWindow = nullptr;  // deletes itself when closed
 };

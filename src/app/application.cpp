@@ -1,4 +1,4 @@
-#include "app/the_app.h"
+#include "app/application.h"
 
 #include "app/settings.h"
 #include "app/settings_store.h"
@@ -26,11 +26,11 @@ void bringToFront(QWidget& window)
 }
 }  // namespace
 
-CTheApp::CTheApp() : m_instance(QStringLiteral("KestrinInstance")) {}
+Application::Application() : m_instance(QStringLiteral("KestrinInstance")) {}
 
-CTheApp::~CTheApp() = default;
+Application::~Application() = default;
 
-bool CTheApp::InitInstance()
+bool Application::start()
 {
     readSettings(g_settings, Profile(kOrganisation));
     if (!m_instance.tryAcquire()) {
@@ -39,8 +39,8 @@ bool CTheApp::InitInstance()
         return false;
     }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
-    m_mainWindow = new CMainWindow;
-    m_instance.onRaiseRequest([window = QPointer<CMainWindow>(m_mainWindow)] {
+    m_mainWindow = new MainWindow;
+    m_instance.onRaiseRequest([window = QPointer<MainWindow>(m_mainWindow)] {
         if (window)
             bringToFront(*window);
     });
@@ -49,7 +49,7 @@ bool CTheApp::InitInstance()
     return true;
 }
 
-int CTheApp::ExitInstance()
+int Application::finish()
 {
     Profile profile(kOrganisation);
     if (const QString failure = writeSettings(g_settings, profile); !failure.isEmpty())
