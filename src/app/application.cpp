@@ -32,14 +32,15 @@ Application::~Application() = default;
 
 bool Application::start()
 {
-    readSettings(g_settings, Profile(kOrganisation));
+    m_settings = readSettings(Profile(kOrganisation));
     if (!m_instance.tryAcquire()) {
         // A start the user asked for never does nothing visible: the running copy comes forward.
         m_instance.askHolderToRaise();
         return false;
     }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
-    m_mainWindow = new MainWindow;
+    m_mainWindow = new MainWindow(m_settings);
+    QObject::connect(m_mainWindow, &MainWindow::closed, [this](const Settings& kept) { m_settings = kept; });
     m_instance.onRaiseRequest([window = QPointer<MainWindow>(m_mainWindow)] {
         if (window)
             bringToFront(*window);
@@ -52,7 +53,7 @@ bool Application::start()
 int Application::finish()
 {
     Profile profile(kOrganisation);
-    if (const QString failure = writeSettings(g_settings, profile); !failure.isEmpty())
+    if (const QString failure = writeSettings(m_settings, profile); !failure.isEmpty())
         std::fprintf(stderr, "kestrin: the settings could not be saved to %s: %s\n",
                      qPrintable(profile.fileName()), qPrintable(failure));
     m_instance.release();

@@ -3,6 +3,7 @@
 // running copy's window to the front), builds the window and writes every setting back at
 // the end (also after a refused start).
 
+#include "app/settings.h"
 #include "platform/instance_lock.h"
 
 #include <QString>
@@ -25,5 +26,6 @@ public:
 
 private:
     InstanceLock m_instance;
+    Settings m_settings;  // as read at the start, then as the window left them
     MainWindow* m_mainWindow = nullptr;  // deletes itself when closed
 };

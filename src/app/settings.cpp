@@ -1,7 +1,5 @@
 #include "app/settings.h"
 
-Settings g_settings;
-
 std::array<QString, kConstantCount> Settings::defaultConstants()
 {
     return {QStringLiteral("2.718282=e"),       QStringLiteral("3.141592=π"),

@@ -1,45 +1,36 @@
 #pragma once
-// The persisted settings: one process-wide instance, fields named by their store keys.
-// Only the settings store code (app/settings_store.cpp) reads or writes the store.
+// What the program keeps between runs: read from the per-user store at start into the model
+// and the window, and collected from them again at exit (app/settings_store.h reads and
+// writes the store).
 
-#include "calc/position.h"
+#include "model/rule_model.h"
 
+#include <QPoint>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
-inline constexpr int kMemorySlots = 10;
 inline constexpr int kConstantCount = 8;
 inline constexpr int kHistoryCount = 16;
 inline constexpr int kEditTextMax = 30;  // characters in an edit-box list text
 
-struct SlideMemory {
-    int32_t position = calc::kHome;
-    int16_t faceFlags = 0;  // bits 0-1 SlideRev, bit 2 SinNum
-    bool operator==(const SlideMemory&) const = default;
-};
+enum class Language : int16_t { English = 0, Japanese = 1 };
+
+// What the right button held on a bar does: both parts at once, the Shift steps or the Ctrl steps.
+enum class RightClickMode : int16_t { Double = 0, Fast = 1, Reverse = 2 };
 
 struct Settings {
-    int16_t Xpos = 20;
-    int16_t Ypos = 20;
-    int16_t TopWin = 0;
-    int16_t SlideRev = 0;
-    int16_t SinNum = 0;
-    int16_t Unit = 0;
-    int16_t RightClick = 1;
-    int16_t Language = 0;
-    int32_t SlidePos = calc::kHome;
-    int32_t CursorPos = calc::kHome;
-    int16_t NumFoucs = 11;
-    int16_t NumberVariable = 1;
-    int16_t CxSize = 255;
-
-    std::array<SlideMemory, kMemorySlots> Memory{};
-    std::array<QString, kConstantCount> Cont = defaultConstants();
-    std::array<QString, kHistoryCount> Histry = defaultHistories();
+    QPoint windowPosition{20, 20};
+    bool alwaysOnTop = false;
+    RightClickMode rightClick = RightClickMode::Fast;
+    Language language = Language::English;
+    bool numberLock = true;
+    int extraWidth = 255;  // the client area's width beyond the narrowest, in pixels
+    RuleState rule;
+    std::array<QString, kConstantCount> constants = defaultConstants();
+    std::array<QString, kHistoryCount> history = defaultHistories();
 
     static std::array<QString, kConstantCount> defaultConstants();
     static std::array<QString, kHistoryCount> defaultHistories();
 };
-
-extern Settings g_settings;

@@ -11,23 +11,6 @@ const QString kEditBox = QStringLiteral("EditBox");
 
 QString numberedKey(const char* stem, int n) { return QString::asprintf("%s%02d", stem, n); }
 
-// The 16-bit settings in store order; the two positions sit between Language and NumFoucs.
-struct ShortKey {
-    const char* key;
-    int16_t Settings::*field;
-};
-const ShortKey kLeadingShorts[] = {
-    {"Xpos", &Settings::Xpos},         {"Ypos", &Settings::Ypos},
-    {"TopWin", &Settings::TopWin},     {"SlideRev", &Settings::SlideRev},
-    {"SinNum", &Settings::SinNum},     {"Unit", &Settings::Unit},
-    {"RightClick", &Settings::RightClick}, {"Language", &Settings::Language},
-};
-const ShortKey kTrailingShorts[] = {
-    {"NumFoucs", &Settings::NumFoucs},
-    {"NumberVariable", &Settings::NumberVariable},
-    {"CxSize", &Settings::CxSize},
-};
-
 // A C-style leading integer: blanks skipped, reading stops at the first non-digit.
 long leadingInteger(QStringView text)
 {
@@ -49,7 +32,32 @@ QString cutToEditText(const QString& text) { return text.left(kEditTextMax); }
 // The program never stores a position outside the bars' limits nor the face 2; a hand-edited
 // store could, and such values would jump the rule or overflow the bar arithmetic.
 int32_t validPosition(int32_t position) { return std::clamp(position, calc::kPositionMin, calc::kPositionMax); }
-int16_t validFace(int16_t slideRev) { return slideRev == 1 || slideRev == 3 ? slideRev : 0; }
+Face faceOfFlags(int flags)
+{
+    switch (flags & 3) {
+    case 1: return Face::Back;
+    case 3: return Face::EndForEnd;
+    default: return Face::Front;
+    }
+}
+int faceFlags(Face face, AngleNumbering numbering)
+{
+    return static_cast<int>(face) | (numbering == AngleNumbering::Red ? 4 : 0);
+}
+
+// The stored words of the first section are 16-bit.
+int16_t readShort(const Profile& profile, const char* key, int16_t defaultValue)
+{
+    return static_cast<int16_t>(profile.getInt(kVelmo, key, defaultValue) & 0xFFFF);
+}
+
+// Values only a hand-edited store holds take the nearest meaning the program has.
+RightClickMode rightClickOf(int16_t value)
+{
+    if (value < 0)
+        return RightClickMode::Fast;
+    return value == 0 ? RightClickMode::Double : value == 1 ? RightClickMode::Fast : RightClickMode::Reverse;
+}
 }  // namespace
 
 SlideMemory parseMemoryText(const QString& text)
@@ -57,71 +65,79 @@ SlideMemory parseMemoryText(const QString& text)
     const qsizetype comma = text.indexOf(',');
     if (comma < 0)
         return SlideMemory{};
+    const int flags = static_cast<int16_t>(leadingInteger(text));
     SlideMemory memory;
-    memory.faceFlags = static_cast<int16_t>(leadingInteger(text));
     memory.position = validPosition(static_cast<int32_t>(leadingInteger(QStringView(text).mid(comma + 1))));
-    memory.faceFlags = static_cast<int16_t>((memory.faceFlags & ~3) | validFace(memory.faceFlags & 3));
+    memory.face = faceOfFlags(flags);
+    memory.numbering = flags & 4 ? AngleNumbering::Red : AngleNumbering::Black;
     return memory;
 }
 
 QString memoryText(const SlideMemory& memory)
 {
-    return QString::asprintf("%d,%d", memory.faceFlags, memory.position);
+    return QString::asprintf("%d,%d", faceFlags(memory.face, memory.numbering), memory.position);
 }
 
-void readSettings(Settings& s, const Profile& profile)
+Settings readSettings(const Profile& profile)
 {
-    auto readShort = [&](const ShortKey& k) {
-        s.*k.field = static_cast<int16_t>(profile.getInt(kVelmo, k.key, s.*k.field) & 0xFFFF);
-    };
+    Settings s;
     const Settings defaults;
-    for (const ShortKey& k : kLeadingShorts) {
-        s.*k.field = defaults.*k.field;
-        readShort(k);
-    }
-    s.SlidePos = static_cast<int32_t>(profile.getInt(kVelmo, "SlidePos", calc::kHome));
-    s.CursorPos = static_cast<int32_t>(profile.getInt(kVelmo, "CursorPos", calc::kHome));
-    for (const ShortKey& k : kTrailingShorts) {
-        s.*k.field = defaults.*k.field;
-        readShort(k);
-    }
+    s.windowPosition = {readShort(profile, "Xpos", 20), readShort(profile, "Ypos", 20)};
+    s.alwaysOnTop = readShort(profile, "TopWin", 0) != 0;
+    const int16_t slideRev = readShort(profile, "SlideRev", 0);
+    s.rule.face = slideRev == 1 ? Face::Back : slideRev == 3 ? Face::EndForEnd : Face::Front;
+    s.rule.numbering = readShort(profile, "SinNum", 0) != 0 ? AngleNumbering::Red : AngleNumbering::Black;
+    s.rule.conversion = readShort(profile, "Unit", 0);
+    s.rightClick = rightClickOf(readShort(profile, "RightClick", 1));
+    s.language = readShort(profile, "Language", 0) == 0 ? Language::English : Language::Japanese;
     const bool positionsValid = profile.getInt(kVelmo, "ScaleRev", 0) == kScaleRevMarker;
-
-    if (!positionsValid) {
-        s.SlidePos = calc::kHome;
-        s.CursorPos = calc::kHome;
+    if (positionsValid) {
+        s.rule.slidePosition = validPosition(static_cast<int32_t>(profile.getInt(kVelmo, "SlidePos", calc::kHome)));
+        s.rule.cursorPosition = validPosition(static_cast<int32_t>(profile.getInt(kVelmo, "CursorPos", calc::kHome)));
     }
-    s.SlidePos = validPosition(s.SlidePos);
-    s.CursorPos = validPosition(s.CursorPos);
-    s.SlideRev = validFace(s.SlideRev);
+    s.rule.focusedItem = readShort(profile, "NumFoucs", 11);
+    s.numberLock = readShort(profile, "NumberVariable", 1) == 1;
+    s.extraWidth = readShort(profile, "CxSize", static_cast<int16_t>(defaults.extraWidth));
+
     const QString emptyMemory = memoryText(SlideMemory{});
     for (int n = 1; n <= kMemorySlots; ++n) {
-        s.Memory[n - 1] = positionsValid
+        s.rule.memories[n - 1] = positionsValid
             ? parseMemoryText(profile.getString(kMemory, numberedKey("Memory", n), emptyMemory))
             : SlideMemory{};
     }
-    const auto constants = Settings::defaultConstants();
     for (int n = 1; n <= kConstantCount; ++n)
-        s.Cont[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Cont", n), constants[n - 1]));
-    const auto histories = Settings::defaultHistories();
+        s.constants[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Cont", n), defaults.constants[n - 1]));
     for (int n = 1; n <= kHistoryCount; ++n)
-        s.Histry[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Histry", n), histories[n - 1]));
+        s.history[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Histry", n), defaults.history[n - 1]));
+    return s;
 }
 
 QString writeSettings(const Settings& s, Profile& profile)
 {
-    for (const ShortKey& k : kLeadingShorts)
-        profile.writeInt(kVelmo, k.key, s.*k.field);
-    profile.writeInt(kVelmo, "SlidePos", s.SlidePos);
-    profile.writeInt(kVelmo, "CursorPos", s.CursorPos);
-    for (const ShortKey& k : kTrailingShorts)
-        profile.writeInt(kVelmo, k.key, s.*k.field);
-    profile.writeInt(kVelmo, "ScaleRev", kScaleRevMarker);
+    // In the order every earlier version wrote them.
+    const std::pair<const char*, int32_t> words[] = {
+        {"Xpos", static_cast<int16_t>(s.windowPosition.x())},
+        {"Ypos", static_cast<int16_t>(s.windowPosition.y())},
+        {"TopWin", s.alwaysOnTop ? 1 : 0},
+        {"SlideRev", static_cast<int32_t>(s.rule.face)},
+        {"SinNum", static_cast<int32_t>(s.rule.numbering)},
+        {"Unit", s.rule.conversion},
+        {"RightClick", static_cast<int32_t>(s.rightClick)},
+        {"Language", static_cast<int32_t>(s.language)},
+        {"SlidePos", s.rule.slidePosition},
+        {"CursorPos", s.rule.cursorPosition},
+        {"NumFoucs", static_cast<int16_t>(s.rule.focusedItem)},
+        {"NumberVariable", s.numberLock ? 1 : 0},
+        {"CxSize", static_cast<int16_t>(s.extraWidth)},
+        {"ScaleRev", kScaleRevMarker},
+    };
+    for (const auto& [key, value] : words)
+        profile.writeInt(kVelmo, key, value);
     for (int n = 1; n <= kMemorySlots; ++n)
-        profile.writeString(kMemory, numberedKey("Memory", n), memoryText(s.Memory[n - 1]));
+        profile.writeString(kMemory, numberedKey("Memory", n), memoryText(s.rule.memories[n - 1]));
     for (int n = 1; n <= kConstantCount; ++n)
-        profile.writeString(kEditBox, numberedKey("Cont", n), s.Cont[n - 1]);
+        profile.writeString(kEditBox, numberedKey("Cont", n), s.constants[n - 1]);
     for (int n = 1; n <= kHistoryCount; ++n)
-        profile.writeString(kEditBox, numberedKey("Histry", n), s.Histry[n - 1]);
+        profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
     return profile.sync();
 }

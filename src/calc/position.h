@@ -1,7 +1,7 @@
 #pragma once
 // Position model of the rule: the unit in which slide and cursor are placed, the
 // landmarks, reduce(), the pixel columns, the readout items and the rules that move
-// the focused item. Pure functions of plain values; nothing here reads g_settings.
+// the focused item. Pure functions of plain values.
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ inline constexpr double kNoValue = -99.0;
 
 // Slide face of SlideRev: 0 front, 1 back, 3 back end for end. The value 2 never occurs;
 // any value other than 0 and 3 is taken as the back face.
-enum class Face { Front, Back, EndForEnd };
+enum class Face : int16_t { Front = 0, Back = 1, EndForEnd = 3 };
 Face faceOf(int slideRev);
 
 // While below 1 multiply by 10, then while 10 or more divide by 10: a positive finite number

@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/bar_steps.h"
 #include "calc/position.h"
 #include "platform/keys.h"
@@ -25,31 +24,16 @@ int32_t clampPosition(int64_t p)
     return static_cast<int32_t>(std::clamp<int64_t>(p, calc::kPositionMin, calc::kPositionMax));
 }
 
-int32_t storedPosition(int bar)
-{
-    return bar == kSlideBar ? g_settings.SlidePos : g_settings.CursorPos;
-}
-int32_t barPosition(int bar)
-{
-    return bar == kSlideBar ? calc::slideBarPosition(g_settings.SlidePos) : g_settings.CursorPos;
-}
-void storeBarPosition(int bar, int32_t position)
-{
-    if (bar == kSlideBar)
-        g_settings.SlidePos = calc::slidePositionFromBar(position);
-    else
-        g_settings.CursorPos = position;
-}
-int32_t& storedRef(int bar) { return bar == kSlideBar ? g_settings.SlidePos : g_settings.CursorPos; }
+Part partOf(int bar) { return bar == kSlideBar ? Part::Slide : Part::Cursor; }
 }  // namespace
 
 void MainWindow::onScroll(int bar, ScrollCode code)
 {
-    const int item = g_settings.NumFoucs;
-    const double focused = focusedValue();
+    const int item = m_model.focusedItem();
+    const double focused = m_model.focusedReading();
     const bool itemOnBar = bar == kSlideBar ? calc::isSlideItem(item) : calc::isCursorItem(item);
     const bool numberLock =
-        g_settings.NumberVariable == 1 && focused != calc::kNoValue && itemOnBar;
+        m_settings.numberLock && focused != calc::kNoValue && itemOnBar;
 
     bool rightButtonVariation = false;
     int subMode = 0;
@@ -57,18 +41,22 @@ void MainWindow::onScroll(int bar, ScrollCode code)
         subMode = 2;
     } else if (Keys::rightButton()) {
         rightButtonVariation = true;
-        subMode = g_settings.RightClick;
+        subMode = static_cast<int>(m_settings.rightClick);
     } else if (Keys::shift()) {
         subMode = 1;
     }
     // Right button: Double takes plain steps, Fast the Shift steps, Reverse the Ctrl steps.
     const int stepMode = std::clamp(subMode, 0, 2);
 
-    int32_t position = barPosition(bar);
+    auto barPosition = [this](int which) {
+        const int32_t stored = m_model.position(partOf(which));
+        return which == kSlideBar ? calc::slideBarPosition(stored) : stored;
+    };
+    const int32_t position = barPosition(bar);
     int32_t newPosition = position;
     bool lockedMove = false;
     if (numberLock && isStep(code)) {
-        const calc::LockedStep step{item, focused, g_settings.SlideRev, g_settings.SinNum, g_settings.Unit,
+        const calc::LockedStep step{item, focused, m_model.slideRev(), m_model.sinNum(), m_model.conversionCode(),
                                     bar == kSlideBar, stepMode};
         const double target = calc::lockedStepTarget(code, step);
         newPosition = moveToValue(target, bar == kSlideBar ? calc::MovePart::Slide : calc::MovePart::Cursor, false);
@@ -98,16 +86,17 @@ void MainWindow::onScroll(int bar, ScrollCode code)
         }
     }
 
-    storeBarPosition(bar, newPosition);
+    const int32_t newStored = bar == kSlideBar ? calc::slidePositionFromBar(newPosition) : newPosition;
     const int other = 1 - bar;
-    const bool doubleMove = rightButtonVariation && g_settings.RightClick == 0;
+    const bool doubleMove = rightButtonVariation && m_settings.rightClick == RightClickMode::Double;
     if (doubleMove) {
+        // The other part travels as far as this one has since the last paint.
         const int32_t painted = bar == kSlideBar ? m_paint.paintedSlidePos : m_paint.paintedCursorPos;
-        const int32_t travelled = painted - storedPosition(bar);
-        storedRef(other) = clampPosition(int64_t(storedPosition(other)) + travelled);
+        const int32_t travelled = painted - newStored;
+        m_model.setPosition(partOf(other), clampPosition(int64_t(m_model.position(partOf(other))) + travelled));
         setThumb(other, barPosition(other));
     }
-    storedRef(bar) = clampPosition(storedPosition(bar));
+    m_model.setPosition(partOf(bar), clampPosition(newStored));
 
     if (!lockedMove)
         m_paint.mask = 0;
@@ -116,7 +105,7 @@ void MainWindow::onScroll(int bar, ScrollCode code)
         // The device columns the painter shows the positions at: at a finer ratio a smaller move
         // shows. Truncating instead would miss moves below position 0 (-4499 and 1499 would share a
         // column) and leave a view one pixel stale.
-        return calc::nearestDevicePixel(storedPosition(which), m_paintScale) !=
+        return calc::nearestDevicePixel(m_model.position(partOf(which)), m_paintScale) !=
                calc::nearestDevicePixel(painted, m_paintScale);
     };
     auto maskBit = [](int which) { return which == kSlideBar ? painting::kSlideMoved : painting::kCursorMoved; };
@@ -128,7 +117,7 @@ void MainWindow::onScroll(int bar, ScrollCode code)
         m_paint.mask = painting::kRepaintAll;
 
     if (bar == kSlideBar || doubleMove)
-        setConversionMode(0);
+        m_model.setConversion(0);
 
     setThumb(bar, barPosition(bar));
     invalidateFace();

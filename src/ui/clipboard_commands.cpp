@@ -2,7 +2,7 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
+#include "calc/items.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
 #include "platform/clipboard.h"
@@ -15,12 +15,12 @@ constexpr int kPasteChars = 20;  // what is read of the clipboard's text
 
 void MainWindow::clipboardCopy(int item)
 {
-    if (item < 1 || item > 16 || m_paint.readings[item - 1] == calc::kNoValue)
+    if (!calc::isItem(item) || m_model.readings()[item] == calc::kNoValue)
         return;
-    const int mode = calc::itemFormat(item, g_settings.SlideRev, g_settings.Unit).copy;
-    const QString text = calc::format(m_paint.readings[item - 1], mode);
+    const int mode = calc::itemFormat(item, m_model.slideRev(), m_model.conversionCode()).copy;
+    const QString text = calc::format(m_model.readings()[item], mode);
     Clipboard::putText(text);
-    writeStatus(calc::statusMessage(calc::StatusId::CopiedToClipboard, g_settings.Language, {text}));
+    writeStatus(calc::statusMessage(calc::StatusId::CopiedToClipboard, static_cast<int>(m_settings.language), {text}));
 }
 
 void MainWindow::clipboardPaste(calc::MovePart target)
@@ -35,7 +35,7 @@ void MainWindow::clipboardPaste(calc::MovePart target)
     moveToValue(calc::parse(QStringView(text).left(kPasteChars)), target, true);
 }
 
-void MainWindow::OnClipboardCopy() { clipboardCopy(g_settings.NumFoucs); }
+void MainWindow::OnClipboardCopy() { clipboardCopy(m_model.focusedItem()); }
 
 // Ctrl+S and Ctrl+P arrive even while the commands are disabled, hence the eligibility checks.
 void MainWindow::OnSlidePaste()
@@ -43,8 +43,8 @@ void MainWindow::OnSlidePaste()
     if (slideEligible()) {
         recordUndoPoint(calc::MovePart::Slide);
         clipboardPaste(calc::MovePart::Slide);
-        const bool hadConversion = g_settings.Unit != 0;
-        setConversionMode(0);
+        const bool hadConversion = m_model.conversionCode() != 0;
+        m_model.setConversion(0);
         if (hadConversion)
             requestFaceRepaint();  // the readout drops the conversion even when nothing moved
     }

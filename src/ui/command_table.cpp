@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/commands.h"
 #include "calc/position.h"
 #include "platform/clipboard.h"
@@ -32,29 +31,29 @@ struct CommandBinding {
 bool clipboardOffersText() { return !Clipboard::takeText().isEmpty(); }
 
 CommandState checkedWhen(bool on) { return {true, true, on}; }
-CommandState numberingState(int sinNum)
+CommandState numberingState(const MainWindow& w, AngleNumbering numbering)
 {
-    return {g_settings.SlideRev != 0, true, g_settings.SinNum == sinNum};
+    return {w.model().face() != Face::Front, true, w.model().numbering() == numbering};
 }
 
 const CommandBinding kCommands[] = {
     {cmd::ReverseSlide, cmd::ReverseSlideE, &MainWindow::OnReverseSlide, nullptr},
     {cmd::Initialization, cmd::InitializationE, &MainWindow::OnInitialization, nullptr},
-    {cmd::Undo, cmd::UndoE, &MainWindow::OnUndo, [](const MainWindow& w) { return CommandState{w.undoPoint().item != -1}; }},
-    {cmd::NumberLock, cmd::NumberLockE, &MainWindow::OnNumberLock, [](const MainWindow&) { return checkedWhen(g_settings.NumberVariable == 1); }},
-    {cmd::RightClickDouble, cmd::RightClickDoubleE, &MainWindow::OnRightClickDouble, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 0); }},
-    {cmd::RightClickFast, cmd::RightClickFastE, &MainWindow::OnRightClickFast, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 1); }},
-    {cmd::RightClickReverse, cmd::RightClickReverseE, &MainWindow::OnRightClickReverse, [](const MainWindow&) { return checkedWhen(g_settings.RightClick == 2); }},
-    {cmd::BlackNumbering, cmd::BlackNumberingE, &MainWindow::OnBlackNumbering, [](const MainWindow&) { return numberingState(0); }},
-    {cmd::RedNumbering, cmd::RedNumberingE, &MainWindow::OnRedNumbering, [](const MainWindow&) { return numberingState(1); }},
+    {cmd::Undo, cmd::UndoE, &MainWindow::OnUndo, [](const MainWindow& w) { return CommandState{w.model().canUndo()}; }},
+    {cmd::NumberLock, cmd::NumberLockE, &MainWindow::OnNumberLock, [](const MainWindow& w) { return checkedWhen(w.settings().numberLock); }},
+    {cmd::RightClickDouble, cmd::RightClickDoubleE, &MainWindow::OnRightClickDouble, [](const MainWindow& w) { return checkedWhen(w.settings().rightClick == RightClickMode::Double); }},
+    {cmd::RightClickFast, cmd::RightClickFastE, &MainWindow::OnRightClickFast, [](const MainWindow& w) { return checkedWhen(w.settings().rightClick == RightClickMode::Fast); }},
+    {cmd::RightClickReverse, cmd::RightClickReverseE, &MainWindow::OnRightClickReverse, [](const MainWindow& w) { return checkedWhen(w.settings().rightClick == RightClickMode::Reverse); }},
+    {cmd::BlackNumbering, cmd::BlackNumberingE, &MainWindow::OnBlackNumbering, [](const MainWindow& w) { return numberingState(w, AngleNumbering::Black); }},
+    {cmd::RedNumbering, cmd::RedNumberingE, &MainWindow::OnRedNumbering, [](const MainWindow& w) { return numberingState(w, AngleNumbering::Red); }},
     {cmd::ToggleNumbering, 0, &MainWindow::OnToggleNumbering, nullptr},
     {cmd::FocusSlideBar, 0, &MainWindow::OnFocusSlideBar, nullptr},
     {cmd::FocusCursorBar, 0, &MainWindow::OnFocusCursorBar, nullptr},
     {cmd::SlideHome, 0, &MainWindow::OnSlideHome, nullptr},
     {cmd::CursorHome, 0, &MainWindow::OnCursorHome, nullptr},
-    {cmd::AlwaysOnTop, 0, &MainWindow::OnAlwaysOnTop, [](const MainWindow&) { return checkedWhen(g_settings.TopWin != 0); }},
-    {cmd::English, 0, &MainWindow::OnEnglish, [](const MainWindow&) { return checkedWhen(g_settings.Language == 0); }},
-    {cmd::Japanese, 0, &MainWindow::OnJapanese, [](const MainWindow&) { return checkedWhen(g_settings.Language == 1); }},
+    {cmd::AlwaysOnTop, 0, &MainWindow::OnAlwaysOnTop, [](const MainWindow& w) { return checkedWhen(w.settings().alwaysOnTop); }},
+    {cmd::English, 0, &MainWindow::OnEnglish, [](const MainWindow& w) { return checkedWhen(w.language() == Language::English); }},
+    {cmd::Japanese, 0, &MainWindow::OnJapanese, [](const MainWindow& w) { return checkedWhen(w.language() == Language::Japanese); }},
     {cmd::FocusEditBox, 0, &MainWindow::OnFocusEditBox, nullptr},
     {cmd::EditBoxCopy, cmd::EditBoxCopyE, &MainWindow::OnEditBoxCopy, [](const MainWindow& w) { return CommandState{w.focusedHasValue()}; }},
     {cmd::EditBoxSlideMove, cmd::EditBoxSlideMoveE, &MainWindow::OnEditBoxSlideMove, [](const MainWindow& w) { return CommandState{w.slideEligible()}; }},
@@ -114,15 +113,10 @@ void MainWindow::onCommand(int command)
 
 void MainWindow::OnFocusEditBox() { m_editBox->setFocus(); }
 
-double MainWindow::focusedValue() const
-{
-    const int item = g_settings.NumFoucs;
-    return item >= 1 && item <= 16 ? m_paint.readings[item - 1] : calc::kNoValue;
-}
-
-bool MainWindow::focusedHasValue() const { return focusedValue() != calc::kNoValue; }
-bool MainWindow::slideEligible() const { return calc::isSlideEligible(g_settings.NumFoucs, focusedValue()); }
-bool MainWindow::cursorEligible() const { return calc::isCursorEligible(g_settings.NumFoucs, focusedValue()); }
+double MainWindow::focusedValue() const { return m_model.focusedReading(); }
+bool MainWindow::focusedHasValue() const { return m_model.focusedHasReading(); }
+bool MainWindow::slideEligible() const { return m_model.slideEligible(); }
+bool MainWindow::cursorEligible() const { return m_model.cursorEligible(); }
 
 // Every menu item and toolbar button takes the enabled and mark state of its command.
 void MainWindow::updateCommandStates(QWidget* menu)

@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/position.h"
 #include "platform/keys.h"
 
@@ -25,12 +24,11 @@ int32_t halfDecadeJump(int32_t position, int32_t middleGoesTo, int32_t endGoesFr
 
 void MainWindow::OnReverseSlide()
 {
-    setConversionMode(0);
-    const int x = Keys::ctrl() || !Keys::rightButton() ? 1 : 2;
-    int face = g_settings.SlideRev ^ x;
-    if (face == 2)
-        face = 0;
-    g_settings.SlideRev = static_cast<int16_t>(face);
+    m_model.setConversion(0);
+    // The slide turns over, or with the right button held end for end.
+    const int turn = Keys::ctrl() || !Keys::rightButton() ? 1 : 2;
+    const int face = m_model.slideRev() ^ turn;
+    m_model.setFace(face == 2 ? Face::Front : static_cast<Face>(face));
     recomposeFace();
     applyLanguage();
     requestFaceRepaint();
@@ -39,13 +37,9 @@ void MainWindow::OnReverseSlide()
 
 void MainWindow::OnInitialization()
 {
-    recordUndoPoint(calc::MovePart::Slide);
+    m_model.initialize();
     place(calc::MovePart::Slide, kHome);
     place(calc::MovePart::Cursor, kHome);
-    setConversionMode(0);
-    g_settings.SlideRev = 0;
-    g_settings.SinNum = 0;
-    g_settings.NumFoucs = 11;
     recomposeFace();
     clearStatus();
     m_bars[1]->setFocus();
@@ -53,29 +47,28 @@ void MainWindow::OnInitialization()
 
 void MainWindow::OnUndo()
 {
-    if (m_undo.item != 0 && m_undo.item != 1) {
+    if (!m_model.canUndo()) {
         m_bars[1]->setFocus();
         return;
     }
-    int32_t& current = m_undo.item == 0 ? g_settings.SlidePos : g_settings.CursorPos;
-    std::swap(current, m_undo.positions[m_undo.item]);
+    m_model.undo();
     setBarThumbs();
     requestFaceRepaint();
-    m_bars[m_undo.item]->setFocus();
+    m_bars[static_cast<int>(m_model.undoPart())]->setFocus();
 }
 
 void MainWindow::OnNumberLock()
 {
-    g_settings.NumberVariable = static_cast<int16_t>((g_settings.NumberVariable + 1) % 2);
+    m_settings.numberLock = !m_settings.numberLock;
 }
 
-void MainWindow::OnRightClickDouble() { g_settings.RightClick = 0; }
-void MainWindow::OnRightClickFast() { g_settings.RightClick = 1; }
-void MainWindow::OnRightClickReverse() { g_settings.RightClick = 2; }
+void MainWindow::OnRightClickDouble() { m_settings.rightClick = RightClickMode::Double; }
+void MainWindow::OnRightClickFast() { m_settings.rightClick = RightClickMode::Fast; }
+void MainWindow::OnRightClickReverse() { m_settings.rightClick = RightClickMode::Reverse; }
 
-void MainWindow::setNumbering(int sinNum, bool focusCursorBar)
+void MainWindow::setNumbering(AngleNumbering numbering, bool focusCursorBar)
 {
-    g_settings.SinNum = static_cast<int16_t>(sinNum);
+    m_model.setNumbering(numbering);
     chooseCaptionTips();
     m_paint.mask = 0;
     requestFaceRepaint();
@@ -83,13 +76,13 @@ void MainWindow::setNumbering(int sinNum, bool focusCursorBar)
         m_bars[1]->setFocus();
 }
 
-void MainWindow::OnBlackNumbering() { setNumbering(0, true); }
-void MainWindow::OnRedNumbering() { setNumbering(1, true); }
+void MainWindow::OnBlackNumbering() { setNumbering(AngleNumbering::Black, true); }
+void MainWindow::OnRedNumbering() { setNumbering(AngleNumbering::Red, true); }
 
 void MainWindow::OnToggleNumbering()
 {
-    if (g_settings.SlideRev == 1)
-        setNumbering(g_settings.SinNum ^ 1, false);
+    if (m_model.face() == Face::Back)
+        setNumbering(m_model.numbering() == AngleNumbering::Red ? AngleNumbering::Black : AngleNumbering::Red, false);
 }
 
 void MainWindow::OnFocusSlideBar() { m_bars[0]->setFocus(); }
@@ -98,9 +91,9 @@ void MainWindow::OnFocusCursorBar() { m_bars[1]->setFocus(); }
 void MainWindow::OnSlideHome()
 {
     recordUndoPoint(calc::MovePart::Slide);
-    setConversionMode(0);
+    m_model.setConversion(0);
     place(calc::MovePart::Slide,
-          Keys::rightButton() ? halfDecadeJump(g_settings.SlidePos, kDecade, kDecade) : kHome);
+          Keys::rightButton() ? halfDecadeJump(m_model.slidePosition(), kDecade, kDecade) : kHome);
     clearStatus();
     m_bars[0]->setFocus();
 }
@@ -108,7 +101,7 @@ void MainWindow::OnSlideHome()
 void MainWindow::OnCursorHome()
 {
     recordUndoPoint(calc::MovePart::Cursor);
-    place(calc::MovePart::Cursor, Keys::rightButton() ? halfDecadeJump(g_settings.CursorPos, 0, 0) : kHome);
+    place(calc::MovePart::Cursor, Keys::rightButton() ? halfDecadeJump(m_model.cursorPosition(), 0, 0) : kHome);
     clearStatus();
     m_bars[1]->setFocus();
 }

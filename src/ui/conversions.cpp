@@ -2,22 +2,15 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 
 #include <QScrollBar>
 
-void MainWindow::setConversionMode(int code)
-{
-    if (code != 0)
-        g_settings.NumFoucs = 10;  // C under the hairline
-    m_conversion = calc::conversionMode(code);
-    g_settings.Unit = m_conversion.unit;
-}
+void MainWindow::setConversionMode(int code) { m_model.setConversion(code); }
 
 void MainWindow::OnConversion(const calc::Conversion& conversion)
 {
     recordUndoPoint(calc::MovePart::Slide);
-    g_settings.SlideRev = 0;
+    m_model.setFace(Face::Front);
     place(calc::MovePart::Slide, calc::conversionSlidePosition(conversion.f, conversion.shift));
     recomposeFace();
     m_bars[1]->setFocus();
@@ -26,7 +19,5 @@ void MainWindow::OnConversion(const calc::Conversion& conversion)
 
 void MainWindow::recordUndoPoint(calc::MovePart part)
 {
-    m_undo.item = static_cast<int16_t>(part);
-    m_undo.positions[static_cast<int>(part)] =
-        part == calc::MovePart::Slide ? g_settings.SlidePos : g_settings.CursorPos;
+    m_model.recordUndoPoint(part);
 }

@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/commands.h"
 #include "calc/items.h"
 #include "calc/number_format.h"
@@ -46,8 +45,8 @@ void MainWindow::addToHistory(const QString& text)
     }
     // The list keeps every entry until the program ends; the persisted history only the newest.
     m_editBox->insertItem(m_historyInsertPos, text);
-    std::shift_right(g_settings.Histry.begin(), g_settings.Histry.end(), 1);
-    g_settings.Histry[0] = text;
+    std::shift_right(m_settings.history.begin(), m_settings.history.end(), 1);
+    m_settings.history[0] = text;
     m_editBox->setCurrentIndex(m_historyInsertPos);
 }
 
@@ -55,10 +54,10 @@ void MainWindow::OnEditBoxCopy()
 {
     if (!focusedHasValue())
         return;
-    const int mode = calc::itemFormat(g_settings.NumFoucs, g_settings.SlideRev, g_settings.Unit).copy;
+    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.slideRev(), m_model.conversionCode()).copy;
     const QString text = calc::format(focusedValue(), mode);
     addToHistory(text);
-    writeStatus(calc::statusMessage(calc::StatusId::CopiedToEditBox, g_settings.Language, {text}));
+    writeStatus(calc::statusMessage(calc::StatusId::CopiedToEditBox, static_cast<int>(m_settings.language), {text}));
 }
 
 namespace {
@@ -84,8 +83,9 @@ void moveToZeroRounded(MainWindow& w, calc::MovePart part, bool eligible)
 {
     if (eligible) {
         w.recordUndoPoint(part);
-        const double rounded = calc::zeroRound(w.focusedValue(), 0, g_settings.NumFoucs, g_settings.SlideRev,
-                                               g_settings.Unit);
+        const RuleModel& model = w.model();
+        const double rounded = calc::zeroRound(model.focusedReading(), 0, model.focusedItem(), model.slideRev(),
+                                               model.conversionCode());
         w.moveToValue(rounded, part, true);
     }
     w.bar(static_cast<int>(part))->setFocus();
@@ -118,13 +118,12 @@ bool MainWindow::editBoxKeyPressed(QKeyEvent* event)
 
 void MainWindow::OnNextItem()
 {
-    g_settings.NumFoucs = static_cast<int16_t>(calc::nextItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));
+    m_model.setFocusedItem(calc::nextItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
     requestFaceRepaint();
 }
 
 void MainWindow::OnPreviousItem()
 {
-    g_settings.NumFoucs =
-        static_cast<int16_t>(calc::previousItem(g_settings.NumFoucs, g_settings.SlidePos, g_settings.Unit));
+    m_model.setFocusedItem(calc::previousItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
     requestFaceRepaint();
 }

@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/commands.h"
 #include "calc/layout.h"
 #include "ui/command_table.h"
@@ -84,7 +83,7 @@ QString MainWindow::commandTip(int command) const
 {
     for (const ButtonLabel& label : kButtonLabels)
         if (label.command == command)
-            return QString::fromUtf16(g_settings.Language == 0 ? label.english : label.japanese);
+            return QString::fromUtf16(m_settings.language == Language::English ? label.english : label.japanese);
     return commandLabel(menuBar(), command);
 }
 
@@ -110,7 +109,7 @@ void MainWindow::setButtonTips()
 
 void MainWindow::applyLanguage()
 {
-    const bool english = g_settings.Language == 0;
+    const bool english = m_settings.language == Language::English;
     const resources::UiLanguage strings = resources::systemUiLanguage();
     setWindowTitle(stringOrOther(english ? 99 : 98));
 
@@ -130,7 +129,7 @@ void MainWindow::applyLanguage()
     if (QMenu* operation = popupAt(bar, 0)) {
         const QList<QAction*> entries = operation->actions();
         if (kNumberingPopupPosition < entries.size())
-            entries[kNumberingPopupPosition]->setEnabled(g_settings.SlideRev != 0);
+            entries[kNumberingPopupPosition]->setEnabled(m_model.face() != Face::Front);
         QMenu* units = resources::buildMenu(stringOrOther(english ? 711 : 701),
                                             resources::loadMenu("UnitChange").items, bar, strings);
         replaceEntry(operation, kUnitPopupPosition, units);
@@ -141,11 +140,11 @@ void MainWindow::applyLanguage()
         replaceEntry(memory, kMemorySetPosition, set);
     }
     for (int i = 0; i < kMemorySlots; ++i)
-        writeMemoryItemTexts(i, g_settings.Memory[i]);
+        writeMemoryItemTexts(i, m_model.memory(i + 1));
     m_editBox->setToolTip(resources::stringTip(cmd::FocusEditBox, strings));
 
     const QPalette colours = palette();
-    const int language = g_settings.Language;
+    const int language = static_cast<int>(m_settings.language);
     resources::fillToolBar(m_numberingToolbar,
                            resources::toolbarResource(resources::ToolbarKind::Numbering, language), colours, strings);
     resources::fillToolBar(m_editToolbar,
@@ -165,16 +164,16 @@ void MainWindow::applyLanguage()
 
 void MainWindow::OnEnglish()
 {
-    if (g_settings.Language != 1)
+    if (m_settings.language == Language::English)
         return;
-    g_settings.Language = 0;
+    m_settings.language = Language::English;
     applyLanguage();
 }
 
 void MainWindow::OnJapanese()
 {
-    if (g_settings.Language != 0)
+    if (m_settings.language == Language::Japanese)
         return;
-    g_settings.Language = 1;
+    m_settings.language = Language::Japanese;
     applyLanguage();
 }

@@ -3,7 +3,6 @@
 #include "window/main_window.h"
 #include "ui/context_menus.h"
 
-#include "app/settings.h"
 #include "calc/items.h"
 #include "calc/layout.h"
 #include "kestrin_config.h"
@@ -39,7 +38,7 @@ bool MainWindow::contextMenuKey(QKeyEvent* event)
     const bool shiftF10 = event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier);
     if (!shiftF10 && event->key() != Qt::Key_Menu)
         return false;
-    openContextMenu(m_client->mapToGlobal(contextMenuKeyPoint(g_settings.NumFoucs)));
+    openContextMenu(m_client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem())));
     return true;
 }
 
@@ -69,13 +68,13 @@ QPoint contextMenuKeyPoint(int focusedItem) { return calc::contextMenuPoint(focu
 
 void MainWindow::openContextMenu(const QPoint& globalPoint)
 {
-    const QString name = contextMenuAt(m_client->mapFromGlobal(globalPoint), g_settings.CxSize, g_settings.Language);
+    const QString name = contextMenuAt(m_client->mapFromGlobal(globalPoint), m_settings.extraWidth, static_cast<int>(m_settings.language));
     const resources::Menu menu = resources::loadMenu(name);
     if (name.isEmpty() || menu.items.empty())
         return;
     std::vector<resources::MenuItem> items = menu.items.front().children;
     const bool faceMenu = name.startsWith("SLIDE");
-    if (faceMenu && g_settings.SlideRev == 0 && items.size() > kNumberingEntry)
+    if (faceMenu && m_model.face() == Face::Front && items.size() > kNumberingEntry)
         items.erase(items.begin() + kNumberingEntry);
     // Shown without a nested event loop, so a close that arrives while it is open never
     // deletes the window under it. A menu hides before its chosen action fires, so the
@@ -147,7 +146,7 @@ QFrame* filledBar(const char* name, const QColor& colour)
 // takes it down with the window.
 void MainWindow::OnAbout()
 {
-    const bool english = g_settings.Language == 0;
+    const bool english = m_settings.language == Language::English;
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(english ? "AboutBoxE" : "AboutBox");

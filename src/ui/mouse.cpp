@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/conversions.h"
 #include "calc/items.h"
 #include "calc/layout.h"
@@ -29,41 +28,39 @@ bool inBarRect(const QPoint& p, int top)
 // The label "CURSOR" left of the cursor bar, edges included.
 const QRect kCursorLabel(QPoint(12, 229), QPoint(112, 249));
 
-QString greetingLine()
+QString greetingLine(int language)
 {
-    return calc::statusMessage(calc::StatusId::Greeting, g_settings.Language,
+    return calc::statusMessage(calc::StatusId::Greeting, language,
                                {calc::greeting(std::rand()), QString::fromUtf16(calc::kProgramName),
                                 QString::fromUtf16(calc::kVersionText)});
 }
 
-QString aboutLine()
+QString aboutLine(int language, const RuleModel& model)
 {
-    const int language = g_settings.Language;
     if (Keys::ctrl()) {
         const QString built = QString::asprintf("%s, %s,", __DATE__, __TIME__);
         return calc::statusMessage(calc::StatusId::BuildDateTime, language, {built});
     }
     if (Keys::rightButton())
-        return greetingLine();
+        return greetingLine(language);
     if (Keys::shift())
         return calc::statusMessage(calc::StatusId::Positions, language,
-                                   {QString::number(g_settings.SlidePos), QString::number(g_settings.CursorPos)});
-    return greetingLine();
+                                   {QString::number(model.slidePosition()), QString::number(model.cursorPosition())});
+    return greetingLine(language);
 }
 }  // namespace
 
 // A click on a readout cell: the focus goes there unless the conversion shows nothing in it.
 void MainWindow::focusCell(int item)
 {
-    if (calc::conversionShowsItem(g_settings.Unit, item))
-        g_settings.NumFoucs = static_cast<int16_t>(item);
+    m_model.setFocusedItem(item);
     requestFaceRepaint();
 }
 
 void MainWindow::OnLeftButtonDown(const QPoint& point)
 {
     clearStatus();
-    if (const int item = calc::itemAt(point, g_settings.CxSize))
+    if (const int item = calc::itemAt(point, m_settings.extraWidth))
         focusCell(item);
     if (inBarRect(point, layout::kSlideBarTopY))
         recordUndoPoint(calc::MovePart::Slide);
@@ -74,8 +71,8 @@ void MainWindow::OnLeftButtonDown(const QPoint& point)
 
 void MainWindow::OnRightButtonDown(const QPoint& point, const QPoint& globalPoint)
 {
-    const int item = calc::itemAt(point, g_settings.CxSize);
-    if (item != 0 && m_paint.readings[item - 1] != calc::kNoValue) {
+    const int item = calc::itemAt(point, m_settings.extraWidth);
+    if (item != 0 && m_model.readings()[item] != calc::kNoValue) {
         focusCell(item);
         updateCommandStates();
     }
@@ -86,7 +83,7 @@ int MainWindow::dragPartAt(const QPoint& p) const
 {
     const bool onViews = layout::kFaceTopY < p.y() && p.y() <= layout::kFaceBottomY &&
                          layout::kLeftColumnX <= p.x() && p.x() < clientWidth();
-    if (!onViews || calc::itemAt(p, g_settings.CxSize) != 0)
+    if (!onViews || calc::itemAt(p, m_settings.extraWidth) != 0)
         return -1;
     const bool slideBand = layout::kSlideTopY <= p.y() && p.y() <= layout::kSlideBottomY;
     return slideBand ? 0 : 1;
@@ -130,12 +127,12 @@ void MainWindow::OnLeftButtonDoubleClick(const QPoint& point)
 {
     // Only the cell that was double-clicked is copied: where the first click could not move
     // the focus to it (a conversion, or an index cell the focus left), nothing is.
-    const int item = calc::itemAt(point, g_settings.CxSize);
-    if (item != 0 && item == g_settings.NumFoucs && focusedHasValue()) {
+    const int item = calc::itemAt(point, m_settings.extraWidth);
+    if (item != 0 && item == m_model.focusedItem() && focusedHasValue()) {
         requestFaceRepaint();
         clipboardCopy(item);
     }
     if (kCursorLabel.contains(point))
-        writeStatus(aboutLine());
+        writeStatus(aboutLine(static_cast<int>(m_settings.language), m_model));
     updateCommandStates();
 }

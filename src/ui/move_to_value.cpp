@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/move_to_value.h"
 #include "window/client_area.h"
 
@@ -14,12 +13,12 @@ int32_t MainWindow::moveToValue(double value, calc::MovePart target, bool apply)
     request.value = value;
     request.target = target;
     request.apply = apply;
-    request.focusedItem = g_settings.NumFoucs;
-    request.slideRev = g_settings.SlideRev;
-    request.sinNum = g_settings.SinNum;
-    request.language = g_settings.Language;
-    request.slidePos = g_settings.SlidePos;
-    request.cursorPos = g_settings.CursorPos;
+    request.focusedItem = static_cast<int16_t>(m_model.focusedItem());
+    request.slideRev = m_model.slideRev();
+    request.sinNum = m_model.sinNum();
+    request.language = static_cast<int>(m_settings.language);
+    request.slidePos = m_model.slidePosition();
+    request.cursorPos = m_model.cursorPosition();
     const calc::MoveResult result = calc::moveToValue(request);
 
     if (result.writesStatus)

@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/layout.h"
 #include "ui/resources.h"
 #include "window/client_area.h"
@@ -38,12 +37,12 @@ const QColor kTipRed(240, 0, 0);
 // The tips are chosen again whenever the face or the numbering changes.
 void MainWindow::chooseCaptionTips()
 {
-    const int numbering = g_settings.SinNum == 1 ? 1 : 0;
+    const int numbering = m_model.numbering() == AngleNumbering::Red ? 1 : 0;
     for (int row = 0; row < 8; ++row) {
         const CaptionRow& r = kCaptionRows[row];
-        m_captionStrings[row] = g_settings.SlideRev == 1   ? r.back[numbering]
-                                : g_settings.SlideRev == 3 ? r.endForEnd[numbering]
-                                                           : r.front;
+        m_captionStrings[row] = m_model.face() == Face::Back        ? r.back[numbering]
+                                : m_model.face() == Face::EndForEnd ? r.endForEnd[numbering]
+                                                                    : r.front;
     }
 }
 
@@ -57,9 +56,9 @@ bool MainWindow::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos
     while (row > 0 && y < kRowY[row])
         --row;
     QColor text = kTipText;
-    if (g_settings.SlideRev == 0 && row == 3)
+    if (m_model.face() == Face::Front && row == 3)
         text = kTipGreen;
-    else if (g_settings.SlideRev == 0 && row == 4)
+    else if (m_model.face() == Face::Front && row == 4)
         text = kTipRed;
     QPalette colours = QToolTip::palette();
     colours.setColor(QPalette::ToolTipBase, kTipBackground);

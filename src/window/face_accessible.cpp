@@ -64,29 +64,34 @@ constexpr Words kJapanese{{u"左指標", u"カーソル線", u"右指標"},
                           u"ステータス行",
                           u"数値"};
 
-const Words& words() { return g_settings.Language == 0 ? kEnglish : kJapanese; }
+const Words& words(const MainWindow* window)
+{
+    return !window || window->language() == Language::English ? kEnglish : kJapanese;
+}
 QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
-QString scaleName(int item) { return QString::fromLatin1(calc::scaleOf(item, g_settings.SlideRev)); }
+QString scaleName(const MainWindow* window, int item)
+{
+    return QString::fromLatin1(calc::scaleOf(item, window ? window->model().slideRev() : 0));
+}
 
-QString itemName(int item)
+int focusedItem(const MainWindow* window) { return window ? window->model().focusedItem() : 0; }
+
+QString itemName(const MainWindow* window, int item)
 {
     const int column = static_cast<int>(calc::columnOf(item));
-    return text(words().cellName).arg(scaleName(item), text(words().columns[column]));
+    return text(words(window).cellName).arg(scaleName(window, item), text(words(window).columns[column]));
 }
 
-double readingOf(const MainWindow& window, int item)
-{
-    return window.paintState().readings[static_cast<std::size_t>(item - 1)];
-}
+double readingOf(const MainWindow& window, int item) { return window.model().readings()[item]; }
 
 // What the cell shows, as the painter formats it.
 QString readingText(const MainWindow& window, int item)
 {
     const double value = readingOf(window, item);
     if (value == calc::kNoValue)
-        return text(words().noValue);
-    return calc::format(value, calc::itemFormat(item, g_settings.SlideRev, window.conversion().unit).shown);
+        return text(words(&window).noValue);
+    return calc::format(value, calc::itemFormat(item, window.model().slideRev(), window.conversion().unit).shown);
 }
 
 // The table's cells lie in an 8 x 3 grid of face rows and columns; the index columns fill only
@@ -137,7 +142,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override { return m_item == g_settings.NumFoucs; }
+    bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return static_cast<int>(calc::columnOf(m_item)); }
@@ -201,11 +206,11 @@ public:
         const int control = QAccessibleWidget::indexOfChild(child);
         return control < 0 ? -1 : control + calc::kItemCount;
     }
-    QAccessibleInterface* focusChild() const override { return cell(g_settings.NumFoucs); }
+    QAccessibleInterface* focusChild() const override { return cell(focusedItem(mainWindow())); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return ::text(words().table);
+            return ::text(words(mainWindow()).table);
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -218,21 +223,21 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override { return cell(itemInGrid(row, column)); }
-    int selectedCellCount() const override { return calc::isItem(g_settings.NumFoucs) ? 1 : 0; }
+    int selectedCellCount() const override { return calc::isItem(focusedItem(mainWindow())) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        if (QAccessibleInterface* focused = cell(g_settings.NumFoucs))
+        if (QAccessibleInterface* focused = cell(focusedItem(mainWindow())))
             return {focused};
         return {};
     }
     QString columnDescription(int column) const override
     {
-        return column >= 0 && column < 3 ? ::text(words().columns[static_cast<std::size_t>(column)]) : QString();
+        return column >= 0 && column < 3 ? ::text(words(mainWindow()).columns[static_cast<std::size_t>(column)]) : QString();
     }
     QString rowDescription(int row) const override
     {
         const int item = itemInGrid(row, static_cast<int>(calc::ItemColumn::Hairline));
-        return item ? scaleName(item) : QString();
+        return item ? scaleName(mainWindow(), item) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -266,8 +271,8 @@ public:
             QAccessibleValueChangeEvent event(cell(item), shown);
             announce(event);
         }
-        if (g_settings.NumFoucs != m_announcedFocus) {
-            m_announcedFocus = g_settings.NumFoucs;
+        if (focusedItem(window) != m_announcedFocus) {
+            m_announcedFocus = focusedItem(window);
             if (QAccessibleInterface* focused = cell(m_announcedFocus)) {
                 QAccessibleEvent event(focused, QAccessible::Focus);
                 announce(event);
@@ -293,7 +298,7 @@ public:
         if (const MainWindow* window = mainWindow())
             for (int item = 1; item <= calc::kItemCount; ++item)
                 m_announced[static_cast<std::size_t>(item - 1)] = readingText(*window, item);
-        m_announcedFocus = g_settings.NumFoucs;
+        m_announcedFocus = focusedItem(mainWindow());
     }
 
 private:
@@ -302,6 +307,7 @@ private:
     int m_announcedFocus = 0;
 };
 
+bool ReadoutCell::isSelected() const { return m_item == focusedItem(m_table->mainWindow()); }
 bool ReadoutCell::isValid() const { return m_table->isValid(); }
 QWindow* ReadoutCell::window() const { return m_table->window(); }
 QAccessibleInterface* ReadoutCell::parent() const { return m_table; }
@@ -311,7 +317,7 @@ QString ReadoutCell::text(QAccessible::Text t) const
 {
     const MainWindow* window = m_table->mainWindow();
     switch (t) {
-    case QAccessible::Name: return itemName(m_item);
+    case QAccessible::Name: return itemName(m_table->mainWindow(), m_item);
     case QAccessible::Value: return window ? readingText(*window, m_item) : QString();
     default: return {};
     }
@@ -330,7 +336,7 @@ QAccessible::State ReadoutCell::state() const
     state.readOnly = true;
     state.focusable = true;
     state.selectable = true;
-    state.focused = state.selected = m_item == g_settings.NumFoucs;
+    state.focused = state.selected = isSelected();
     return state;
 }
 
@@ -354,11 +360,11 @@ FaceTable* existingTable(MainWindow& window) { return tables().value(window.clie
 
 void describeBars(MainWindow& window)
 {
-    const int item = g_settings.NumFoucs;
+    const int item = focusedItem(&window);
     for (int bar = 0; bar < 2; ++bar) {
-        const QString part = text(words().parts[static_cast<std::size_t>(bar)]);
+        const QString part = text(words(&window).parts[static_cast<std::size_t>(bar)]);
         const QString description =
-            calc::isItem(item) ? text(words().barDescription).arg(part, scaleName(item), readingText(window, item))
+            calc::isItem(item) ? text(words(&window).barDescription).arg(part, scaleName(&window, item), readingText(window, item))
                                : part;
         if (window.bar(bar)->accessibleDescription() != description)
             window.bar(bar)->setAccessibleDescription(description);
@@ -383,7 +389,7 @@ void nameToolbarButtons(MainWindow& window)
 void nameEditBox(MainWindow& window)
 {
     QComboBox* box = window.editBox();
-    const QString name = text(words().editBox);
+    const QString name = text(words(&window).editBox);
     auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
     if (!label) {
         label = new QLabel(box->parentWidget());
@@ -423,7 +429,7 @@ void languageChanged(MainWindow& window)
     nameToolbarButtons(window);
     nameEditBox(window);
     if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
-        statusBar->setAccessibleName(text(words().statusLine));
+        statusBar->setAccessibleName(text(words(&window).statusLine));
     if (FaceTable* table = existingTable(window))
         table->announceNames();
 }

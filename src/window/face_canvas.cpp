@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 
 void MainWindow::adoptPaintScale(double scale)
 {
@@ -30,5 +29,5 @@ void MainWindow::recomposeFace()
 
 void MainWindow::composeFace()
 {
-    m_composer.compose(*m_canvasDc, m_tables, FaceState{g_settings.SlideRev, g_settings.SinNum});
+    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.slideRev(), m_model.sinNum()});
 }

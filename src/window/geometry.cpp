@@ -2,7 +2,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/layout.h"
 #include "window/client_area.h"
 #include "window/rebar.h"
@@ -27,26 +26,27 @@ constexpr int kGripWidth = 64;  // enough of the title bar to take with the mous
 // the window where nobody can reach it; such a window opens on the primary screen instead.
 void MainWindow::placeOnScreen(int width)
 {
-    const QRect titleBar(g_settings.Xpos, g_settings.Ypos, width, kTitleBarHeight);
+    const QPoint stored = m_settings.windowPosition;
+    const QRect titleBar(stored.x(), stored.y(), width, kTitleBarHeight);
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect shown = screen->availableGeometry().intersected(titleBar);
         if (shown.width() >= std::min(width, kGripWidth) && shown.height() >= kTitleBarHeight / 2) {
-            move(g_settings.Xpos, g_settings.Ypos);
+            move(stored);
             return;
         }
     }
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         const QRect available = primary->availableGeometry();
-        g_settings.Xpos = static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2));
-        g_settings.Ypos = static_cast<int16_t>(available.y());
+        m_settings.windowPosition = QPoint(static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2)),
+                                           static_cast<int16_t>(available.y()));
     }
-    move(g_settings.Xpos, g_settings.Ypos);
+    move(m_settings.windowPosition);
 }
 
 // The frame is drawn outside the window by the window manager, so outer width = client width.
 void MainWindow::applyWidthLimits()
 {
-    const int created = std::clamp(kBaseClientWidth + g_settings.CxSize, int(kBaseClientWidth), kMaxClientWidth);
+    const int created = std::clamp(kBaseClientWidth + m_settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
     setMinimumWidth(std::min(kMinClientWidth, created));
     setMaximumWidth(std::max(kMaxClientWidth, created));
 }
@@ -56,7 +56,7 @@ void MainWindow::onClientResized(int clientWidth)
     if (isMinimized())
         return;
     const int extra = clientWidth - kBaseClientWidth;
-    g_settings.CxSize = static_cast<int16_t>(extra);
+    m_settings.extraWidth = static_cast<int16_t>(extra);
     m_faceRect = QRect(QPoint(0, kFaceTopY - 1), QPoint(clientWidth - 1, kFaceBottomY));
     if (!m_rebar)
         return;  // still being built: nothing to place yet
@@ -80,13 +80,12 @@ void MainWindow::moveEvent(QMoveEvent* event)
     m_paint.faceIntact = 0;
     if (isMinimized())
         return;
-    g_settings.Xpos = static_cast<int16_t>(pos().x());
-    g_settings.Ypos = static_cast<int16_t>(pos().y());
+    m_settings.windowPosition = QPoint(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
 }
 
 void MainWindow::OnAlwaysOnTop()
 {
-    g_settings.TopWin = static_cast<int16_t>((g_settings.TopWin + 1) % 2);
-    setWindowFlag(Qt::WindowStaysOnTopHint, g_settings.TopWin != 0);
+    m_settings.alwaysOnTop = !m_settings.alwaysOnTop;
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_settings.alwaysOnTop);
     show();
 }

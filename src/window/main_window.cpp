@@ -36,12 +36,13 @@ namespace {
 constexpr int kStatusBarHeight = 22;
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const Settings& settings) : m_settings(settings)
 {
+    m_model.restore(settings.rule);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   (g_settings.TopWin ? Qt::WindowStaysOnTopHint : Qt::Widget));
+                   (m_settings.alwaysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget));
 
     setWindowIcon(resources::applicationIcon());
     createAccelerators();
@@ -49,7 +50,7 @@ MainWindow::MainWindow()
     m_client = new ClientArea(this);
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.
-    const int width = std::clamp(kBaseClientWidth + g_settings.CxSize, int(kBaseClientWidth), 2000);
+    const int width = std::clamp(kBaseClientWidth + m_settings.extraWidth, int(kBaseClientWidth), 2000);
     m_client->resize(width, kClientHeight);
     placeOnScreen(width);
 
@@ -64,7 +65,6 @@ MainWindow::MainWindow()
     }()));
     m_paint.mask = painting::kRepaintAll;
     m_paint.faceIntact = 1;
-    setConversionMode(g_settings.Unit);
     createStatusBar();
     createToolbars();
     createRebar();
@@ -76,13 +76,19 @@ MainWindow::MainWindow()
     applyLanguage();
     m_paintScale = devicePixelRatioF();  // the face itself is made by the first paint
     chooseCaptionTips();
-    m_undo.item = -1;
     qApp->installEventFilter(this);  // every wheel event over the window drives a bar
     // The paste commands follow what other programs put on the clipboard.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommandStates(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+Settings MainWindow::settings() const
+{
+    Settings kept = m_settings;
+    kept.rule = m_model.state();
+    return kept;
+}
 
 int MainWindow::clientWidth() const { return m_client->width(); }
 
@@ -101,24 +107,25 @@ void MainWindow::createBars()
         connectBar(i);
     }
     setBarThumbs();
-    m_paint.paintedSlidePos = g_settings.SlidePos;
-    m_paint.paintedCursorPos = g_settings.CursorPos;
+    m_paint.paintedSlidePos = m_model.slidePosition();
+    m_paint.paintedCursorPos = m_model.cursorPosition();
 }
 
 void MainWindow::setBarThumbs()
 {
-    setThumb(0, calc::slideBarPosition(g_settings.SlidePos));
-    setThumb(1, g_settings.CursorPos);
+    setThumb(0, calc::slideBarPosition(m_model.slidePosition()));
+    setThumb(1, m_model.cursorPosition());
 }
 
 void MainWindow::place(calc::MovePart part, int32_t position)
 {
+    m_model.setPosition(part, position);
     if (part == calc::MovePart::Slide) {
-        g_settings.SlidePos = m_paint.paintedSlidePos = position;
-        setThumb(0, calc::slideBarPosition(position));
+        m_paint.paintedSlidePos = m_model.slidePosition();
+        setThumb(0, calc::slideBarPosition(m_paint.paintedSlidePos));
     } else {
-        g_settings.CursorPos = m_paint.paintedCursorPos = position;
-        setThumb(1, position);
+        m_paint.paintedCursorPos = m_model.cursorPosition();
+        setThumb(1, m_paint.paintedCursorPos);
     }
     invalidateFace();
 }
@@ -162,9 +169,9 @@ void MainWindow::createEditBox()
     m_editBox->setCompleter(nullptr);  // a typed number must stay as typed
     m_editBox->setMaxVisibleItems(12);
     m_editBox->setGeometry(kEditBoxLeftX, kEditBoxTopY, 216 - kEditBoxLeftX, 23);
-    for (const QString& text : g_settings.Cont)
+    for (const QString& text : m_settings.constants)
         m_editBox->addItem(text);
-    for (const QString& text : g_settings.Histry)
+    for (const QString& text : m_settings.history)
         m_editBox->addItem(text);
     m_historyInsertPos = 8;
     m_editBox->setCurrentIndex(8);
@@ -287,6 +294,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         dialog->close();
     QMainWindow::closeEvent(event);
     resetOnClose();
+    emit closed(settings());
 }
 
 // Closing with Shift held puts the rule back to its initial state; Ctrl or the right

@@ -3,11 +3,12 @@
 //
 // Data flow: a user action (bar, key, wheel, mouse, menu command, edit box) reaches a handler
 // in src/ui; the handler asks the pure core (src/calc) for the new slide or cursor position,
-// stores it in g_settings, sets the repaint mask (1 slide, 2 cursor, 7 all) and invalidates
+// sets it in the rule model, sets the repaint mask (1 slide, 2 cursor, 7 all) and invalidates
 // the face. The paint handler copies the three views from the composed canvas (src/scales)
 // into the window's own image and prints the readout; the client area flushes that image.
 
 #include "app/settings.h"
+#include "model/rule_model.h"
 #include "calc/bar_steps.h"
 #include "calc/conversions.h"
 #include "drawing/readout_panel.h"
@@ -47,8 +48,13 @@ using calc::ScrollCode;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow();
+    explicit MainWindow(const Settings& settings = Settings());
     ~MainWindow() override;
+
+    RuleModel& model() { return m_model; }
+    const RuleModel& model() const { return m_model; }
+    // What to keep for the next run: the rule and the window as they are now.
+    Settings settings() const;
 
     // Runs the handler bound to a command number; unbound numbers do nothing.
     void onCommand(int command);
@@ -164,16 +170,16 @@ public:
     void place(calc::MovePart part, int32_t position);
 
     // The state besides the settings, for the handlers' helpers and for tests.
-    struct UndoPoint {
-        int16_t item = -1;  // the part whose position it holds, or -1 for none
-        std::array<int32_t, 2> positions{};
-    };
     painting::PaintState& paintState() { return m_paint; }
     const painting::PaintState& paintState() const { return m_paint; }
-    UndoPoint& undoPoint() { return m_undo; }
-    const UndoPoint& undoPoint() const { return m_undo; }
-    const calc::ConversionMode& conversion() const { return m_conversion; }
+    const calc::ConversionMode& conversion() const { return m_model.conversion(); }
     int16_t statusMessageFlag() const { return m_statusMessageFlag; }
+
+    Language language() const { return m_settings.language; }
+
+signals:
+    // The settings as the window leaves them, for the next run.
+    void closed(const Settings& settings);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -205,7 +211,7 @@ private:
     // ratio changes (the paint then draws all).
     void adoptPaintScale(double scale);
     void composeFace();  // the canvas as the settings are now
-    void setNumbering(int sinNum, bool focusCursorBar);
+    void setNumbering(AngleNumbering numbering, bool focusCursorBar);
     void setButtonTips();
     void focusCell(int item);
 
@@ -244,12 +250,11 @@ private:
         bool moved = false;
     } m_drag;
 
-    // State of the rule besides the persisted settings.
+    RuleModel m_model;
+    Settings m_settings;  // the window's own part of the settings; the model holds the rule's
     painting::PaintState m_paint;
-    UndoPoint m_undo;
     int16_t m_statusMessageFlag = 0;
     int16_t m_historyInsertPos = 8;
-    calc::ConversionMode m_conversion;
     std::array<int, 8> m_captionStrings{};
     GraduationTables m_tables;  // built at m_paintScale
     double m_paintScale = 1.0;  // device pixels per pixel of the canvas, the client image and the tables

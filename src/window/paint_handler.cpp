@@ -5,7 +5,6 @@
 
 #include "window/main_window.h"
 
-#include "app/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
 #include "drawing/readout_panel.h"
@@ -45,22 +44,21 @@ void MainWindow::paintFace(const QRegion&)
     for (QScrollBar* bar : m_bars)
         if (bar->isHidden())
             bar->show();
-    g_settings.NumFoucs = static_cast<int16_t>(calc::focusAfterFollow(g_settings.SlidePos, g_settings.NumFoucs));
     if (mask == painting::kRepaintAll)
         painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
     dc.selectFont(normalFont());
-    painting::copyViews(dc, m_canvas, background, {extraWidth, g_settings.SlidePos, g_settings.CursorPos, mask},
+    painting::copyViews(dc, m_canvas, background, {extraWidth, m_model.slidePosition(), m_model.cursorPosition(), mask},
                         m_paint.views);
 
     drawing::ReadoutPanelInput readout;
-    readout.reading.slidePos = g_settings.SlidePos;
-    readout.reading.cursorPos = g_settings.CursorPos;
-    readout.reading.slideRev = g_settings.SlideRev;
-    readout.reading.sinNum = g_settings.SinNum;
-    readout.reading.conversion = m_conversion;
+    readout.reading.slidePos = m_model.slidePosition();
+    readout.reading.cursorPos = m_model.cursorPosition();
+    readout.reading.slideRev = m_model.slideRev();
+    readout.reading.sinNum = m_model.sinNum();
+    readout.reading.conversion = m_model.conversion();
     readout.paintedSlidePos = m_paint.paintedSlidePos;
     readout.paintedCursorPos = m_paint.paintedCursorPos;
-    readout.focusedItem = g_settings.NumFoucs;
+    readout.focusedItem = static_cast<int16_t>(m_model.focusedItem());
     readout.repaintMask = mask;
     readout.extraWidth = extraWidth;
     drawing::drawReadout(dc, readout, m_paint.readout, m_paint.readings);
@@ -71,8 +69,8 @@ void MainWindow::paintFace(const QRegion&)
     painting::drawCursorFrame(dc, extraWidth);
     painting::drawHairline(dc, extraWidth);
     m_paint.faceIntact = 1;
-    m_paint.paintedSlidePos = g_settings.SlidePos;
-    m_paint.paintedCursorPos = g_settings.CursorPos;
+    m_paint.paintedSlidePos = m_model.slidePosition();
+    m_paint.paintedCursorPos = m_model.cursorPosition();
     m_paint.mask = painting::kRepaintAll;
 
     // The bar labels and the name column once more. The labels lie outside the face: a partial paint, which a

@@ -1,6 +1,5 @@
 #include "test_support.h"
 
-#include "app/settings.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -15,7 +14,6 @@ class FreshStateListener : public testsupport::ScratchFolderListener {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir + "/config");
         qputenv("XDG_RUNTIME_DIR", (dir + "/runtime").toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (dir + "/config").toLocal8Bit());
-        g_settings = Settings{};
     }
 };
 }  // namespace

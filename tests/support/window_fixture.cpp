@@ -1,6 +1,5 @@
 #include "window_fixture.h"
 
-#include "app/settings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,9 +7,9 @@
 
 namespace testsupport {
 
-std::unique_ptr<MainWindow> makeWindow()
+std::unique_ptr<MainWindow> makeWindow(const Settings& settings)
 {
-    auto w = std::make_unique<MainWindow>();
+    auto w = std::make_unique<MainWindow>(settings);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
@@ -39,14 +38,16 @@ bool showAndActivate(MainWindow& w)
 calc::ReadoutValues readingsOf(const MainWindow& w)
 {
     calc::ReadoutInput in;
-    in.slidePos = g_settings.SlidePos;
-    in.cursorPos = g_settings.CursorPos;
-    in.slideRev = g_settings.SlideRev;
-    in.sinNum = g_settings.SinNum;
-    in.conversion = w.conversion();
+    in.slidePos = w.model().slidePosition();
+    in.cursorPos = w.model().cursorPosition();
+    in.slideRev = w.model().slideRev();
+    in.sinNum = w.model().sinNum();
+    in.conversion = w.model().conversion();
     return calc::readoutValues(in);
 }
 
 void computeReadings(MainWindow& w) { w.paintState().readings = readingsOf(w).values; }
+
+int undoItem(const MainWindow& w) { return w.model().canUndo() ? static_cast<int>(w.model().undoPart()) : -1; }
 
 }  // namespace testsupport

@@ -11,7 +11,7 @@
 namespace testsupport {
 
 // A main window that stays alive when closed, so the test owns it to the end.
-std::unique_ptr<MainWindow> makeWindow();
+std::unique_ptr<MainWindow> makeWindow(const Settings& settings = Settings());
 
 // Shows the window and waits until it is exposed; false if it never is.
 [[nodiscard]] bool showWindow(MainWindow& w);
@@ -20,11 +20,12 @@ std::unique_ptr<MainWindow> shownWindow();
 // As showWindow, then makes it the active window.
 [[nodiscard]] bool showAndActivate(MainWindow& w);
 
-// The readings of all sixteen items for the stored positions, face, numbering and the
-// window's conversion.
+// The readings of all sixteen items for the model's positions, face, numbering and conversion.
 calc::ReadoutValues readingsOf(const MainWindow& w);
-// Stores those readings in the window, as a paint would.
+// Stores those readings in the window's paint state, as a paint would.
 void computeReadings(MainWindow& w);
+// The part the undo point holds (0 slide, 1 cursor), or -1 for none.
+int undoItem(const MainWindow& w);
 
 // Holds modifier keys and the right button down (as Keys sees them) until it goes out of
 // scope; then the real state returns. Holding again replaces what was held.

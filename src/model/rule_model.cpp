@@ -1,0 +1,198 @@
+#include "model/rule_model.h"
+
+#include "calc/items.h"
+
+#include <algorithm>
+
+namespace {
+int32_t limited(int64_t position) { return static_cast<int32_t>(std::clamp<int64_t>(position, calc::kPositionMin, calc::kPositionMax)); }
+Face validFace(Face face) { return face == Face::Back || face == Face::EndForEnd ? face : Face::Front; }
+}  // namespace
+
+RuleModel::RuleModel(QObject* parent) : QObject(parent) { updateReadings(); }
+
+void RuleModel::restore(const RuleState& state)
+{
+    m_state = state;
+    m_state.slidePosition = limited(state.slidePosition);
+    m_state.cursorPosition = limited(state.cursorPosition);
+    m_state.face = validFace(state.face);
+    for (SlideMemory& memory : m_state.memories) {
+        memory.position = limited(memory.position);
+        memory.face = validFace(memory.face);
+    }
+    m_conversion = calc::conversionMode(state.conversion);
+    m_state.conversion = m_conversion.unit;
+    m_undoPart = -1;
+    followSlide();
+    updateReadings();
+    emit faceChanged();
+    emit positionChanged(Part::Slide);
+    emit positionChanged(Part::Cursor);
+    emit conversionChanged();
+    emit focusChanged();
+    emit undoChanged();
+    for (int slot = 1; slot <= kMemorySlots; ++slot)
+        emit memoryChanged(slot);
+    emit readingsChanged();
+}
+
+int32_t RuleModel::position(Part part) const
+{
+    return part == Part::Slide ? m_state.slidePosition : m_state.cursorPosition;
+}
+
+const SlideMemory& RuleModel::memory(int slot) const
+{
+    return m_state.memories.at(static_cast<size_t>(std::clamp(slot, 1, kMemorySlots) - 1));
+}
+
+double RuleModel::focusedReading() const
+{
+    return calc::isItem(m_state.focusedItem) ? m_readings[m_state.focusedItem] : calc::kNoValue;
+}
+
+bool RuleModel::focusedHasReading() const { return focusedReading() != calc::kNoValue; }
+bool RuleModel::slideEligible() const { return calc::isSlideEligible(m_state.focusedItem, focusedReading()); }
+bool RuleModel::cursorEligible() const { return calc::isCursorEligible(m_state.focusedItem, focusedReading()); }
+
+void RuleModel::setPosition(Part part, int32_t position)
+{
+    int32_t& stored = part == Part::Slide ? m_state.slidePosition : m_state.cursorPosition;
+    position = limited(position);
+    if (stored == position)
+        return;
+    stored = position;
+    if (part == Part::Slide)
+        followSlide();
+    updateReadings();
+    emit positionChanged(part);
+    emit readingsChanged();
+}
+
+// An index cell the slide has taken off the face hands the focus to the other index's cell.
+void RuleModel::followSlide()
+{
+    const int followed = calc::focusAfterFollow(m_state.slidePosition, m_state.focusedItem);
+    if (followed == m_state.focusedItem)
+        return;
+    m_state.focusedItem = followed;
+    emit focusChanged();
+}
+
+void RuleModel::setConversion(int code)
+{
+    const calc::ConversionMode mode = calc::conversionMode(code);
+    if (mode.unit != 0 && m_state.focusedItem != 10) {
+        m_state.focusedItem = 10;  // C under the hairline
+        emit focusChanged();
+    }
+    if (mode == m_conversion)
+        return;
+    m_conversion = mode;
+    m_state.conversion = mode.unit;
+    updateReadings();
+    emit conversionChanged();
+    emit readingsChanged();
+}
+
+void RuleModel::setFace(Face face)
+{
+    face = validFace(face);
+    if (face == m_state.face)
+        return;
+    m_state.face = face;
+    updateReadings();
+    emit faceChanged();
+    emit readingsChanged();
+}
+
+void RuleModel::setNumbering(AngleNumbering numbering)
+{
+    if (numbering == m_state.numbering)
+        return;
+    m_state.numbering = numbering;
+    updateReadings();
+    emit faceChanged();
+    emit readingsChanged();
+}
+
+// A conversion shows readings in some cells only; the others never take the focus.
+void RuleModel::setFocusedItem(int item)
+{
+    if (!calc::isItem(item) || !calc::conversionShowsItem(m_state.conversion, item) || item == m_state.focusedItem)
+        return;
+    m_state.focusedItem = item;
+    emit focusChanged();
+}
+
+void RuleModel::recordUndoPoint(Part part)
+{
+    m_undoPart = static_cast<int>(part);
+    m_undoPositions[static_cast<size_t>(part)] = position(part);
+    emit undoChanged();
+}
+
+void RuleModel::undo()
+{
+    if (!canUndo())
+        return;
+    const Part part = undoPart();
+    const int32_t back = m_undoPositions[static_cast<size_t>(part)];
+    m_undoPositions[static_cast<size_t>(part)] = position(part);
+    (part == Part::Slide ? m_state.slidePosition : m_state.cursorPosition) = back;
+    if (part == Part::Slide)
+        followSlide();
+    updateReadings();
+    emit positionChanged(part);
+    emit undoChanged();
+    emit readingsChanged();
+}
+
+void RuleModel::forgetUndoPoint()
+{
+    m_undoPart = -1;
+    emit undoChanged();
+}
+
+void RuleModel::storeMemory(int slot)
+{
+    SlideMemory& memory = m_state.memories.at(static_cast<size_t>(std::clamp(slot, 1, kMemorySlots) - 1));
+    memory = {m_state.slidePosition, m_state.face, m_state.numbering};
+    emit memoryChanged(slot);
+}
+
+void RuleModel::recallMemory(int slot)
+{
+    const SlideMemory memory = this->memory(slot);
+    recordUndoPoint(Part::Slide);
+    setPosition(Part::Slide, memory.position);
+    setFace(memory.face);
+    setNumbering(memory.numbering);
+    setConversion(0);
+}
+
+void RuleModel::initialize()
+{
+    recordUndoPoint(Part::Slide);
+    setPosition(Part::Slide, calc::kHome);
+    setPosition(Part::Cursor, calc::kHome);
+    setConversion(0);
+    setFace(Face::Front);
+    setNumbering(AngleNumbering::Black);
+    if (m_state.focusedItem != 11) {
+        m_state.focusedItem = 11;
+        emit focusChanged();
+    }
+}
+
+void RuleModel::updateReadings()
+{
+    calc::ReadoutInput in;
+    in.slidePos = m_state.slidePosition;
+    in.cursorPos = m_state.cursorPosition;
+    in.slideRev = slideRev();
+    in.sinNum = sinNum();
+    in.conversion = m_conversion;
+    m_readings = calc::readoutValues(in);
+}

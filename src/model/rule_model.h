@@ -1,0 +1,117 @@
+#pragma once
+// The rule's state and the rules that keep it whole: where the slide and the cursor stand,
+// which face the slide shows and how its angles are numbered, the focused reading, the
+// conversion, the undo point and the ten slide memories. Every change goes through a setter
+// that keeps the rules (the bars' limits, the focus that follows the slide, a conversion's
+// focus) and tells the views by a signal. The readings come from the pure core.
+
+#include "calc/conversions.h"
+#include "calc/position.h"
+#include "calc/readout.h"
+#include "calc/status_messages.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+
+using Part = calc::MovePart;
+using calc::Face;
+
+// The back faces' angle scales read 90-0 (black) or 0-90 (red).
+enum class AngleNumbering : int16_t { Black = 0, Red = 1 };
+
+inline constexpr int kMemorySlots = 10;
+
+struct SlideMemory {
+    int32_t position = calc::kHome;
+    Face face = Face::Front;
+    AngleNumbering numbering = AngleNumbering::Black;
+    bool operator==(const SlideMemory&) const = default;
+};
+
+// Everything the model holds but the undo point: what is stored between runs.
+struct RuleState {
+    int32_t slidePosition = calc::kHome;
+    int32_t cursorPosition = calc::kHome;
+    Face face = Face::Front;
+    AngleNumbering numbering = AngleNumbering::Black;
+    int focusedItem = 11;  // D under the hairline
+    int conversion = 0;    // a conversion's code; 0 for none
+    std::array<SlideMemory, kMemorySlots> memories{};
+    bool operator==(const RuleState&) const = default;
+};
+
+class RuleModel : public QObject {
+    Q_OBJECT
+public:
+    explicit RuleModel(QObject* parent = nullptr);
+
+    // Takes a whole state (the settings at start); out-of-range values are brought into range.
+    void restore(const RuleState& state);
+    const RuleState& state() const { return m_state; }
+
+    int32_t position(Part part) const;
+    int32_t slidePosition() const { return m_state.slidePosition; }
+    int32_t cursorPosition() const { return m_state.cursorPosition; }
+    Face face() const { return m_state.face; }
+    int16_t slideRev() const { return static_cast<int16_t>(m_state.face); }  // the core's number
+    AngleNumbering numbering() const { return m_state.numbering; }
+    int16_t sinNum() const { return static_cast<int16_t>(m_state.numbering); }
+    int focusedItem() const { return m_state.focusedItem; }
+    int conversionCode() const { return m_state.conversion; }
+    const calc::ConversionMode& conversion() const { return m_conversion; }
+    const SlideMemory& memory(int slot) const;  // slot 1-10
+
+    // The readings of the sixteen items, and of the focused one (the no-value mark for none).
+    const calc::ReadoutValues& readings() const { return m_readings; }
+    double focusedReading() const;
+    bool focusedHasReading() const;
+    // Whether a move of the slide or the cursor to a value can set the focused reading.
+    bool slideEligible() const;
+    bool cursorEligible() const;
+
+    // Moves a part, limited to the bars' range. Moving the slide takes the focus from an index
+    // cell the slide leaves to the other index's cell.
+    void setPosition(Part part, int32_t position);
+    // A conversion's code (0 cancels; an unknown code also gives none). A conversion focuses C
+    // under the hairline.
+    void setConversion(int code);
+    void setFace(Face face);
+    void setNumbering(AngleNumbering numbering);
+    void setFocusedItem(int item);
+
+    // The undo point holds one part's position; undo swaps it with where the part stands now,
+    // so a second undo redoes.
+    void recordUndoPoint(Part part);
+    bool canUndo() const { return m_undoPart >= 0; }
+    Part undoPart() const { return static_cast<Part>(m_undoPart); }
+    int32_t undoPosition(Part part) const { return m_undoPositions[static_cast<int>(part)]; }
+    void undo();
+    void forgetUndoPoint();
+
+    void storeMemory(int slot);   // the slide's place and face now
+    void recallMemory(int slot);  // one undo point; the conversion ends
+
+    // Everything to its initial state: both parts home, the front face, D focused. One undo point.
+    void initialize();
+
+signals:
+    void positionChanged(Part part);
+    void faceChanged();          // face or numbering: the composed face and its captions change
+    void focusChanged();
+    void conversionChanged();
+    void undoChanged();
+    void memoryChanged(int slot);
+    void readingsChanged();      // after any of the above that changes a reading
+
+private:
+    void updateReadings();
+    void followSlide();
+
+    RuleState m_state;
+    calc::ConversionMode m_conversion;
+    calc::ReadoutValues m_readings;
+    int m_undoPart = -1;
+    std::array<int32_t, 2> m_undoPositions{};
+};
