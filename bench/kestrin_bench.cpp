@@ -8,14 +8,14 @@
 
 #include "dc_recording.h"
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
 #include "drawing/readout_panel.h"
 #include "platform/dc.h"
 #include "drawing/face_composer.h"
 #include "calc/graduation_tables.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 
 #include <benchmark/benchmark.h>

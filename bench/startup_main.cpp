@@ -3,7 +3,7 @@
 
 #include "app/run.h"
 #include "quit_after_paint.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 
 #include <QApplication>

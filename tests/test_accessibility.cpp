@@ -1,9 +1,9 @@
 // What a screen reader is given: the readout as a table of named cells, announcements of
 // changed readings, described bars, named controls and a readable status line.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/commands.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/face_accessible.h"
 #include "window/main_window.h"
 #include "window_fixture.h"

@@ -1,6 +1,6 @@
 // The slide and cursor bars, their keys and the wheel, through a real window.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

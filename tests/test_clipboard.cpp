@@ -1,7 +1,7 @@
 // Copy and paste through the clipboard with a real window.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/clipboard.h"
 #include "ui/resources.h"
 #include "window/main_window.h"

@@ -1,7 +1,7 @@
 // Conversion commands through a real window: slide setting, face, mode and readings.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

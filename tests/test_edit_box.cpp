@@ -1,7 +1,7 @@
 // The edit box commands through a real window: history, moves to its value, "0 Round", Tab.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/number_format.h"
 #include "window/main_window.h"
 #include "window_fixture.h"

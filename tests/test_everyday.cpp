@@ -1,10 +1,10 @@
 // The everyday path through a real window: Enter and Escape in the edit box, the focused bar's
 // mark, button tips, dragging the rule, the fixed height and a right click on a cell.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/commands.h"
 #include "calc/items.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -3,10 +3,10 @@
 // few states that reach every part of the paint (follows, the slide's end in the cursor view,
 // the back face, a wider window).
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/graduation_tables.h"
 #include "drawing/face_composer.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -1,8 +1,8 @@
 // Window width, place, always on top and the caption tooltip, through a real window.
 
 #include "calc/commands.h"
-#include "app/settings.h"
-#include "window/client_area.h"
+#include "model/settings.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

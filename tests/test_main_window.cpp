@@ -1,11 +1,11 @@
 // Construction of the main window on the offscreen platform.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "app/settings_store.h"
 #include "platform/keys.h"
 #include "platform/profile.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // Setting and reading the ten slide memories through a real window.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "ui/resources.h"
 #include "window/main_window.h"
 #include "window_fixture.h"

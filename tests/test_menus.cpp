@@ -1,9 +1,9 @@
 // Context menus, menu prompts, menu closing, help and about.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "ui/help_window.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "ui/context_menus.h"
 #include "window_fixture.h"

@@ -1,6 +1,6 @@
 // Clicks and double clicks on the face: the hit test, the focus, the bars' edges, the CURSOR label.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/items.h"
 #include "window/main_window.h"
 #include "window_fixture.h"

@@ -1,6 +1,6 @@
 // Moving to a value through a real window: what is stored, shown and written.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -4,10 +4,10 @@
 // same state from the background.
 
 #include "calc/commands.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/layout.h"
 #include "platform/keys.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

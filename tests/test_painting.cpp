@@ -2,10 +2,10 @@
 // shows, the hairline, the cursor frame, the follows, the slide's ends in the cursor view and
 // the partial repaint. Pixels are read from the window's own image (ClientArea::image()).
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "drawing/face_colours.h"
 #include "ui/resources.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -2,11 +2,11 @@
 // and colours it prints in each cell, dashes for an index off the stator, the unit names of a
 // conversion and the focus box. Pixels are read from the window's own image.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
 #include "drawing/face_colours.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -1,11 +1,11 @@
 // The window on a screen of two device pixels per pixel (run with QT_SCALE_FACTOR=2): it
 // composes and paints at the screen's resolution, and a move of one device pixel shows.
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
 #include "drawing/painting.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "app/settings_store.h"
 #include "platform/profile.h"
 #include "ui/deferred_icon_style.h"

@@ -3,7 +3,7 @@
 // running copy's window to the front), builds the window and writes every setting back at
 // the end (also after a refused start).
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/instance_lock.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // Reading the settings from the per-user store at start and writing them back at exit. The
 // store's sections, keys and values are those every earlier version wrote.
 
-#include "app/settings.h"
+#include "model/settings.h"
 
 class Profile;
 

@@ -21,7 +21,6 @@ struct ConversionMode {
 };
 
 struct Conversion {
-    int16_t command;  // menu command number (201-203, 301-371)
     double f;       // setting factor
     int16_t shift;  // slide shift: +1, -1 or 0
     int16_t code;   // value of Unit
@@ -33,9 +32,8 @@ struct Conversion {
 
 extern const std::array<Conversion, 19> kConversions;
 
-// The row of a code or of a command number; nullptr when there is none.
+// The row of a code; nullptr when there is none.
 const Conversion* conversionByCode(int code);
-const Conversion* conversionByCommand(int command);
 
 // Set conversion mode(code): code 0 cancels; an unknown code also gives Unit 0.
 ConversionMode conversionMode(int code);

@@ -147,4 +147,14 @@ int previousItem(int item, int32_t slidePos, int unit)
     return n;
 }
 
+int dragPartAt(QPoint p, int clientWidth)
+{
+    const bool onViews = layout::kFaceTopY < p.y() && p.y() <= layout::kFaceBottomY &&
+                         layout::kLeftColumnX <= p.x() && p.x() < clientWidth;
+    if (!onViews || itemAt(p, clientWidth - layout::kBaseClientWidth) != 0)
+        return -1;
+    const bool slideBand = layout::kSlideTopY <= p.y() && p.y() <= layout::kSlideBottomY;
+    return slideBand ? 0 : 1;
+}
+
 }  // namespace calc

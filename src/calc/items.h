@@ -37,6 +37,10 @@ QRect cellOf(int item, int extraWidth);
 // The item whose cell holds a client point, or 0.
 int itemAt(QPoint client, int extraWidth);
 
+// The part a press on the face would drag (0 slide, 1 cursor), or -1: the views are handles,
+// the readout cells and the name column are not.
+int dragPartAt(QPoint client, int clientWidth);
+
 // Where the keyboard opens the context menu of an item: inside its cell at the base width, or
 // the face's top for no item.
 QPoint contextMenuPoint(int item);

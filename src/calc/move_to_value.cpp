@@ -70,18 +70,6 @@ MoveResult moveToValue(const MoveRequest& request)
         result.error = error;
         result.barPosition = -1;
         result.writesStatus = true;
-        switch (error) {
-        case MoveError::Overflow:
-            result.status = statusMessage(StatusId::OverflowError, 0, {});
-            break;
-        case MoveError::Domain:
-            result.status = statusMessage(StatusId::DomainError, 0, {});
-            break;
-        default:
-            result.status = statusMessage(StatusId::CannotMove, request.language,
-                                          {partName(request.target, request.language)});
-            break;
-        }
         return result;
     };
 
@@ -148,10 +136,7 @@ MoveResult moveToValue(const MoveRequest& request)
     if (backFace && hairlineSlideItem && e != 9 && (b < 0 || b > kDecade))
         return fail(MoveError::CannotMove);
 
-    if (request.apply) {
-        result.writesStatus = true;
-        result.status = statusMessage(StatusId::Moved, request.language, {partName(request.target, request.language)});
-    }
+    result.writesStatus = request.apply;  // "moved"
 
     result.barPosition = static_cast<int32_t>(wrap(b));
     result.applied = request.apply;

@@ -2,13 +2,10 @@
 // Move to value: a number taken as a reading of the focused item's scale gives the
 // bar position at which the slide or the cursor shows it, or the error that stops it.
 // Pure: the caller (MainWindow) applies the result: on success with apply it stores the
-// position (cursor = bar, slide = 6 300 000 - bar) and its painted copy, sets the thumb, writes
-// the status text and invalidates the face; a compute-only success clears the repaint mask;
-// every failure writes its status text and changes nothing else.
+// position (cursor = bar, slide = 6 300 000 - bar) and reports the move in the status line;
+// every failure reports its error and changes nothing else.
 
-#include "calc/status_messages.h"
-
-#include <QString>
+#include "calc/position.h"
 
 #include <cstdint>
 
@@ -21,7 +18,6 @@ struct MoveRequest {
     int16_t focusedItem = 11;  // NumFoucs
     int16_t slideRev = 0;
     int16_t sinNum = 0;
-    int16_t language = 0;
     int32_t slidePos = 3150000;
     int32_t cursorPos = 3150000;
 };
@@ -39,8 +35,7 @@ struct MoveResult {
     MovePart target = MovePart::Cursor;
     bool applied = false;            // store, thumb, invalidate
     bool clearRepaintMask = false;   // compute-only success
-    bool writesStatus = false;       // status text to write (and set the status message flag)
-    QString status;
+    bool writesStatus = false;       // a message to report: the error, or a move applied
 
     bool ok() const { return error == MoveError::None; }
     // The value to store in CursorPos or SlidePos for the bar position.

@@ -30,6 +30,9 @@ inline constexpr double kRadiansPerDegree = 0.017453292516666667;  // 3.14159265
 // The readouts' no-value mark: the item has no reading (the panel shows dashes).
 inline constexpr double kNoValue = -99.0;
 
+// The moving parts.
+enum class MovePart : int16_t { Slide = 0, Cursor = 1 };
+
 // Slide face of SlideRev: 0 front, 1 back, 3 back end for end. The value 2 never occurs;
 // any value other than 0 and 3 is taken as the back face.
 enum class Face : int16_t { Front = 0, Back = 1, EndForEnd = 3 };

@@ -23,6 +23,10 @@ void RuleModel::restore(const RuleState& state)
     }
     m_conversion = calc::conversionMode(state.conversion);
     m_state.conversion = m_conversion.unit;
+    if (!calc::isItem(m_state.focusedItem))
+        m_state.focusedItem = 11;
+    if (m_conversion.unit != 0)
+        m_state.focusedItem = 10;  // a conversion focuses C under the hairline
     m_undoPart = -1;
     followSlide();
     updateReadings();
@@ -55,6 +59,20 @@ double RuleModel::focusedReading() const
 bool RuleModel::focusedHasReading() const { return focusedReading() != calc::kNoValue; }
 bool RuleModel::slideEligible() const { return calc::isSlideEligible(m_state.focusedItem, focusedReading()); }
 bool RuleModel::cursorEligible() const { return calc::isCursorEligible(m_state.focusedItem, focusedReading()); }
+
+calc::MoveResult RuleModel::planMove(double value, Part part, bool apply) const
+{
+    calc::MoveRequest request;
+    request.value = value;
+    request.target = part;
+    request.apply = apply;
+    request.focusedItem = static_cast<int16_t>(m_state.focusedItem);
+    request.slideRev = slideRev();
+    request.sinNum = sinNum();
+    request.slidePos = m_state.slidePosition;
+    request.cursorPos = m_state.cursorPosition;
+    return calc::moveToValue(request);
+}
 
 void RuleModel::setPosition(Part part, int32_t position)
 {

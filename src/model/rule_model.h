@@ -6,9 +6,9 @@
 // focus) and tells the views by a signal. The readings come from the pure core.
 
 #include "calc/conversions.h"
+#include "calc/move_to_value.h"
 #include "calc/position.h"
 #include "calc/readout.h"
-#include "calc/status_messages.h"
 
 #include <QObject>
 
@@ -70,6 +70,9 @@ public:
     // Whether a move of the slide or the cursor to a value can set the focused reading.
     bool slideEligible() const;
     bool cursorEligible() const;
+
+    // Where a part would have to stand to show `value` in the focused reading, or why it cannot.
+    calc::MoveResult planMove(double value, Part part, bool apply = true) const;
 
     // Moves a part, limited to the bars' range. Moving the slide takes the focus from an index
     // cell the slide leaves to the other index's cell.

@@ -6,7 +6,7 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Kestrin Help"));
+    setWindowTitle(tr("Kestrin Help"));
     setModal(false);
     resize(640, 520);
     m_browser->setOpenExternalLinks(false);

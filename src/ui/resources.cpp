@@ -1,5 +1,4 @@
-// Loading the resource data: menus, accelerators and toolbars from res/menus.json, the string
-// tables from res/strings.json, bitmaps from XPM text. Each JSON file is read once.
+// The program's pictures: the bitmaps, built in from XPM text, and the icon rendered from its SVG.
 
 #include "ui/resources.h"
 
@@ -7,83 +6,16 @@
 
 #include "kestrin_config.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmap>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 #include <map>
 
 namespace resources {
 namespace {
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-const QJsonObject& menuData()
-{
-    static const QJsonObject data = readJson(QStringLiteral(":/res/menus.json"));
-    return data;
-}
-
-std::vector<MenuItem> parseItems(const QJsonArray& array)
-{
-    std::vector<MenuItem> items;
-    items.reserve(array.size());
-    for (const QJsonValue& value : array) {
-        MenuItem item;
-        if (value.isString()) {  // "-"
-            item.separator = true;
-        } else {
-            const QJsonObject object = value.toObject();
-            item.text = object.value(QLatin1String("text")).toString();
-            if (object.contains(QLatin1String("items"))) {
-                item.popup = true;
-                item.children = parseItems(object.value(QLatin1String("items")).toArray());
-            } else {
-                item.command = object.value(QLatin1String("id")).toInt();
-            }
-        }
-        items.push_back(std::move(item));
-    }
-    return items;
-}
-
-QJsonObject toolbarData(int resource)
-{
-    for (const QJsonValue& value : menuData().value(QLatin1String("toolbars")).toArray()) {
-        const QJsonObject object = value.toObject();
-        if (object.value(QLatin1String("resource")).toInt() == resource)
-            return object;
-    }
-    return {};
-}
-
-// The bitmap's name in res/bitmaps: a toolbar number names its strip.
-QString bitmapName(int id)
-{
-    switch (id) {
-    case 110:
-    case 132:
-    case 158:
-    case 187:
-        return QStringLiteral("bmp%1").arg(id);
-    default:
-        break;
-    }
-    return toolbarData(id).value(QLatin1String("bitmap")).toString();
-}
 
 // Built in rather than read as files: reading the first picture file makes Qt load every image
 // plugin, a noticeable part of the start.
@@ -95,54 +27,18 @@ QString bitmapName(int id)
 #include "../../res/bitmaps/toolbar_mode.xpm"
 #include "../../res/bitmaps/toolbar_numbering.xpm"
 
-struct BuiltInBitmap {
-    const char* name;
-    const char* const* xpm;
-};
-constexpr BuiltInBitmap kBitmaps[] = {
-    {"bmp110", bmp110_xpm},
-    {"bmp132", bmp132_xpm},
-    {"bmp158", bmp158_xpm},
-    {"bmp187", bmp187_xpm},
-    {"toolbar_edit", toolbar_edit_xpm},
-    {"toolbar_mode", toolbar_mode_xpm},
-    {"toolbar_numbering", toolbar_numbering_xpm},
-};
-
-using StringTable = std::map<int, QString>;
-
-struct StringTables {
-    StringTable english;
-    StringTable japanese;
-};
-
-void addEntries(StringTable& table, const QJsonObject& object)
+const char* const* xpmOf(Bitmap bitmap)
 {
-    for (auto it = object.begin(); it != object.end(); ++it)
-        table[it.key().toInt()] = it.value().toString();
-}
-
-const StringTables& stringTables()
-{
-    static const StringTables tables = [] {
-        const QJsonObject data = readJson(QStringLiteral(":/res/strings.json"));
-        StringTables t;
-        addEntries(t.english, data.value(QLatin1String("English")).toObject());
-        addEntries(t.japanese, data.value(QLatin1String("Japanese")).toObject());
-        addEntries(t.english, data.value(QLatin1String("Both")).toObject());
-        addEntries(t.japanese, data.value(QLatin1String("Both")).toObject());
-        return t;
-    }();
-    return tables;
-}
-
-// Groups of 16 numbers: 1-16 is group 0, 17-32 group 1, and so on.
-int groupOf(int id) { return id >= 1 ? (id - 1) / 16 : (id - 16) / 16; }
-
-bool hasGroup(const StringTable& table, int group)
-{
-    const auto it = table.lower_bound(group * 16 + 1);
-    return it != table.end() && it->first <= group * 16 + 16;
+    switch (bitmap) {
+    case Bitmap::HomeButton: return bmp110_xpm;
+    case Bitmap::Background: return bmp132_xpm;
+    case Bitmap::ReverseButton: return bmp158_xpm;
+    case Bitmap::BarBackground: return bmp187_xpm;
+    case Bitmap::NumberingToolbar: return toolbar_numbering_xpm;
+    case Bitmap::EditToolbar: return toolbar_edit_xpm;
+    case Bitmap::ModeToolbar: return toolbar_mode_xpm;
+    }
+    return nullptr;
 }
 
 QRgb opaque(const QColor& colour) { return colour.rgb() | 0xFF000000u; }
@@ -160,80 +56,15 @@ QRgb mapped(QRgb pixel, const ButtonColours& colours)
 
 }  // namespace
 
-// ---------------------------------------------------------------- menus and accelerators
+QImage loadBitmap(Bitmap bitmap) { return QImage(xpmOf(bitmap)); }
 
-Menu loadMenu(const QString& name)
+std::vector<QPixmap> toolbarImages(Bitmap strip, const QPalette& palette)
 {
-    const QJsonValue value = menuData().value(QLatin1String("menus")).toObject().value(name);
-    if (!value.isArray())
-        return {};
-    return {name, parseItems(value.toArray())};
-}
-
-std::vector<Accelerator> loadAccelerators(const QString& name)
-{
-    std::vector<Accelerator> table;
-    const QJsonArray entries =
-        menuData().value(QLatin1String("accelerators")).toObject().value(name).toArray();
-    for (const QJsonValue& value : entries) {
-        const QJsonObject entry = value.toObject();
-        table.push_back({QKeySequence(entry.value(QLatin1String("keys")).toString(),
-                                      QKeySequence::PortableText),
-                         entry.value(QLatin1String("id")).toInt()});
-    }
-    return table;
-}
-
-// ---------------------------------------------------------------- toolbars
-
-int toolbarResource(ToolbarKind kind, int language)
-{
-    const bool english = language == 0;
-    switch (kind) {
-    case ToolbarKind::Numbering: return english ? 162 : 154;
-    case ToolbarKind::Edit: return english ? 160 : 156;
-    case ToolbarKind::Mode: return english ? 161 : 159;
-    }
-    return 0;
-}
-
-Toolbar loadToolbar(int resource)
-{
-    const QJsonObject object = toolbarData(resource);
-    if (object.isEmpty())
-        return {};
-    Toolbar toolbar;
-    toolbar.resource = resource;
-    for (const QJsonValue& value : object.value(QLatin1String("buttons")).toArray())
-        toolbar.commands.push_back(value.toInt());
-    return toolbar;
-}
-
-std::vector<QPixmap> toolbarImages(int resource, const QPalette& palette)
-{
-    const Toolbar toolbar = loadToolbar(resource);
-    const QImage strip = loadMappedBitmap(resource, palette);
+    const QImage image = loadMappedBitmap(strip, palette);
     std::vector<QPixmap> images;
-    int index = 0;
-    for (int command : toolbar.commands) {
-        if (command == 0)
-            continue;
-        const QRect cell(index * toolbar.imageWidth, 0, toolbar.imageWidth, toolbar.imageHeight);
-        images.push_back(QPixmap::fromImage(strip.copy(cell)));
-        ++index;
-    }
+    for (int x = 0; x + kToolbarImageSize.width() <= image.width(); x += kToolbarImageSize.width())
+        images.push_back(QPixmap::fromImage(image.copy(QRect(QPoint(x, 0), kToolbarImageSize))));
     return images;
-}
-
-// ---------------------------------------------------------------- bitmaps
-
-QImage loadBitmap(int id)
-{
-    const QString name = bitmapName(id);
-    for (const BuiltInBitmap& bitmap : kBitmaps)
-        if (name == QLatin1String(bitmap.name))
-            return QImage(bitmap.xpm);
-    return {};
 }
 
 QImage mapButtonColours(const QImage& image, const ButtonColours& colours)
@@ -265,9 +96,9 @@ QImage mapButtonColours(const QImage& image, const QPalette& palette)
                                                  palette.color(QPalette::Light)});
 }
 
-QImage loadMappedBitmap(int id, const QPalette& palette)
+QImage loadMappedBitmap(Bitmap bitmap, const QPalette& palette)
 {
-    return mapButtonColours(loadBitmap(id), palette);
+    return mapButtonColours(loadBitmap(bitmap), palette);
 }
 
 namespace {
@@ -322,39 +153,6 @@ QIcon applicationIcon()
     for (int size : {KESTRIN_ICON_SIZES})
         engine->addSize(size, QStringLiteral(":/icon/kestrin%1.png").arg(size));
     return QIcon(engine);
-}
-
-// ---------------------------------------------------------------- string table
-
-UiLanguage systemUiLanguage()
-{
-    const QString first = QLocale::system().uiLanguages().value(0);
-    return first.startsWith(QLatin1String("ja")) ? UiLanguage::Japanese : UiLanguage::English;
-}
-
-QString loadString(int id, UiLanguage table)
-{
-    const StringTables& tables = stringTables();
-    const StringTable* chosen = table == UiLanguage::Japanese ? &tables.japanese : &tables.english;
-    const StringTable* other = table == UiLanguage::Japanese ? &tables.english : &tables.japanese;
-    if (!hasGroup(*chosen, groupOf(id)))
-        chosen = other;
-    const auto it = chosen->find(id);
-    return it == chosen->end() ? QString() : it->second;
-}
-
-QString stringPrompt(int id, UiLanguage table)
-{
-    const QString text = loadString(id, table);
-    const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-    return newline < 0 ? text : text.left(newline);
-}
-
-QString stringTip(int id, UiLanguage table)
-{
-    const QString text = loadString(id, table);
-    const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-    return newline < 0 ? QString() : text.mid(newline + 1);
 }
 
 }  // namespace resources

@@ -1,13 +1,16 @@
 #include "window/face_accessible.h"
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "calc/items.h"
 #include "calc/layout.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
-#include "window/client_area.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
-#include "ui/resources.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+
+#include <QCoreApplication>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -36,39 +39,26 @@ void announce(QAccessibleEvent& event)
         QAccessible::updateAccessibility(&event);
 }
 
+// What assistive technology is told, in the language now installed.
 struct Words {
-    std::array<const char16_t*, 3> columns;  // by calc::ItemColumn
-    const char16_t* cellName;                // scale, column
-    const char16_t* noValue;
-    const char16_t* table;
-    std::array<const char16_t*, 2> parts;  // what each bar moves
-    const char16_t* barDescription;        // part, scale, reading
-    const char16_t* statusLine;
-    const char16_t* editBox;
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+public:
+    static QString column(int column)  // by calc::ItemColumn
+    {
+        const QString names[3] = {tr("left index"), tr("hairline"), tr("right index")};
+        return column >= 0 && column < 3 ? names[column] : QString();
+    }
+    static QString cellName(const QString& scale, const QString& column) { return tr("%1, %2").arg(scale, column); }
+    static QString noValue() { return tr("no value"); }
+    static QString table() { return tr("Readings"); }
+    static QString part(int bar) { return bar == 0 ? tr("Slide") : tr("Cursor"); }
+    static QString barDescription(const QString& part, const QString& scale, const QString& reading)
+    {
+        return tr("%1: %2 %3").arg(part, scale, reading);
+    }
+    static QString statusLine() { return tr("Status line"); }
+    static QString editBox() { return tr("Number"); }
 };
-
-constexpr Words kEnglish{{u"left index", u"hairline", u"right index"},
-                         u"%1, %2",
-                         u"no value",
-                         u"Readings",
-                         {u"Slide", u"Cursor"},
-                         u"%1: %2 %3",
-                         u"Status line",
-                         u"Number"};
-constexpr Words kJapanese{{u"左指標", u"カーソル線", u"右指標"},
-                          u"%1、%2",
-                          u"値なし",
-                          u"読み値",
-                          {u"滑尺", u"カーソル"},
-                          u"%1：%2 %3",
-                          u"ステータス行",
-                          u"数値"};
-
-const Words& words(const MainWindow* window)
-{
-    return !window || window->language() == Language::English ? kEnglish : kJapanese;
-}
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
 QString scaleName(const MainWindow* window, int item)
 {
@@ -79,8 +69,7 @@ int focusedItem(const MainWindow* window) { return window ? window->model().focu
 
 QString itemName(const MainWindow* window, int item)
 {
-    const int column = static_cast<int>(calc::columnOf(item));
-    return text(words(window).cellName).arg(scaleName(window, item), text(words(window).columns[column]));
+    return Words::cellName(scaleName(window, item), Words::column(static_cast<int>(calc::columnOf(item))));
 }
 
 double readingOf(const MainWindow& window, int item) { return window.model().readings()[item]; }
@@ -90,8 +79,8 @@ QString readingText(const MainWindow& window, int item)
 {
     const double value = readingOf(window, item);
     if (value == calc::kNoValue)
-        return text(words(&window).noValue);
-    return calc::format(value, calc::itemFormat(item, window.model().slideRev(), window.conversion().unit).shown);
+        return Words::noValue();
+    return calc::format(value, calc::itemFormat(item, window.model().slideRev(), window.model().conversionCode()).shown);
 }
 
 // The table's cells lie in an 8 x 3 grid of face rows and columns; the index columns fill only
@@ -210,7 +199,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return ::text(words(mainWindow()).table);
+            return Words::table();
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -232,7 +221,7 @@ public:
     }
     QString columnDescription(int column) const override
     {
-        return column >= 0 && column < 3 ? ::text(words(mainWindow()).columns[static_cast<std::size_t>(column)]) : QString();
+        return column >= 0 && column < 3 ? Words::column(column) : QString();
     }
     QString rowDescription(int row) const override
     {
@@ -362,34 +351,21 @@ void describeBars(MainWindow& window)
 {
     const int item = focusedItem(&window);
     for (int bar = 0; bar < 2; ++bar) {
-        const QString part = text(words(&window).parts[static_cast<std::size_t>(bar)]);
+        const QString part = Words::part(bar);
         const QString description =
-            calc::isItem(item) ? text(words(&window).barDescription).arg(part, scaleName(&window, item), readingText(window, item))
-                               : part;
-        if (window.bar(bar)->accessibleDescription() != description)
-            window.bar(bar)->setAccessibleDescription(description);
+            calc::isItem(item) ? Words::barDescription(part, scaleName(&window, item), readingText(window, item)) : part;
+        QScrollBar* scrollBar = window.bars().bar(static_cast<Part>(bar));
+        if (scrollBar->accessibleDescription() != description)
+            scrollBar->setAccessibleDescription(description);
     }
-}
-
-// Toolbar buttons are named by their text (the string table's tip); a command without one is
-// named as its tooltip names it, by its menu entry.
-void nameToolbarButtons(MainWindow& window)
-{
-    for (QToolBar* toolbar : {window.numberingToolbar(), window.editToolbar(), window.modeToolbar()})
-        for (QAction* action : toolbar->actions()) {
-            QWidget* button = toolbar->widgetForAction(action);
-            if (!button || action->isSeparator() || !action->text().isEmpty())
-                continue;
-            button->setAccessibleName(window.commandTip(resources::commandOf(action)));
-        }
 }
 
 // An editable combo box is named on this platform by the label it is the buddy of (its own name
 // is its text), the text field inside it by its own name.
 void nameEditBox(MainWindow& window)
 {
-    QComboBox* box = window.editBox();
-    const QString name = text(words(&window).editBox);
+    QComboBox* box = window.editBox().editBox();
+    const QString name = Words::editBox();
     auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
     if (!label) {
         label = new QLabel(box->parentWidget());
@@ -414,7 +390,7 @@ void installFactory()
     (void)installed;
 }
 
-void facePainted(MainWindow& window)
+void readingsSettled(MainWindow& window)
 {
     describeBars(window);
     if (FaceTable* table = existingTable(window))
@@ -426,10 +402,9 @@ void listenInstead(Listener listener) { g_listener = listener; }
 void languageChanged(MainWindow& window)
 {
     describeBars(window);
-    nameToolbarButtons(window);
     nameEditBox(window);
     if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
-        statusBar->setAccessibleName(text(words(&window).statusLine));
+        statusBar->setAccessibleName(Words::statusLine());
     if (FaceTable* table = existingTable(window))
         table->announceNames();
 }

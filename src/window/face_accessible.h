@@ -12,11 +12,11 @@ namespace accessibility {
 // Lets the client area answer as the readout table; before the client area is made.
 void installFactory();
 
-// After a paint: renews the bars' descriptions and announces the readings and the focused item
-// that changed since the last announcement.
-void facePainted(MainWindow& window);
+// After the readings or the focused item changed and settled: renews the bars' descriptions and
+// announces the readings and the focused item that changed since the last announcement.
+void readingsSettled(MainWindow& window);
 
-// After the language changed (and the toolbars were refilled): the names and descriptions that
+// After the language changed: the names and descriptions that
 // follow it.
 void languageChanged(MainWindow& window);
 

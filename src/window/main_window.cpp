@@ -1,286 +1,268 @@
 #include "window/main_window.h"
 
-#include "app/settings.h"
-#include "calc/commands.h"
 #include "calc/layout.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/clipboard_controller.h"
+#include "controllers/conversion_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/help_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/memory_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/mouse_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
 #include "platform/keys.h"
-#include "window/client_area.h"
-#include "window/face_accessible.h"
-#include "window/patterned_scroll_bar.h"
-#include "window/rebar.h"
 #include "ui/resources.h"
+#include "view/client_area.h"
+#include "window/face_accessible.h"
+#include "window/rebar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDialog>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 using namespace layout;
 
 namespace {
-constexpr int kStatusBarHeight = 22;
+constexpr int kMinClientWidth = 880;
+constexpr int kMaxClientWidth = 2000;
+constexpr int kTitleBarHeight = 24;
+constexpr int kGripWidth = 64;  // enough of the title bar to take with the mouse
 }  // namespace
 
-MainWindow::MainWindow(const Settings& settings) : m_settings(settings)
+MainWindow::MainWindow(const Settings& settings)
+    : m_windowPosition(settings.windowPosition), m_extraWidth(settings.extraWidth), m_alwaysOnTop(settings.alwaysOnTop)
 {
     m_model.restore(settings.rule);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   (m_settings.alwaysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget));
-
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | (m_alwaysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget));
     setWindowIcon(resources::applicationIcon());
-    createAccelerators();
     accessibility::installFactory();
-    m_client = new ClientArea(this);
+
+    m_client = new ClientArea(m_model, this);
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.
-    const int width = std::clamp(kBaseClientWidth + m_settings.extraWidth, int(kBaseClientWidth), 2000);
+    const int width = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
     m_client->resize(width, kClientHeight);
     placeOnScreen(width);
 
-    createBars();
-    createButtons();
-    createEditBox();
-    std::srand(static_cast<unsigned>([] {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDate d = now.date();
-        const QTime t = now.time();
-        return d.year() + d.month() + d.day() + t.hour() + t.minute() + t.second() + t.msec();
-    }()));
-    m_paint.mask = painting::kRepaintAll;
-    m_paint.faceIntact = 1;
-    createStatusBar();
-    createToolbars();
+    m_actions = new Actions(this);
+    createControllers(settings);
+    connectActions();
     createRebar();
-    setCentralWidget(m_client);  // its resize handler needs the controls above
-    menuBar();                   // the menu bar sits above the client area, as on a frame window
-    applyWidthLimits();
+    setCentralWidget(m_client);
+    connect(m_client, &ClientArea::resized, this, &MainWindow::clientResized);
+    applyWidthLimits(width);
     resize(width, kClientHeight + menuBar()->sizeHint().height());
-    loadMappedBitmaps();
-    applyLanguage();
-    m_paintScale = devicePixelRatioF();  // the face itself is made by the first paint
-    chooseCaptionTips();
-    qApp->installEventFilter(this);  // every wheel event over the window drives a bar
-    // The paste commands follow what other programs put on the clipboard.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommandStates(); });
+    clientResized(m_client->width());
+    loadBitmaps();
+    m_language->setLanguage(settings.language);
+    retranslate();
+
+    // Screen readers hear a reading once it has settled, not at every step of a drag.
+    for (auto signal : {&RuleModel::readingsChanged, &RuleModel::focusChanged})
+        connect(&m_model, signal, this, [this] {
+            if (!m_announcing) {
+                m_announcing = true;
+                QTimer::singleShot(0, this, &MainWindow::announceReadings);
+            }
+        });
 }
 
 MainWindow::~MainWindow() = default;
 
-Settings MainWindow::settings() const
+void MainWindow::createControllers(const Settings& settings)
 {
-    Settings kept = m_settings;
-    kept.rule = m_model.state();
-    return kept;
+    m_status = new StatusLine(m_client);
+    m_status->showPrompt(QStringLiteral("text"));
+    m_bars = new BarController(m_model, *m_client, *m_status, m_client);
+    m_bars->setNumberLock(settings.numberLock);
+    m_bars->setRightClick(settings.rightClick);
+    m_rule = new RuleController(m_model, *m_bars, *m_status, this);
+    m_editBox = new EditBoxController(m_model, *m_rule, *m_bars, *m_status, settings, m_client);
+    m_clipboard = new ClipboardController(m_model, *m_rule, *m_bars, *m_status, this);
+    m_memories = new MemoryController(m_model, *m_actions, *m_bars, *m_status, this);
+    m_conversions = new ConversionController(m_model, *m_actions, *m_bars, this);
+    m_language = new LanguageController(this);
+    m_menus = new MenuController(m_model, *m_actions, *m_bars, this, m_client);
+    m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
+    m_help = new HelpController(this);
+    connect(m_menus, &MenuController::menuClosed, this, [this] {
+        m_status->menuClosed();  // the idle text is empty
+        m_client->faceMayBeCovered();
+    });
+    connect(m_clipboard, &ClipboardController::contentChanged, m_menus, &MenuController::updateStates);
 }
 
-int MainWindow::clientWidth() const { return m_client->width(); }
-
-void MainWindow::createBars()
+void MainWindow::connectActions()
 {
-    const int tops[2] = {kSlideBarTopY, kCursorBarTopY};
-    for (int i = 0; i < 2; ++i) {
-        auto* bar = new PatternedScrollBar(Qt::Horizontal, m_client);
-        bar->setObjectName(i == 0 ? "slideBar" : "cursorBar");
-        bar->setAccessibleName(i == 0 ? "Slide" : "Cursor");
-        bar->setFocusPolicy(Qt::StrongFocus);
-        bar->setGeometry(kBarLeftX, tops[i], kBarRightX - kBarLeftX, kBarHeight);
-        bar->setRange(calc::kBarMin, calc::kBarMax);
-        bar->hide();  // shown by the first paint
-        m_bars[i] = bar;
-        connectBar(i);
-    }
-    setBarThumbs();
-    m_paint.paintedSlidePos = m_model.slidePosition();
-    m_paint.paintedCursorPos = m_model.cursorPosition();
-}
+    Actions& a = *m_actions;
+    RuleController* rule = m_rule;
+    connect(a.reverseSlide, &QAction::triggered, rule, &RuleController::reverseSlide);
+    connect(a.initialize, &QAction::triggered, rule, &RuleController::initialize);
+    connect(a.blackNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Black); });
+    connect(a.redNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Red); });
+    connect(a.toggleNumbering, &QAction::triggered, rule, &RuleController::toggleNumbering);
+    connect(a.undo, &QAction::triggered, rule, &RuleController::undo);
+    connect(a.slideHome, &QAction::triggered, rule, &RuleController::slideHome);
+    connect(a.cursorHome, &QAction::triggered, rule, &RuleController::cursorHome);
+    connect(a.nextItem, &QAction::triggered, rule, &RuleController::nextItem);
+    connect(a.previousItem, &QAction::triggered, rule, &RuleController::previousItem);
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
 
-void MainWindow::setBarThumbs()
-{
-    setThumb(0, calc::slideBarPosition(m_model.slidePosition()));
-    setThumb(1, m_model.cursorPosition());
-}
+    BarController* bars = m_bars;
+    connect(a.focusSlideBar, &QAction::triggered, bars, [bars] { bars->focusBar(Part::Slide); });
+    connect(a.focusCursorBar, &QAction::triggered, bars, [bars] { bars->focusBar(Part::Cursor); });
+    connect(a.numberLock, &QAction::triggered, bars, [bars] { bars->setNumberLock(!bars->numberLock()); });
+    connect(a.rightClickDouble, &QAction::triggered, bars, [bars] { bars->setRightClick(RightClickMode::Double); });
+    connect(a.rightClickFast, &QAction::triggered, bars, [bars] { bars->setRightClick(RightClickMode::Fast); });
+    connect(a.rightClickReverse, &QAction::triggered, bars, [bars] { bars->setRightClick(RightClickMode::Reverse); });
+    connect(bars->homeButton(Part::Slide), &QToolButton::clicked, a.slideHome, &QAction::trigger);
+    connect(bars->homeButton(Part::Cursor), &QToolButton::clicked, a.cursorHome, &QAction::trigger);
+    connect(bars->reverseButton(), &QToolButton::clicked, a.reverseSlide, &QAction::trigger);
 
-void MainWindow::place(calc::MovePart part, int32_t position)
-{
-    m_model.setPosition(part, position);
-    if (part == calc::MovePart::Slide) {
-        m_paint.paintedSlidePos = m_model.slidePosition();
-        setThumb(0, calc::slideBarPosition(m_paint.paintedSlidePos));
-    } else {
-        m_paint.paintedCursorPos = m_model.cursorPosition();
-        setThumb(1, m_paint.paintedCursorPos);
-    }
-    invalidateFace();
-}
+    EditBoxController* box = m_editBox;
+    connect(a.focusEditBox, &QAction::triggered, box, &EditBoxController::focus);
+    connect(a.editBoxCopy, &QAction::triggered, box, &EditBoxController::copy);
+    connect(a.editBoxSlideMove, &QAction::triggered, box, &EditBoxController::moveSlide);
+    connect(a.editBoxCursorMove, &QAction::triggered, box, &EditBoxController::moveCursor);
+    connect(a.zeroRoundSlideMove, &QAction::triggered, box, &EditBoxController::zeroRoundSlide);
+    connect(a.zeroRoundCursorMove, &QAction::triggered, box, &EditBoxController::zeroRoundCursor);
 
-// Moving a thumb from code must not come back as a drag notification.
-void MainWindow::setThumb(int bar, int32_t barPosition)
-{
-    const QSignalBlocker quiet(m_bars[bar]);
-    m_bars[bar]->setSliderPosition(barPosition);
-}
+    connect(a.copy, &QAction::triggered, m_clipboard, &ClipboardController::copy);
+    connect(a.slidePaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToSlide);
+    connect(a.cursorPaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToCursor);
 
-void MainWindow::createButtons()
-{
-    const int tops[2] = {kSlideBarTopY, kCursorBarTopY};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QToolButton(m_client);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(i == 0 ? "Slide home" : "Cursor home");
-        button->setGeometry(kHomeButtonLeftX, tops[i], kHomeButtonRightX - kHomeButtonLeftX, kBarHeight);
-        const int command = i == 0 ? cmd::SlideHome : cmd::CursorHome;
-        connect(button, &QToolButton::clicked, this, [this, command] { onCommand(command); });
-        m_homeButtons[i] = button;
-    }
-    m_reverseButton = new QToolButton(m_client);
-    m_reverseButton->setAutoRaise(true);
-    m_reverseButton->setFocusPolicy(Qt::NoFocus);
-    m_reverseButton->setAccessibleName("Reverse slide");
-    m_reverseButton->setGeometry(kReverseButtonLeftX, kSlideBarTopY,
-                                 kReverseButtonRightX - kReverseButtonLeftX, kBarHeight);
-    connect(m_reverseButton, &QToolButton::clicked, this, [this] { onCommand(cmd::ReverseSlide); });
-}
+    connect(a.english, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::English); });
+    connect(a.japanese, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::Japanese); });
+    connect(m_language, &LanguageController::languageChanged, this, [this](Language language) {
+        (language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
+    });
+    connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
+    a.alwaysOnTop->setChecked(m_alwaysOnTop);
 
-void MainWindow::createEditBox()
-{
-    m_editBox = new QComboBox(m_client);
-    m_editBox->setEditable(true);
-    m_editBox->setInsertPolicy(QComboBox::NoInsert);
-    m_editBox->setAccessibleName("Number");
-    m_editBox->lineEdit()->setMaxLength(kEditTextMax);
-    m_editBox->setCompleter(nullptr);  // a typed number must stay as typed
-    m_editBox->setMaxVisibleItems(12);
-    m_editBox->setGeometry(kEditBoxLeftX, kEditBoxTopY, 216 - kEditBoxLeftX, 23);
-    for (const QString& text : m_settings.constants)
-        m_editBox->addItem(text);
-    for (const QString& text : m_settings.history)
-        m_editBox->addItem(text);
-    m_historyInsertPos = 8;
-    m_editBox->setCurrentIndex(8);
-}
+    connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
+    connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
 
-void MainWindow::createStatusBar()
-{
-    m_statusBar = new QStatusBar(m_client);
-    m_statusBar->setSizeGripEnabled(false);
-    placeStatusBar();
-    m_statusPart0 = new QLabel(QStringLiteral("text"), m_statusBar);
-    m_statusPart0->setObjectName("statusPart0");
-    m_statusBar->addWidget(m_statusPart0, 1);
-}
-
-void MainWindow::createToolbars()
-{
-    auto make = [this](const char* name) {
-        auto* toolbar = new QToolBar(m_client);
-        toolbar->setObjectName(name);
-        toolbar->setIconSize(QSize(18, 17));
-        toolbar->setFixedHeight(23);
-        toolbar->setFocusPolicy(Qt::NoFocus);
-        toolbar->setContentsMargins(0, 0, 0, 0);
-        toolbar->layout()->setContentsMargins(0, 0, 0, 0);
-        toolbar->layout()->setSpacing(0);
-        connect(toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-            if (const int command = resources::commandOf(action))
-                onCommand(command);
-        });
-        return toolbar;
-    };
-    m_numberingToolbar = make("numberingToolbar");
-    m_editToolbar = make("editToolbar");
-    m_modeToolbar = make("modeToolbar");
-}
-
-// Bitmaps "loaded mapped" take the palette's button colours; renewed on a colour change.
-void MainWindow::loadMappedBitmaps()
-{
-    const QPalette colours = QGuiApplication::palette();
-    const QImage background = resources::loadMappedBitmap(132, colours);
-    m_backgroundBitmap = QPixmap::fromImage(background);
-    m_backgroundBrush = background.isNull() ? Brush::solid(colours.color(QPalette::Window).rgb())
-                                            : Brush::fromPattern(background);
-    m_backgroundChanged = true;
-    m_barBitmap = QPixmap::fromImage(resources::loadMappedBitmap(187, colours));
-    for (QScrollBar* bar : m_bars)
-        if (bar)
-            static_cast<PatternedScrollBar*>(bar)->setPattern(m_barBitmap);
-    m_homeButtonBitmap = QPixmap::fromImage(resources::loadMappedBitmap(110, colours));
-    m_reverseButtonBitmap = QPixmap::fromImage(resources::loadMappedBitmap(158, colours));
-    for (QToolButton* button : m_homeButtons)
-        if (button) {
-            button->setIcon(m_homeButtonBitmap);
-            button->setIconSize(m_homeButtonBitmap.size());
-        }
-    if (m_reverseButton) {
-        m_reverseButton->setIcon(m_reverseButtonBitmap);
-        m_reverseButton->setIconSize(m_reverseButtonBitmap.size());
-    }
-    if (m_rebar)
-        m_rebar->setBackground(m_backgroundBitmap);
-}
-
-void MainWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        loadMappedBitmaps();
-        m_paint.faceIntact = 0;
-        m_paint.mask = painting::kRepaintAll;
-        m_client->update();
-    }
+    // Shift+F10 or the menu key opens the focused reading's menu.
+    auto* contextMenu = new QAction(this);
+    contextMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    addAction(contextMenu);
+    connect(contextMenu, &QAction::triggered, this, [this] {
+        m_menus->openContextMenu(m_client, m_client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem())));
+    });
 }
 
 void MainWindow::createRebar()
 {
     m_rebar = new Rebar(m_client);
-    m_rebar->addBand(m_numberingToolbar, 80);
-    m_rebar->addBand(m_editBox, 160);
-    m_rebar->addBand(m_editToolbar, 310);
-    m_rebar->addBand(m_modeToolbar, 170);
+    m_rebar->addBand(m_menus->numberingToolbar(), 80);
+    m_rebar->addBand(m_editBox->editBox(), 160);
+    m_rebar->addBand(m_menus->editToolbar(), 310);
+    m_rebar->addBand(m_menus->modeToolbar(), 170);
 }
 
-void MainWindow::writeStatus(const QString& text)
+Settings MainWindow::settings() const
 {
-    m_statusPart0->setText(text);
-    m_statusMessageFlag = 1;
+    Settings kept;
+    kept.windowPosition = m_windowPosition;
+    kept.alwaysOnTop = m_alwaysOnTop;
+    kept.rightClick = m_bars->rightClick();
+    kept.language = m_language->language();
+    kept.numberLock = m_bars->numberLock();
+    kept.extraWidth = m_extraWidth;
+    kept.rule = m_model.state();
+    kept.history = m_editBox->history();
+    for (int i = 0; i < kConstantCount; ++i)
+        kept.constants[static_cast<size_t>(i)] = m_editBox->editBox()->itemText(i);
+    return kept;
 }
 
-void MainWindow::clearStatus()
+Language MainWindow::language() const { return m_language->language(); }
+
+// Every text again in the language now installed.
+void MainWindow::retranslate()
 {
-    if (m_statusMessageFlag)
-        m_statusPart0->setText(QStringLiteral(" "));
-    m_statusMessageFlag = 0;
+    setWindowTitle(tr("Kestrin for Windows"));
+    m_actions->retranslate();
+    m_menus->retranslate();
+    m_memories->retranslate();
+    m_editBox->editBox()->setToolTip(tr("EditBox"));
+    const std::pair<QToolButton*, QAction*> buttons[] = {
+        {m_bars->homeButton(Part::Slide), m_actions->slideHome},
+        {m_bars->homeButton(Part::Cursor), m_actions->cursorHome},
+        {m_bars->reverseButton(), m_actions->reverseSlide},
+    };
+    for (const auto& [button, action] : buttons) {
+        button->setToolTip(action->toolTip());
+        button->setAccessibleName(action->toolTip());
+    }
+    // Only the width follows the user; the menu bar's height may change with the language.
+    setFixedHeight(kClientHeight + menuBar()->sizeHint().height());
+    accessibility::languageChanged(*this);
 }
 
-void MainWindow::placeStatusBar()
+// Bitmaps "loaded mapped" take the palette's button colours; renewed on a colour change.
+void MainWindow::loadBitmaps()
 {
-    m_statusBar->setGeometry(0, kClientHeight - kStatusBarHeight, m_client->width(), kStatusBarHeight);
+    const QPalette colours = QGuiApplication::palette();
+    const QImage background = resources::loadMappedBitmap(resources::Bitmap::Background, colours);
+    m_client->setBackground(background);
+    m_rebar->setBackground(QPixmap::fromImage(background));
+    m_bars->setPattern(QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::BarBackground, colours)),
+                       QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::HomeButton, colours)),
+                       QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::ReverseButton, colours)));
+    m_menus->setToolbarImages(colours);
 }
 
-QString MainWindow::statusText() const { return m_statusPart0->text(); }
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        loadBitmaps();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce)
+        m_bars->focusBar(Part::Cursor);  // the keys start on the cursor bar
+    m_shownOnce = true;
+}
+
+// Every wheel event over the window steps a bar, wherever the pointer is.
+void MainWindow::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    m_bars->wheel(delta.y() != 0 ? delta.y() : delta.x());
+}
+
+// Menu prompts only: toolbar buttons show tooltips, and leaving them must not erase a message.
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::StatusTip && menuPrompt(static_cast<QStatusTipEvent*>(event)))
+    if (event->type() == QEvent::StatusTip && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        m_status->showPrompt(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
+    }
     return QMainWindow::event(event);
 }
 
@@ -293,16 +275,71 @@ void MainWindow::closeEvent(QCloseEvent* event)
     for (QDialog* dialog : findChildren<QDialog*>())
         dialog->close();
     QMainWindow::closeEvent(event);
-    resetOnClose();
+    // Closing with Shift held puts the rule back to its initial state; Ctrl or the right button
+    // held keeps it as it is.
+    if (!Keys::ctrl() && !Keys::rightButton() && Keys::shift())
+        m_rule->initialize();
     emit closed(settings());
 }
 
-// Closing with Shift held puts the rule back to its initial state; Ctrl or the right
-// button held keeps it as it is.
-void MainWindow::resetOnClose()
+void MainWindow::setAlwaysOnTop(bool on)
 {
-    if (Keys::ctrl() || Keys::rightButton())
+    m_alwaysOnTop = on;
+    m_actions->alwaysOnTop->setChecked(on);
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    show();
+}
+
+// A place stored on a screen that is gone (a laptop taken off its second monitor) would open
+// the window where nobody can reach it; such a window opens on the primary screen instead.
+void MainWindow::placeOnScreen(int width)
+{
+    const QRect titleBar(m_windowPosition.x(), m_windowPosition.y(), width, kTitleBarHeight);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(titleBar);
+        if (shown.width() >= std::min(width, kGripWidth) && shown.height() >= kTitleBarHeight / 2) {
+            move(m_windowPosition);
+            return;
+        }
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect available = primary->availableGeometry();
+        m_windowPosition = QPoint(static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2)),
+                                  static_cast<int16_t>(available.y()));
+    }
+    move(m_windowPosition);
+}
+
+// The frame is drawn outside the window by the window manager, so outer width = client width.
+void MainWindow::applyWidthLimits(int width)
+{
+    setMinimumWidth(std::min(kMinClientWidth, width));
+    setMaximumWidth(std::max(kMaxClientWidth, width));
+}
+
+void MainWindow::clientResized(int clientWidth)
+{
+    if (isMinimized() || !m_rebar)
         return;
-    if (Keys::shift())
-        OnInitialization();
+    m_extraWidth = static_cast<int16_t>(clientWidth - kBaseClientWidth);
+    m_bars->place(clientWidth);
+    m_rebar->placeAlongParent();
+    m_status->place(clientWidth, kClientHeight);
+    if (m_client->paintState().paintedOnce)
+        m_client->update();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    m_client->faceMayBeCovered();
+    if (isMinimized())
+        return;
+    m_windowPosition = QPoint(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
+}
+
+void MainWindow::announceReadings()
+{
+    m_announcing = false;
+    accessibility::readingsSettled(*this);
 }

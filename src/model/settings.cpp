@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "model/settings.h"
 
 std::array<QString, kConstantCount> Settings::defaultConstants()
 {

@@ -1,4 +1,4 @@
-#include "window/patterned_scroll_bar.h"
+#include "ui/patterned_scroll_bar.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,0 +1,73 @@
+#pragma once
+// Every command of the program as a QAction, made once: its texts in the current language, its
+// keys, and whether it is a mode that shows a mark. The menus, the toolbars and the window's
+// keys all use these same actions; the controllers connect them to what they do.
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QWidget;
+
+inline constexpr int kConversionCount = 19;
+
+class Actions : public QObject {
+    Q_OBJECT
+public:
+    // The actions' keys work anywhere in `window`.
+    explicit Actions(QWidget* window);
+
+    // Sets every text again in the language now installed.
+    void retranslate();
+
+    // Operation
+    QAction* reverseSlide;
+    QAction* initialize;
+    QActionGroup* numbering;
+    QAction* blackNumbering;  // the back faces' angle scales read 90-0
+    QAction* redNumbering;    // 0-90
+    std::array<QAction*, kConversionCount> conversions;  // in the order of calc::kConversions
+    QAction* quit;
+
+    // Setting
+    QAction* numberLock;
+    QActionGroup* rightClick;
+    QAction* rightClickDouble;
+    QAction* rightClickFast;
+    QAction* rightClickReverse;
+    QActionGroup* language;
+    QAction* english;
+    QAction* japanese;
+    QAction* alwaysOnTop;
+
+    // Edit
+    QAction* undo;
+    QAction* copy;
+    QAction* slidePaste;
+    QAction* cursorPaste;
+    QAction* editBoxCopy;
+    QAction* editBoxSlideMove;
+    QAction* editBoxCursorMove;
+    QAction* zeroRoundSlideMove;
+    QAction* zeroRoundCursorMove;
+
+    // Memory: slot n is index n - 1
+    std::array<QAction*, 10> readMemory;
+    std::array<QAction*, 10> setMemory;
+
+    // Help
+    QAction* help;
+    QAction* about;
+
+    // Keys with no menu entry
+    QAction* focusSlideBar;
+    QAction* focusCursorBar;
+    QAction* focusEditBox;
+    QAction* slideHome;
+    QAction* cursorHome;
+    QAction* toggleNumbering;
+    QAction* nextItem;
+    QAction* previousItem;
+};

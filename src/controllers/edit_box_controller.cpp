@@ -1,0 +1,154 @@
+#include "controllers/edit_box_controller.h"
+
+#include "calc/layout.h"
+#include "calc/number_format.h"
+#include "controllers/bar_controller.h"
+#include "controllers/messages.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+// Only a text that starts like a number joins the history.
+bool startsLikeNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+// The list entry the edit field shows, or -1. Typing into the field drops the selection, so an
+// entry counts only while the field still holds its text.
+int selectedEntry(const QComboBox& box)
+{
+    const int index = box.currentIndex();
+    if (index < 0 || box.itemText(index) != box.lineEdit()->text())
+        return -1;
+    return index;
+}
+}  // namespace
+
+EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status,
+                                     const Settings& settings, QWidget* parent)
+    : QObject(parent), m_model(model), m_rule(rule), m_bars(bars), m_status(status), m_box(new QComboBox(parent)),
+      m_history(settings.history)
+{
+    m_box->setEditable(true);
+    m_box->setInsertPolicy(QComboBox::NoInsert);
+    m_box->setAccessibleName("Number");
+    m_box->lineEdit()->setMaxLength(kEditTextMax);
+    m_box->setCompleter(nullptr);  // a typed number must stay as typed
+    m_box->setMaxVisibleItems(12);
+    m_box->setGeometry(layout::kEditBoxLeftX, layout::kEditBoxTopY, 216 - layout::kEditBoxLeftX, 23);
+    for (const QString& text : settings.constants)
+        m_box->addItem(text);
+    for (const QString& text : settings.history)
+        m_box->addItem(text);
+    m_box->setCurrentIndex(kConstantCount);
+    m_box->installEventFilter(this);
+    m_box->lineEdit()->installEventFilter(this);
+}
+
+void EditBoxController::addToHistory(const QString& text)
+{
+    for (int i = 0; i < m_box->count(); ++i) {
+        if (m_box->itemText(i) == text) {
+            m_box->setCurrentIndex(i);
+            return;
+        }
+    }
+    // The list keeps every entry until the program ends; the kept history only the newest.
+    m_box->insertItem(m_historyInsertPos, text);
+    std::shift_right(m_history.begin(), m_history.end(), 1);
+    m_history[0] = text;
+    m_box->setCurrentIndex(m_historyInsertPos);
+}
+
+void EditBoxController::copy()
+{
+    if (!m_model.focusedHasReading())
+        return;
+    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.slideRev(), m_model.conversionCode()).copy;
+    const QString text = calc::format(m_model.focusedReading(), mode);
+    addToHistory(text);
+    m_status.showMessage(Messages::copiedToEditBox(text));
+}
+
+void EditBoxController::moveToBoxValue(Part part, bool eligible)
+{
+    if (eligible) {
+        const QString typed = m_box->lineEdit()->text();
+        if (startsLikeNumber(typed))
+            addToHistory(typed);
+        const int entry = selectedEntry(*m_box);
+        if (entry >= 0) {
+            m_model.recordUndoPoint(part);
+            m_rule.moveToValue(calc::parse(m_box->itemText(entry)), part);
+        }
+    }
+    m_bars.focusBar(part);
+}
+
+void EditBoxController::moveToZeroRounded(Part part, bool eligible)
+{
+    if (eligible) {
+        m_model.recordUndoPoint(part);
+        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.slideRev(),
+                                               m_model.conversionCode());
+        m_rule.moveToValue(rounded, part);
+    }
+    m_bars.focusBar(part);
+}
+
+void EditBoxController::moveSlide() { moveToBoxValue(Part::Slide, m_model.slideEligible()); }
+void EditBoxController::moveCursor() { moveToBoxValue(Part::Cursor, m_model.cursorEligible()); }
+void EditBoxController::zeroRoundSlide() { moveToZeroRounded(Part::Slide, m_model.slideEligible()); }
+void EditBoxController::zeroRoundCursor() { moveToZeroRounded(Part::Cursor, m_model.cursorEligible()); }
+void EditBoxController::focus() { m_box->setFocus(); }
+
+bool EditBoxController::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The window's keys come first here too, as they do for the bars: keys none of them
+        // binds still reach the box.
+        event->ignore();
+        return true;
+    case QEvent::Wheel: {
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        m_bars.wheel(delta.y() != 0 ? delta.y() : delta.x());
+        return true;
+    }
+    case QEvent::KeyPress:
+        // Enter moves the cursor to the typed number, Shift+Enter the slide; Escape hands the keys
+        // back to the bar that had them.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+                moveSlide();
+            else
+                moveCursor();
+            return true;
+        case Qt::Key_Escape:
+            if (m_box->view()->isVisible())
+                return false;  // the open list closes first
+            m_bars.focusLastBar();
+            return true;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

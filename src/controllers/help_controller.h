@@ -1,0 +1,21 @@
+#pragma once
+// The help pages and the About box.
+
+#include <QObject>
+
+class HelpWindow;
+class QWidget;
+
+class HelpController : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpController(QWidget* window);
+
+public slots:
+    void showHelp();
+    void showAbout();
+
+private:
+    QWidget* m_window;
+    HelpWindow* m_helpWindow = nullptr;
+};

@@ -1,0 +1,263 @@
+#include "controllers/menu_controller.h"
+
+#include "calc/items.h"
+#include "calc/layout.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/clipboard_controller.h"
+#include "ui/resources.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+using namespace layout;
+
+ContextMenu contextMenuAt(const QPoint& client, int extraWidth)
+{
+    const int x = client.x();
+    if (client.y() <= kFaceTopY || client.y() > kFaceBottomY)
+        return ContextMenu::None;
+    const calc::ColumnEdges left = calc::columnEdges(calc::ItemColumn::LeftIndex, extraWidth);
+    const calc::ColumnEdges hairline = calc::columnEdges(calc::ItemColumn::Hairline, extraWidth);
+    const calc::ColumnEdges right = calc::columnEdges(calc::ItemColumn::RightIndex, extraWidth);
+    if (left.contains(x) || hairline.contains(x) || right.contains(x))
+        return ContextMenu::Readout;
+    if (calc::ColumnEdges{0, left.left}.contains(x) || calc::ColumnEdges{left.right, hairline.left}.contains(x) ||
+        calc::ColumnEdges{hairline.right, right.left}.contains(x))
+        return ContextMenu::Face;
+    return ContextMenu::None;
+}
+
+QPoint contextMenuKeyPoint(int focusedItem) { return calc::contextMenuPoint(focusedItem) + QPoint(8, 13); }
+
+MenuController::MenuController(const RuleModel& model, Actions& actions, const BarController& bars, QMainWindow* window,
+                               QWidget* toolbarParent)
+    : QObject(window), m_model(model), m_actions(actions), m_bars(bars), m_window(window)
+{
+    createMenuBar();
+    m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering});
+    m_editToolbar = createToolbar("editToolbar",
+                                  {actions.copy, actions.slidePaste, actions.cursorPaste, nullptr, actions.editBoxCopy,
+                                   actions.editBoxSlideMove, actions.editBoxCursorMove, nullptr, actions.zeroRoundSlideMove,
+                                   actions.zeroRoundCursorMove, nullptr, actions.undo});
+    m_modeToolbar = createToolbar("modeToolbar", {actions.numberLock, nullptr, actions.rightClickDouble,
+                                                  actions.rightClickFast, actions.rightClickReverse});
+    for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar})
+        toolbar->setParent(toolbarParent);
+    retranslate();
+
+    connect(&model, &RuleModel::readingsChanged, this, &MenuController::updateStates);
+    connect(&model, &RuleModel::focusChanged, this, &MenuController::updateStates);
+    connect(&model, &RuleModel::faceChanged, this, &MenuController::updateStates);
+    connect(&model, &RuleModel::undoChanged, this, &MenuController::updateStates);
+    connect(&bars, &BarController::modesChanged, this, &MenuController::updateStates);
+    updateStates();
+}
+
+void MenuController::watch(QMenu* menu)
+{
+    // A menu may cover the face; closing it also takes its prompt from the status line.
+    connect(menu, &QMenu::aboutToHide, this, &MenuController::menuClosed);
+}
+
+QMenu* MenuController::addNumberingMenu(QMenu* menu)
+{
+    QMenu* numbering = menu->addMenu(tr("SI,TI &Number"));
+    numbering->addAction(m_actions.blackNumbering);
+    numbering->addAction(m_actions.redNumbering);
+    return numbering;
+}
+
+QMenu* MenuController::addRightClickMenu(QMenu* menu)
+{
+    QMenu* rightClick = menu->addMenu(tr("Right &Click"));
+    rightClick->addActions(m_actions.rightClick->actions());
+    return rightClick;
+}
+
+void MenuController::addClipboardMenus(QMenu* menu)
+{
+    QMenu* clipboard = menu->addMenu(tr("Clipboard"));
+    clipboard->addAction(m_actions.copy);
+    clipboard->addSeparator();
+    clipboard->addAction(m_actions.slidePaste);
+    clipboard->addAction(m_actions.cursorPaste);
+    QMenu* editBox = menu->addMenu(tr("EditBox"));
+    editBox->addAction(m_actions.editBoxCopy);
+    editBox->addSeparator();
+    editBox->addAction(m_actions.editBoxSlideMove);
+    editBox->addAction(m_actions.editBoxCursorMove);
+    menu->addSeparator();
+    QMenu* zeroRound = menu->addMenu(tr("0 Round"));
+    zeroRound->addAction(m_actions.zeroRoundSlideMove);
+    zeroRound->addAction(m_actions.zeroRoundCursorMove);
+    if (!m_menus.clipboard) {
+        m_menus.clipboard = clipboard;
+        m_menus.editBox = editBox;
+        m_menus.zeroRound = zeroRound;
+    }
+}
+
+void MenuController::createMenuBar()
+{
+    QMenuBar* bar = m_window->menuBar();
+    Menus& m = m_menus;
+
+    m.operation = bar->addMenu(QString());
+    m.operation->addAction(m_actions.reverseSlide);
+    m.operation->addAction(m_actions.initialize);
+    m.numbering = addNumberingMenu(m.operation);
+    m.operation->addSeparator();
+    m.change = m.operation->addMenu(QString());
+    m.changeUnit = m.operation->addMenu(QString());
+    for (int i = 0; i < kConversionCount; ++i)
+        (i < 3 ? m.change : m.changeUnit)->addAction(m_actions.conversions[static_cast<size_t>(i)]);
+    m.operation->addSeparator();
+    m.operation->addAction(m_actions.quit);
+
+    m.setting = bar->addMenu(QString());
+    m.setting->addAction(m_actions.numberLock);
+    m.rightClick = addRightClickMenu(m.setting);
+    m.language = m.setting->addMenu(QString());
+    m.language->addActions(m_actions.language->actions());
+    m.setting->addAction(m_actions.alwaysOnTop);
+
+    m.edit = bar->addMenu(QString());
+    m.edit->addAction(m_actions.undo);
+    m.edit->addSeparator();
+    addClipboardMenus(m.edit);
+
+    m.memory = bar->addMenu(QString());
+    for (int i = 0; i < 10; ++i) {
+        m.memory->addAction(m_actions.readMemory[static_cast<size_t>(i)]);
+        if (i % 2)
+            m.memory->addSeparator();
+    }
+    m.memorySet = m.memory->addMenu(QString());
+    for (QAction* set : m_actions.setMemory)
+        m.memorySet->addAction(set);
+
+    m.help = bar->addMenu(QString());
+    m.help->addAction(m_actions.help);
+    m.help->addSeparator();
+    m.help->addAction(m_actions.about);
+
+    for (QMenu* menu : {m.operation, m.setting, m.edit, m.memory, m.help})
+        watch(menu);
+}
+
+void MenuController::retranslate()
+{
+    Menus& m = m_menus;
+    m.operation->setTitle(tr("&Operation"));
+    m.numbering->setTitle(tr("SI,TI &Number"));
+    m.change->setTitle(tr("Ch&ange"));
+    m.changeUnit->setTitle(tr("Change &Unit"));
+    m.setting->setTitle(tr("&Setting"));
+    m.rightClick->setTitle(tr("Right &Click"));
+    m.language->setTitle(tr("Lan&guage"));
+    m.edit->setTitle(tr("&Edit"));
+    m.clipboard->setTitle(tr("Clipboard"));
+    m.editBox->setTitle(tr("EditBox"));
+    m.zeroRound->setTitle(tr("0 Round"));
+    m.memory->setTitle(tr("&Memory"));
+    m.memorySet->setTitle(tr("&Set"));
+    m.help->setTitle(tr("&Help"));
+}
+
+QToolBar* MenuController::createToolbar(const char* name, std::initializer_list<QAction*> actions)
+{
+    auto* toolbar = new QToolBar;
+    toolbar->setObjectName(name);
+    toolbar->setIconSize(resources::kToolbarImageSize);
+    toolbar->setFixedHeight(23);
+    toolbar->setFocusPolicy(Qt::NoFocus);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->layout()->setContentsMargins(0, 0, 0, 0);
+    toolbar->layout()->setSpacing(0);
+    for (QAction* action : actions) {
+        if (!action) {
+            toolbar->addSeparator();
+            continue;
+        }
+        toolbar->addAction(action);
+        if (QWidget* button = toolbar->widgetForAction(action))
+            button->setFixedSize(30, 23);
+    }
+    return toolbar;
+}
+
+void MenuController::setToolbarImages(const QPalette& palette)
+{
+    const std::pair<QToolBar*, resources::Bitmap> strips[] = {
+        {m_numberingToolbar, resources::Bitmap::NumberingToolbar},
+        {m_editToolbar, resources::Bitmap::EditToolbar},
+        {m_modeToolbar, resources::Bitmap::ModeToolbar},
+    };
+    for (const auto& [toolbar, strip] : strips) {
+        const std::vector<QPixmap> images = resources::toolbarImages(strip, palette);
+        size_t image = 0;
+        for (QAction* action : toolbar->actions())
+            if (!action->isSeparator() && image < images.size())
+                action->setIcon(QIcon(images[image++]));
+    }
+}
+
+void MenuController::updateStates()
+{
+    const bool backFace = m_model.face() != Face::Front;
+    m_actions.blackNumbering->setEnabled(backFace);
+    m_actions.redNumbering->setEnabled(backFace);
+    m_menus.numbering->menuAction()->setEnabled(backFace);
+    (m_model.numbering() == AngleNumbering::Red ? m_actions.redNumbering : m_actions.blackNumbering)->setChecked(true);
+
+    m_actions.numberLock->setChecked(m_bars.numberLock());
+    switch (m_bars.rightClick()) {
+    case RightClickMode::Double: m_actions.rightClickDouble->setChecked(true); break;
+    case RightClickMode::Fast: m_actions.rightClickFast->setChecked(true); break;
+    case RightClickMode::Reverse: m_actions.rightClickReverse->setChecked(true); break;
+    }
+
+    m_actions.undo->setEnabled(m_model.canUndo());
+    m_actions.copy->setEnabled(m_model.focusedHasReading());
+    m_actions.editBoxCopy->setEnabled(m_model.focusedHasReading());
+    m_actions.editBoxSlideMove->setEnabled(m_model.slideEligible());
+    m_actions.zeroRoundSlideMove->setEnabled(m_model.slideEligible());
+    m_actions.editBoxCursorMove->setEnabled(m_model.cursorEligible());
+    m_actions.zeroRoundCursorMove->setEnabled(m_model.cursorEligible());
+    const bool pasteable = ClipboardController::offersText();
+    m_actions.slidePaste->setEnabled(m_model.slideEligible() && pasteable);
+    m_actions.cursorPaste->setEnabled(m_model.cursorEligible() && pasteable);
+}
+
+// Shown without a nested event loop, so a close that arrives while it is open never deletes the
+// window under it. A menu hides before its chosen action fires, so the closing clears the line
+// first and the command's message stays.
+void MenuController::openContextMenu(QWidget* client, const QPoint& globalPoint)
+{
+    const ContextMenu kind = contextMenuAt(client->mapFromGlobal(globalPoint), client->width() - kBaseClientWidth);
+    if (kind == ContextMenu::None)
+        return;
+    auto* popup = new QMenu(m_window);
+    if (kind == ContextMenu::Readout) {
+        addClipboardMenus(popup);
+        popup->addSeparator();
+    } else {
+        popup->addAction(m_actions.reverseSlide);
+        popup->addAction(m_actions.initialize);
+        if (m_model.face() != Face::Front)
+            addNumberingMenu(popup);
+        popup->addSeparator();
+    }
+    popup->addAction(m_actions.numberLock);
+    addRightClickMenu(popup);
+    updateStates();
+    watch(popup);
+    connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
+    popup->popup(globalPoint);
+}

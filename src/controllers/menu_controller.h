@@ -1,0 +1,79 @@
+#pragma once
+// The menus and toolbars, all made of the shared actions: the menu bar, the readout's and the
+// face's context menus, and the three toolbars. The actions' enabled states and marks follow the
+// model and the modes as they change.
+
+#include "model/rule_model.h"
+
+#include <QObject>
+#include <QPoint>
+
+class Actions;
+class QAction;
+class BarController;
+class QMainWindow;
+class QMenu;
+class QPalette;
+class QToolBar;
+class QWidget;
+
+// Which context menu a client point opens: the readout's over its cells, the face's elsewhere
+// on the face, none outside it.
+enum class ContextMenu { None, Readout, Face };
+ContextMenu contextMenuAt(const QPoint& client, int extraWidth);
+// Where the keyboard opens the context menu of an item, in client coordinates.
+QPoint contextMenuKeyPoint(int focusedItem);
+
+class MenuController : public QObject {
+    Q_OBJECT
+public:
+    MenuController(const RuleModel& model, Actions& actions, const BarController& bars, QMainWindow* window,
+                   QWidget* toolbarParent);
+
+    QToolBar* numberingToolbar() const { return m_numberingToolbar; }
+    QToolBar* editToolbar() const { return m_editToolbar; }
+    QToolBar* modeToolbar() const { return m_modeToolbar; }
+
+    // Opens the menu for the point (global coordinates) of `client`; nothing outside the face.
+    void openContextMenu(QWidget* client, const QPoint& globalPoint);
+    void retranslate();
+    void setToolbarImages(const QPalette& palette);
+
+public slots:
+    void updateStates();
+
+signals:
+    void menuClosed();
+
+private:
+    void createMenuBar();
+    QMenu* addNumberingMenu(QMenu* menu);
+    QMenu* addRightClickMenu(QMenu* menu);
+    void addClipboardMenus(QMenu* menu);
+    QToolBar* createToolbar(const char* name, std::initializer_list<QAction*> actions);
+    void watch(QMenu* menu);
+
+    const RuleModel& m_model;
+    Actions& m_actions;
+    const BarController& m_bars;
+    QMainWindow* m_window;
+    QToolBar* m_numberingToolbar;
+    QToolBar* m_editToolbar;
+    QToolBar* m_modeToolbar;
+    struct Menus {
+        QMenu* operation;
+        QMenu* numbering;
+        QMenu* change;
+        QMenu* changeUnit;
+        QMenu* setting;
+        QMenu* rightClick;
+        QMenu* language;
+        QMenu* edit;
+        QMenu* clipboard;
+        QMenu* editBox;
+        QMenu* zeroRound;
+        QMenu* memory;
+        QMenu* memorySet;
+        QMenu* help;
+    } m_menus{};
+};

@@ -1,0 +1,48 @@
+#include "controllers/messages.h"
+
+#include "kestrin_config.h"
+
+QString Messages::partName(calc::MovePart part)
+{
+    return part == calc::MovePart::Slide ? tr("SLIDE") : tr("CURSOR");
+}
+
+QString Messages::moveResult(const calc::MoveResult& result)
+{
+    switch (result.error) {
+    case calc::MoveError::Overflow: return tr("Slide Rule overflow error.");
+    case calc::MoveError::Domain: return tr("DOMAIN error.");
+    case calc::MoveError::CannotMove: return tr("Cannot move %1.").arg(partName(result.target));
+    case calc::MoveError::None: break;
+    }
+    return result.applied ? tr("Moved %1.").arg(partName(result.target)) : QString();
+}
+
+QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }
+
+QString Messages::copiedToClipboard(const QString& text) { return tr("Copied \"%1\" in the Clipboard.").arg(text); }
+
+QString Messages::savedMemory(int slot)
+{
+    return tr("Saved the position of %1. <Memory %2>").arg(partName(calc::MovePart::Slide)).arg(slot);
+}
+
+QString Messages::loadedMemory(int slot)
+{
+    return tr("Loaded the position of %1. <Memory %2>").arg(partName(calc::MovePart::Slide)).arg(slot);
+}
+
+QString Messages::greeting(int index)
+{
+    const QString greetings[8] = {tr("Hello!"), tr("Wellcame."),       tr("How are you?"),    tr("Thank you."),
+                                  tr("Good!"),  tr("Please enjoy."), tr("OK, let's play."), tr("You are lucky.")};
+    const QString words = greetings[((index % 8) + 8) % 8];
+    return QStringLiteral("\"%1\"   %2 - %3").arg(words, QStringLiteral("Kestrin"), tr("version %1").arg(QStringLiteral(KESTRIN_VERSION)));
+}
+
+QString Messages::positions(int32_t slidePosition, int32_t cursorPosition)
+{
+    return tr("Slide Position=%1, Cursor Position=%2,").arg(slidePosition).arg(cursorPosition);
+}
+
+QString Messages::built(const QString& dateTime) { return tr("Build Date & Time:  %1 ").arg(dateTime); }

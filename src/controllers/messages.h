@@ -1,0 +1,23 @@
+#pragma once
+// The status line's messages, in the language now installed.
+
+#include "calc/move_to_value.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+public:
+    static QString partName(calc::MovePart part);
+    // What a move to a value reports: the error, or the move when it was applied.
+    static QString moveResult(const calc::MoveResult& result);
+    static QString copiedToEditBox(const QString& text);
+    static QString copiedToClipboard(const QString& text);
+    static QString savedMemory(int slot);
+    static QString loadedMemory(int slot);
+    // The greeting line: greeting `index` modulo 8, the program and its version.
+    static QString greeting(int index);
+    static QString positions(int32_t slidePosition, int32_t cursorPosition);
+    static QString built(const QString& dateTime);
+};

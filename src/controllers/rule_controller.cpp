@@ -1,0 +1,103 @@
+#include "controllers/rule_controller.h"
+
+#include "calc/items.h"
+#include "controllers/bar_controller.h"
+#include "controllers/messages.h"
+#include "controllers/status_line.h"
+#include "platform/keys.h"
+
+namespace {
+constexpr int32_t kDecade = calc::kDecade;
+constexpr int32_t kHome = calc::kHome;
+
+// Home with the right button held: a half-decade jump around the middle.
+int32_t halfDecadeJump(int32_t position, int32_t middleGoesTo, int32_t endGoesFrom)
+{
+    if (position == kHome)
+        return middleGoesTo;
+    if (position == endGoesFrom)
+        return kHome == middleGoesTo ? 0 : kDecade - middleGoesTo;
+    return position > kHome ? position - kHome : position + kHome;
+}
+}  // namespace
+
+RuleController::RuleController(RuleModel& model, BarController& bars, StatusLine& status, QObject* parent)
+    : QObject(parent), m_model(model), m_bars(bars), m_status(status)
+{
+}
+
+int32_t RuleController::moveToValue(double value, Part part)
+{
+    const calc::MoveResult result = m_model.planMove(value, part);
+    if (result.writesStatus)
+        m_status.showMessage(Messages::moveResult(result));
+    if (result.applied)
+        m_model.setPosition(part, result.storedPosition());
+    return result.barPosition;
+}
+
+void RuleController::reverseSlide()
+{
+    m_model.setConversion(0);
+    // The slide turns over, or with the right button held end for end.
+    const int turn = Keys::ctrl() || !Keys::rightButton() ? 1 : 2;
+    const int face = m_model.slideRev() ^ turn;
+    m_model.setFace(face == 2 ? Face::Front : static_cast<Face>(face));
+    m_bars.focusBar(Part::Cursor);
+}
+
+void RuleController::initialize()
+{
+    m_model.initialize();
+    m_status.clearMessage();
+    m_bars.focusBar(Part::Cursor);
+}
+
+void RuleController::undo()
+{
+    if (!m_model.canUndo()) {
+        m_bars.focusBar(Part::Cursor);
+        return;
+    }
+    m_model.undo();
+    m_bars.focusBar(m_model.undoPart());
+}
+
+void RuleController::setNumbering(AngleNumbering numbering)
+{
+    m_model.setNumbering(numbering);
+    m_bars.focusBar(Part::Cursor);
+}
+
+void RuleController::toggleNumbering()
+{
+    if (m_model.face() == Face::Back)
+        m_model.setNumbering(m_model.numbering() == AngleNumbering::Red ? AngleNumbering::Black : AngleNumbering::Red);
+}
+
+void RuleController::slideHome()
+{
+    m_model.recordUndoPoint(Part::Slide);
+    m_model.setConversion(0);
+    m_model.setPosition(Part::Slide, Keys::rightButton() ? halfDecadeJump(m_model.slidePosition(), kDecade, kDecade) : kHome);
+    m_status.clearMessage();
+    m_bars.focusBar(Part::Slide);
+}
+
+void RuleController::cursorHome()
+{
+    m_model.recordUndoPoint(Part::Cursor);
+    m_model.setPosition(Part::Cursor, Keys::rightButton() ? halfDecadeJump(m_model.cursorPosition(), 0, 0) : kHome);
+    m_status.clearMessage();
+    m_bars.focusBar(Part::Cursor);
+}
+
+void RuleController::nextItem()
+{
+    m_model.setFocusedItem(calc::nextItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
+}
+
+void RuleController::previousItem()
+{
+    m_model.setFocusedItem(calc::previousItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
+}

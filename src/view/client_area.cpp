@@ -1,0 +1,312 @@
+#include "view/client_area.h"
+
+#include "calc/layout.h"
+#include "calc/items.h"
+#include "calc/position.h"
+#include "drawing/painting.h"
+#include "drawing/readout_panel.h"
+#include "model/rule_model.h"
+#include "platform/fresh_memory.h"
+#include "platform/system_colours.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+using namespace layout;
+
+namespace {
+QSize deviceSize(QSize size, double scale)
+{
+    return {devicePixel(size.width(), scale), devicePixel(size.height(), scale)};
+}
+
+// The formulas of the eight rows: front, back (black / red numbering), end for end (black / red).
+struct CaptionRow {
+    const char* front;
+    const char* back[2];
+    const char* endForEnd[2];
+};
+const CaptionRow kCaptionRows[8] = {
+    {QT_TRANSLATE_NOOP("ClientArea", "K=D^3"), {QT_TRANSLATE_NOOP("ClientArea", "K=D^3"), QT_TRANSLATE_NOOP("ClientArea", "K=D^3")},
+     {QT_TRANSLATE_NOOP("ClientArea", "K=D^3"), QT_TRANSLATE_NOOP("ClientArea", "K=D^3")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "DF=D*sqrt(10)"),
+     {QT_TRANSLATE_NOOP("ClientArea", "DF=D*sqrt(10)"), QT_TRANSLATE_NOOP("ClientArea", "DF=D*sqrt(10)")},
+     {QT_TRANSLATE_NOOP("ClientArea", "DF=D*sqrt(10)"), QT_TRANSLATE_NOOP("ClientArea", "DF=D*sqrt(10)")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "CF=nD*sqrt(10)"),
+     {QT_TRANSLATE_NOOP("ClientArea", "TI2=atan(10/nD)"), QT_TRANSLATE_NOOP("ClientArea", "TI2=acot(10/nD)")},
+     {QT_TRANSLATE_NOOP("ClientArea", "S=asin(nD/10)"), QT_TRANSLATE_NOOP("ClientArea", "S=acos(nD/10)")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "CIF=10/(nD*sqrt(10))"),
+     {QT_TRANSLATE_NOOP("ClientArea", "TI1=atan(1/nD)"), QT_TRANSLATE_NOOP("ClientArea", "TI1=acot(1/nD)")},
+     {QT_TRANSLATE_NOOP("ClientArea", "LI=log(nD)"), QT_TRANSLATE_NOOP("ClientArea", "LI=log(nD)")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "CI=10/nD"),
+     {QT_TRANSLATE_NOOP("ClientArea", "L=1-log(nD)"), QT_TRANSLATE_NOOP("ClientArea", "L=1-log(nD)")},
+     {QT_TRANSLATE_NOOP("ClientArea", "T1=acot(10/nD)"), QT_TRANSLATE_NOOP("ClientArea", "T1=atan(10/nD)")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "C=nD"),
+     {QT_TRANSLATE_NOOP("ClientArea", "SI=asin(1/nD)"), QT_TRANSLATE_NOOP("ClientArea", "SI=acos(1/nD)")},
+     {QT_TRANSLATE_NOOP("ClientArea", "T2=acot(1/nD)"), QT_TRANSLATE_NOOP("ClientArea", "T2=atan(1/nD)")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "D=D"), {QT_TRANSLATE_NOOP("ClientArea", "D=D"), QT_TRANSLATE_NOOP("ClientArea", "D=D")},
+     {QT_TRANSLATE_NOOP("ClientArea", "D=D"), QT_TRANSLATE_NOOP("ClientArea", "D=D")}},
+    {QT_TRANSLATE_NOOP("ClientArea", "A=D^2"), {QT_TRANSLATE_NOOP("ClientArea", "A=D^2"), QT_TRANSLATE_NOOP("ClientArea", "A=D^2")},
+     {QT_TRANSLATE_NOOP("ClientArea", "A=D^2"), QT_TRANSLATE_NOOP("ClientArea", "A=D^2")}},
+};
+
+const QColor kTipBackground(240, 240, 240);
+const QColor kTipText(16, 16, 16);
+const QColor kTipGreen(0, 128, 0);
+const QColor kTipRed(240, 0, 0);
+}  // namespace
+
+ClientArea::ClientArea(const RuleModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setMouseTracking(true);  // the pointer shows where the rule can be dragged
+    m_paint.paintedSlidePos = model.slidePosition();
+    m_paint.paintedCursorPos = model.cursorPosition();
+    m_paintScale = devicePixelRatioF();  // the face itself is made by the first paint
+
+    // A move repaints the views it moved; anything else changes the readout or the face.
+    connect(&model, &RuleModel::positionChanged, this, [this] { update(faceRect()); });
+    const auto repaintAll = [this] {
+        m_paint.mask = painting::kRepaintAll;
+        update(faceRect());
+    };
+    connect(&model, &RuleModel::focusChanged, this, repaintAll);
+    connect(&model, &RuleModel::conversionChanged, this, repaintAll);
+    connect(&model, &RuleModel::faceChanged, this, &ClientArea::faceChanged);
+}
+
+ClientArea::~ClientArea() = default;
+
+QRect ClientArea::faceRect() const { return QRect(QPoint(0, kFaceTopY - 1), QPoint(width() - 1, kFaceBottomY)); }
+
+void ClientArea::resizeEvent(QResizeEvent*)
+{
+    m_paint.faceIntact = 0;
+    emit resized(width());
+}
+
+bool ClientArea::prepareImage(double scale)
+{
+    // Made at the paint, not at every resize: a window is resized several times before it is
+    // shown, and every new image costs the pages it is written to.
+    const QSize wanted = deviceSize(size(), scale);
+    if (scale == m_scale && m_image.size() == wanted)
+        return false;
+    m_scale = scale;
+    m_image = newPreparedImage(wanted);  // the paint that follows draws it all
+    return true;
+}
+
+void ClientArea::setBackground(const QImage& pattern)
+{
+    m_backgroundBrush = pattern.isNull() ? Brush::solid(palette().color(QPalette::Window).rgb())
+                                         : Brush::fromPattern(pattern);
+    m_backgroundChanged = true;
+    m_paint.faceIntact = 0;
+    m_paint.mask = painting::kRepaintAll;
+    update();
+}
+
+void ClientArea::repaintFace()
+{
+    if (!m_paint.faceIntact) {
+        m_paint.mask = painting::kRepaintAll;
+        m_paint.faceIntact = 1;
+    }
+    update(faceRect());
+}
+
+int16_t ClientArea::nextRepaint() const
+{
+    if (!m_paint.faceIntact)
+        return painting::kRepaintAll;
+    int16_t mask = m_paint.mask;
+    // The device columns the painter shows the positions at: at a finer ratio a smaller move
+    // shows. Truncating instead would miss moves below position 0 (-4499 and 1499 would share a
+    // column) and leave a view one pixel stale.
+    const auto moved = [this](int32_t now, int32_t painted) {
+        return calc::nearestDevicePixel(now, m_paintScale) != calc::nearestDevicePixel(painted, m_paintScale);
+    };
+    if (moved(m_model.slidePosition(), m_paint.paintedSlidePos))
+        mask |= painting::kSlideMoved;
+    if (moved(m_model.cursorPosition(), m_paint.paintedCursorPos))
+        mask |= painting::kCursorMoved;
+    return mask;
+}
+
+void ClientArea::adoptPaintScale(double scale)
+{
+    m_paintScale = scale;
+    m_tables = GraduationTables::build(scaleLengthAt(scale));
+    m_composer = FaceComposer();
+    m_canvas = newCanvas(scale);
+    m_canvasDc = std::make_unique<Dc>(m_canvas, scale);
+    composeFace();
+}
+
+const QImage& ClientArea::canvas()
+{
+    if (!m_canvasDc)
+        adoptPaintScale(m_paintScale);
+    return m_canvas;
+}
+
+void ClientArea::composeFace()
+{
+    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.slideRev(), m_model.sinNum()});
+}
+
+void ClientArea::faceChanged()
+{
+    if (m_canvasDc)  // else the first paint composes it
+        composeFace();
+    m_paint.mask = painting::kRepaintAll;
+    update(faceRect());
+}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
+    if (!m_canvasDc || devicePixelRatioF() != m_paintScale)
+        adoptPaintScale(devicePixelRatioF());
+    const bool newImage = prepareImage(m_paintScale);
+    Dc dc(m_image, m_paintScale);
+    const int extraWidth = width() - kBaseClientWidth;
+    const Brush& background = m_backgroundBrush;
+
+    // The image keeps what the last paint drew, as a window keeps what is not invalidated. The
+    // first paint, a paint into a new image or at a new width (the hairline column and the right
+    // column have moved) and one after the background changed start from the background, as an
+    // erased window does, and draw all.
+    int16_t mask = nextRepaint();
+    if (!m_paint.paintedOnce || newImage || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
+        mask = painting::kRepaintAll;
+        dc.fillRect(0, 0, width(), height(), background);
+        m_backgroundChanged = false;
+    }
+
+    const int32_t slide = m_model.slidePosition(), cursor = m_model.cursorPosition();
+    if (mask == painting::kRepaintAll)
+        painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
+    dc.selectFont(normalFont());
+    painting::copyViews(dc, m_canvas, background, {extraWidth, slide, cursor, mask}, m_paint.views);
+
+    drawing::ReadoutPanelInput readout;
+    readout.reading.slidePos = slide;
+    readout.reading.cursorPos = cursor;
+    readout.reading.slideRev = m_model.slideRev();
+    readout.reading.sinNum = m_model.sinNum();
+    readout.reading.conversion = m_model.conversion();
+    readout.paintedSlidePos = m_paint.paintedSlidePos;
+    readout.paintedCursorPos = m_paint.paintedCursorPos;
+    readout.focusedItem = static_cast<int16_t>(m_model.focusedItem());
+    readout.repaintMask = mask;
+    readout.extraWidth = extraWidth;
+    drawing::drawReadout(dc, readout, m_paint.readout, m_paint.readings);
+
+    if (mask == painting::kRepaintAll)
+        painting::drawMargins(dc, background, extraWidth);  // outside the face, like the labels
+    painting::drawOutlines(dc, extraWidth);
+    painting::drawCursorFrame(dc, extraWidth);
+    painting::drawHairline(dc, extraWidth);
+    // The bar labels lie outside the face: a paint of the face alone leaves them as they are.
+    if (mask == painting::kRepaintAll)
+        painting::drawBarLabels(dc, systemButtonColours().text.rgb());
+    painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
+
+    m_paint.faceIntact = 1;
+    m_paint.paintedSlidePos = slide;
+    m_paint.paintedCursorPos = cursor;
+    m_paint.mask = 0;
+    m_paint.paintedOnce = true;
+
+    QPainter painter(this);
+    for (const QRect& r : event->region()) {
+        if (m_scale == 1.0)
+            painter.drawImage(r.topLeft(), m_image, r);
+        else  // device pixel for device pixel
+            painter.drawImage(QRectF(r), m_image,
+                              QRectF(r.x() * m_scale, r.y() * m_scale, r.width() * m_scale, r.height() * m_scale));
+    }
+}
+
+bool ClientArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        showCaptionTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QString ClientArea::captionTipText(int row) const
+{
+    const CaptionRow& r = kCaptionRows[row];
+    const int numbering = m_model.numbering() == AngleNumbering::Red ? 1 : 0;
+    const char* formula = m_model.face() == Face::Back        ? r.back[numbering]
+                          : m_model.face() == Face::EndForEnd ? r.endForEnd[numbering]
+                                                              : r.front;
+    return QCoreApplication::translate("ClientArea", formula);
+}
+
+// Resting on a scale name at the face's left edge shows its formula.
+void ClientArea::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos)
+{
+    const int x = clientPos.x();
+    const int y = clientPos.y();
+    if (x < 1 || x >= kLeftColumnX || y < kRowY[0] || y >= kFaceBottomY) {
+        QToolTip::hideText();
+        return;
+    }
+    int row = 7;
+    while (row > 0 && y < kRowY[row])
+        --row;
+    QColor text = kTipText;
+    if (m_model.face() == Face::Front && row == 3)
+        text = kTipGreen;
+    else if (m_model.face() == Face::Front && row == 4)
+        text = kTipRed;
+    QPalette colours = QToolTip::palette();
+    colours.setColor(QPalette::ToolTipBase, kTipBackground);
+    colours.setColor(QPalette::ToolTipText, text);
+    QToolTip::setPalette(colours);
+    const int bottom = row == 7 ? kFaceBottomY : kRowY[row + 1];
+    const QRect tool(1, kRowY[row], kLeftColumnX - 1, bottom - kRowY[row]);
+    QToolTip::showText(globalPos, captionTipText(row), this, tool);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        emit leftPressed(at);
+    else if (event->button() == Qt::RightButton)
+        emit rightPressed(at, event->globalPosition().toPoint());
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton)
+        emit dragMoved(at);
+    else
+        setCursor(calc::dragPartAt(at, width()) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftReleased();
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftDoubleClicked(event->position().toPoint());
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The client area: (625 + extra width) × 290 pixels, every layout coordinate a coordinate of
+// this widget. It paints the rule as the model holds it: the three views copied from the composed
+// face, the readout, the frames and the hairline, into its own image, so that a paint of part of
+// the face keeps the rest exactly as it was. Painting reads the model and changes nothing in it.
+
+#include "calc/graduation_tables.h"
+#include "drawing/face_composer.h"
+#include "drawing/paint_state.h"
+#include "platform/dc.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class RuleModel;
+
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    ClientArea(const RuleModel& model, QWidget* parent);
+    ~ClientArea() override;
+
+    // The image has imageScale() device pixels for each pixel of the widget.
+    QImage& image() { return m_image; }
+    const QImage& image() const { return m_image; }
+    double imageScale() const { return m_scale; }
+    // Makes the image fit the widget's size at `scale`; true when it is a new, empty one that
+    // the paint must draw whole.
+    bool prepareImage(double scale);
+
+    const QImage& canvas();  // the composed face; made now if no paint has made it yet
+    QRect faceRect() const;
+    // What the next paint redraws: the views that moved (painting::kSlideMoved, kCursorMoved), or all.
+    int16_t nextRepaint() const;
+    painting::PaintState& paintState() { return m_paint; }
+    const painting::PaintState& paintState() const { return m_paint; }
+
+    // The window's background pattern (a null image: the solid window colour).
+    void setBackground(const QImage& pattern);
+    // A menu or a window change may have covered the face: the next paint draws it all.
+    void faceMayBeCovered() { m_paint.faceIntact = 0; }
+    // Asks for a paint of the face, all of it if it may have been covered.
+    void repaintFace();
+
+    QString captionTipText(int row) const;  // row 0-7, the scale name column's formula
+
+signals:
+    void resized(int width);
+    void leftPressed(const QPoint& point);
+    void leftDoubleClicked(const QPoint& point);
+    void rightPressed(const QPoint& point, const QPoint& globalPoint);
+    void dragMoved(const QPoint& point);
+    void leftReleased();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Builds the tables, the canvas and the face for a device pixel ratio: at the first paint and
+    // again when the window's ratio changes (the paint then draws all).
+    void adoptPaintScale(double scale);
+    void composeFace();
+    void faceChanged();
+    void showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
+
+    const RuleModel& m_model;
+    QImage m_image;
+    double m_scale = 1.0;
+
+    QImage m_canvas;
+    std::unique_ptr<Dc> m_canvasDc;
+    FaceComposer m_composer;
+    GraduationTables m_tables;  // built at m_paintScale
+    double m_paintScale = 1.0;  // device pixels per pixel of the canvas, the image and the tables
+    Brush m_backgroundBrush;
+    bool m_backgroundChanged = true;  // the next paint starts from the new background
+    painting::PaintState m_paint;
+};

@@ -1,0 +1,722 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>left index</source>
+        <translation>左指標</translation>
+    </message>
+    <message>
+        <source>hairline</source>
+        <translation>カーソル線</translation>
+    </message>
+    <message>
+        <source>right index</source>
+        <translation>右指標</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>値なし</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>読み値</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>滑尺</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1：%2 %3</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>ステータス行</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>&amp;Reverse slide</source>
+        <translation>滑尺を返す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reverse slide</source>
+        <translation>滑尺を返す</translation>
+    </message>
+    <message>
+        <source>Turns the slide over</source>
+        <translation>渇尺を裏返す</translation>
+    </message>
+    <message>
+        <source>&amp;Initialization</source>
+        <translation>初期化(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Puts the rule back to its initial state</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>&amp;90-0</source>
+        <translation>&amp;0-90</translation>
+    </message>
+    <message>
+        <source>SI,TI Number: 90-0</source>
+        <translation>SI,TI尺表示: 0-90</translation>
+    </message>
+    <message>
+        <source>SI and TI scales numbered in black</source>
+        <translation>SI,TI尺、黒数値</translation>
+    </message>
+    <message>
+        <source>&amp;0-90</source>
+        <translation>&amp;90-0</translation>
+    </message>
+    <message>
+        <source>SI,TI Number: 0-90</source>
+        <translation>SI,TI尺表示: 90-0</translation>
+    </message>
+    <message>
+        <source>SI and TI scales numbered in red</source>
+        <translation>SI,TI尺、赤数値</translation>
+    </message>
+    <message>
+        <source>&amp;Circumstance</source>
+        <translation>直径 - 円周(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>直径 - 円面積(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;RAD - DEG</source>
+        <translation>RAD - DEG(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;inch	mm</source>
+        <translation>&amp;inch	mm</translation>
+    </message>
+    <message>
+        <source>f&amp;eet	m</source>
+        <translation>f&amp;eet	m</translation>
+    </message>
+    <message>
+        <source>&amp;yard	m</source>
+        <translation>&amp;yard	m</translation>
+    </message>
+    <message>
+        <source>&amp;mile	km</source>
+        <translation>&amp;mile	km</translation>
+    </message>
+    <message>
+        <source>ac&amp;re	are</source>
+        <translation>ac&amp;re	are</translation>
+    </message>
+    <message>
+        <source>g&amp;allon	liter</source>
+        <translation>g&amp;allon	liter</translation>
+    </message>
+    <message>
+        <source>o&amp;z.	g</source>
+        <translation>o&amp;z.	g</translation>
+    </message>
+    <message>
+        <source>ib.(&amp;pound)	kg</source>
+        <translation>ib.(&amp;pound)	kg</translation>
+    </message>
+    <message>
+        <source>&amp;cal	joule</source>
+        <translation>&amp;cal	joule</translation>
+    </message>
+    <message>
+        <source>kca&amp;l	Wh</source>
+        <translation>kca&amp;l	Wh</translation>
+    </message>
+    <message>
+        <source>kg&amp;f	N</source>
+        <translation>kg&amp;f	N</translation>
+    </message>
+    <message>
+        <source>mm&amp;Hg	hPa</source>
+        <translation>mm&amp;Hg	hPa</translation>
+    </message>
+    <message>
+        <source>k&amp;g/cm2	mmHg</source>
+        <translation>k&amp;g/cm2	mmHg</translation>
+    </message>
+    <message>
+        <source>&amp;kW	HP</source>
+        <translation>&amp;kW	HP</translation>
+    </message>
+    <message>
+        <source>k&amp;W	kcal/hr</source>
+        <translation>k&amp;W	kcal/hr</translation>
+    </message>
+    <message>
+        <source>&amp;Oe	A/m</source>
+        <translation>&amp;Oe	A/m</translation>
+    </message>
+    <message>
+        <source>Sets the slide for the conversion</source>
+        <translation>変換のために滑尺を合わせます</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>プログラムを終了します</translation>
+    </message>
+    <message>
+        <source>Num&amp;bar Lock</source>
+        <translation>数値ロック(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Numbar Lock</source>
+        <translation>数値ロック</translation>
+    </message>
+    <message>
+        <source>Locks the bars to move the reading by a fixed amount</source>
+        <translation>スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします</translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>同時動作(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Right Click: Double</source>
+        <translation>右クリック動作: 同時動作</translation>
+    </message>
+    <message>
+        <source>The right button on a bar moves the cursor and the slide together</source>
+        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>高速動作(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Right Click: Fast</source>
+        <translation>右クリック動作: 高速動作</translation>
+    </message>
+    <message>
+        <source>The right button on a bar moves the cursor and the slide fast</source>
+        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を高速動作します</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>反転動作(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Right Click: Reverse</source>
+        <translation>右クリック動作: 反転動作</translation>
+    </message>
+    <message>
+        <source>The right button on a bar moves the cursor and the slide the other way</source>
+        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を反転動作します</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英語(&amp;English)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Menus and messages in English</source>
+        <translation>メニューとメッセージを英語で表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Japanese</source>
+        <translation>日本語(&amp;Japanese)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Menus and messages in Japanese</source>
+        <translation>メニューとメッセージを日本語で表示します</translation>
+    </message>
+    <message>
+        <source>Always on &amp;top</source>
+        <translation>常に手前に表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Keeps the window above the others</source>
+        <translation>ウィンドウを常に手前に表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>アンドゥ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clipboard: Copy</source>
+        <translation>クリップボード: コピー</translation>
+    </message>
+    <message>
+        <source>Copies the reading to the clipboard</source>
+        <translation>クリップボードに、コピー</translation>
+    </message>
+    <message>
+        <source>&amp;Slide Paste</source>
+        <translation>滑尺移動(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Clipboard: Slide Paste</source>
+        <translation>クリップボード: 滑尺移動</translation>
+    </message>
+    <message>
+        <source>Moves the slide to the clipboard&apos;s value</source>
+        <translation>クリップボードの値に、滑尺を移動</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Paste</source>
+        <translation>カーソル移動(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Clipboard: Cursor Paste</source>
+        <translation>クリップボード: カーソル移動</translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the clipboard&apos;s value</source>
+        <translation>クリップボードの値に、カーソルを移動</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>EditBox: Copy</source>
+        <translation>エディット・ボックス: コピー</translation>
+    </message>
+    <message>
+        <source>Copies the reading to the edit box</source>
+        <translation>エディット・ボックスに、コピー</translation>
+    </message>
+    <message>
+        <source>Slide move</source>
+        <translation>渇尺移動</translation>
+    </message>
+    <message>
+        <source>EditBox: Slide move</source>
+        <translation>エディット・ボックス: 渇尺移動</translation>
+    </message>
+    <message>
+        <source>Moves the slide to the edit box&apos;s value</source>
+        <translation>エディット・ボックスの値に、渇尺を移動</translation>
+    </message>
+    <message>
+        <source>Cursor move</source>
+        <translation>カーソル移動</translation>
+    </message>
+    <message>
+        <source>EditBox: Cursor move</source>
+        <translation>エディット・ボックス: カーソル移動</translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the edit box&apos;s value</source>
+        <translation>エディット・ボックスの値に、カーソルを移動</translation>
+    </message>
+    <message>
+        <source>0 Round: Slide move</source>
+        <translation>0 丸め: 渇尺移動</translation>
+    </message>
+    <message>
+        <source>0 Round Slide move</source>
+        <translation>0 丸め、渇尺移動</translation>
+    </message>
+    <message>
+        <source>0 Round: Cursor move</source>
+        <translation>0 丸め: カーソル移動</translation>
+    </message>
+    <message>
+        <source>0 Round Cursor move</source>
+        <translation>0 丸め、カーソル移動</translation>
+    </message>
+    <message>
+        <source>Keeps the slide&apos;s place in memory %1</source>
+        <translation>滑尺の位置をメモリ %1 に記録します</translation>
+    </message>
+    <message>
+        <source>Brings the slide to the place in memory %1</source>
+        <translation>滑尺をメモリ %1 の位置に移動します</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Opens the help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Version...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version</source>
+        <translation>バージョン表示</translation>
+    </message>
+    <message>
+        <source>Slide bar</source>
+        <translation>滑尺バー</translation>
+    </message>
+    <message>
+        <source>Cursor bar</source>
+        <translation>カーソルバー</translation>
+    </message>
+    <message>
+        <source>EditBox</source>
+        <translation>エディット・ボックス</translation>
+    </message>
+    <message>
+        <source>Slide home</source>
+        <translation>滑尺を原点へ</translation>
+    </message>
+    <message>
+        <source>Cursor home</source>
+        <translation>カーソルを原点へ</translation>
+    </message>
+    <message>
+        <source>SI,TI Number</source>
+        <translation>SI,TI尺表示</translation>
+    </message>
+    <message>
+        <source>Next reading</source>
+        <translation>次の読み値</translation>
+    </message>
+    <message>
+        <source>Previous reading</source>
+        <translation>前の読み値</translation>
+    </message>
+</context>
+<context>
+    <name>ClientArea</name>
+    <message>
+        <source>K=D^3</source>
+        <translation>K=D^3</translation>
+    </message>
+    <message>
+        <source>DF=D*sqrt(10)</source>
+        <translation>DF=D*sqrt(10)</translation>
+    </message>
+    <message>
+        <source>CF=nD*sqrt(10)</source>
+        <translation>CF=nD*sqrt(10)</translation>
+    </message>
+    <message>
+        <source>TI2=atan(10/nD)</source>
+        <translation>TI2=atan(10/nD)</translation>
+    </message>
+    <message>
+        <source>TI2=acot(10/nD)</source>
+        <translation>TI2=acot(10/nD)</translation>
+    </message>
+    <message>
+        <source>S=asin(nD/10)</source>
+        <translation>S=asin(nD/10)</translation>
+    </message>
+    <message>
+        <source>S=acos(nD/10)</source>
+        <translation>S=acos(nD/10)</translation>
+    </message>
+    <message>
+        <source>CIF=10/(nD*sqrt(10))</source>
+        <translation>CIF=10/(nD*sqrt(10))</translation>
+    </message>
+    <message>
+        <source>TI1=atan(1/nD)</source>
+        <translation>TI1=atan(1/nD)</translation>
+    </message>
+    <message>
+        <source>TI1=acot(1/nD)</source>
+        <translation>TI1=acot(1/nD)</translation>
+    </message>
+    <message>
+        <source>LI=log(nD)</source>
+        <translation>LI=log(nD)</translation>
+    </message>
+    <message>
+        <source>CI=10/nD</source>
+        <translation>CI=10/nD</translation>
+    </message>
+    <message>
+        <source>L=1-log(nD)</source>
+        <translation>L=1-log(nD)</translation>
+    </message>
+    <message>
+        <source>T1=acot(10/nD)</source>
+        <translation>T1=acot(10/nD)</translation>
+    </message>
+    <message>
+        <source>T1=atan(10/nD)</source>
+        <translation>T1=atan(10/nD)</translation>
+    </message>
+    <message>
+        <source>C=nD</source>
+        <translation>C=nD</translation>
+    </message>
+    <message>
+        <source>SI=asin(1/nD)</source>
+        <translation>SI=asin(1/nD)</translation>
+    </message>
+    <message>
+        <source>SI=acos(1/nD)</source>
+        <translation>SI=acos(1/nD)</translation>
+    </message>
+    <message>
+        <source>T2=acot(1/nD)</source>
+        <translation>T2=acot(1/nD)</translation>
+    </message>
+    <message>
+        <source>T2=atan(1/nD)</source>
+        <translation>T2=atan(1/nD)</translation>
+    </message>
+    <message>
+        <source>D=D</source>
+        <translation>D=D</translation>
+    </message>
+    <message>
+        <source>A=D^2</source>
+        <translation>A=D^2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpController</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>ヘルプを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Kestrin - Version Information</source>
+        <translation>Velmo - バージョン</translation>
+    </message>
+    <message>
+        <source>Kestrin  Version %1
+Kestrin for Windows</source>
+        <translation>Velmo Version %1
+片面型デジタル計算尺 for Windows</translation>
+    </message>
+    <message>
+        <source>A single-sided slide rule, read to the last digit.</source>
+        <translation>片面型計算尺を最後の桁まで読み取ります。</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License; see %1.</source>
+        <translation>MIT ライセンスのフリーソフトウェアです（%1）。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kestrin Help</source>
+        <translation>Kestrin ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestrin for Windows</source>
+        <translation>Velmo - 片面型デジタル計算尺</translation>
+    </message>
+    <message>
+        <source>EditBox</source>
+        <translation>エディット・ボックス</translation>
+    </message>
+</context>
+<context>
+    <name>MenuController</name>
+    <message>
+        <source>SI,TI &amp;Number</source>
+        <translation>SI,TI尺表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Right &amp;Click</source>
+        <translation>右クリック動作(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>EditBox</source>
+        <translation>エディット・ボックス</translation>
+    </message>
+    <message>
+        <source>0 Round</source>
+        <translation>0 丸め</translation>
+    </message>
+    <message>
+        <source>&amp;Operation</source>
+        <translation>動作(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ange</source>
+        <translation>変換(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Change &amp;Unit</source>
+        <translation>単位変換(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>言語(Lan&amp;guage)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Memory</source>
+        <translation>滑尺メモリ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>セット(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>SLIDE</source>
+        <translation>渇尺</translation>
+    </message>
+    <message>
+        <source>CURSOR</source>
+        <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>Slide Rule overflow error.</source>
+        <translation>Slide Rule overflow error.</translation>
+    </message>
+    <message>
+        <source>DOMAIN error.</source>
+        <translation>DOMAIN error.</translation>
+    </message>
+    <message>
+        <source>Cannot move %1.</source>
+        <translation>%1 を移動できません。</translation>
+    </message>
+    <message>
+        <source>Moved %1.</source>
+        <translation>%1 を移動しました。</translation>
+    </message>
+    <message>
+        <source>Copied &quot;%1&quot; in the EditBox.</source>
+        <translation>&quot;%1&quot; をエディット・ボックスにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Copied &quot;%1&quot; in the Clipboard.</source>
+        <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Saved the position of %1. &lt;Memory %2&gt;</source>
+        <translation>%1 の位置を記録しました。&lt;メモリ %2&gt;</translation>
+    </message>
+    <message>
+        <source>Loaded the position of %1. &lt;Memory %2&gt;</source>
+        <translation>%1 の位置をロードしました。&lt;メモリ %2&gt;</translation>
+    </message>
+    <message>
+        <source>Hello!</source>
+        <translation>Hello!</translation>
+    </message>
+    <message>
+        <source>Wellcame.</source>
+        <translation>Wellcame.</translation>
+    </message>
+    <message>
+        <source>How are you?</source>
+        <translation>How are you?</translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
+        <translation>Thank you.</translation>
+    </message>
+    <message>
+        <source>Good!</source>
+        <translation>Good!</translation>
+    </message>
+    <message>
+        <source>Please enjoy.</source>
+        <translation>Please enjoy.</translation>
+    </message>
+    <message>
+        <source>OK, let&apos;s play.</source>
+        <translation>OK, let&apos;s play.</translation>
+    </message>
+    <message>
+        <source>You are lucky.</source>
+        <translation>You are lucky.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Slide Position=%1, Cursor Position=%2,</source>
+        <translation>Slide Position=%1, Cursor Position=%2,</translation>
+    </message>
+    <message>
+        <source>Build Date &amp; Time:  %1 </source>
+        <translation>Build Date &amp; Time:  %1 </translation>
+    </message>
+</context>
+</TS>
