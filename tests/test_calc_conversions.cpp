@@ -76,13 +76,12 @@ TEST(CalcConversions, TableAndModes)
     for (const Conversion& row : kConversions) {
         const ConversionMode mode = conversionMode(row.code);
         EXPECT_EQ(mode.unit, row.code);
-        EXPECT_EQ(mode.kind, row.kind) << row.command;
-        EXPECT_EQ(mode.factor, row.factor) << row.command;
-        EXPECT_EQ(conversionByCommand(row.command), &row);
+        EXPECT_EQ(mode.kind, row.kind) << row.code;
+        EXPECT_EQ(mode.factor, row.factor) << row.code;
         EXPECT_EQ(conversionByCode(row.code), &row);
         // Shift 0 goes with kind 1; the others by f against the square root of 10.
         const int shift = row.kind == 1 ? 0 : row.f < 3.1622776601683795 ? 1 : -1;
-        EXPECT_EQ(row.shift, shift) << row.command;
+        EXPECT_EQ(row.shift, shift) << row.code;
     }
     EXPECT_EQ(conversionMode(0), ConversionMode{});
     EXPECT_EQ(conversionMode(7), ConversionMode{});  // unknown code: Unit 0

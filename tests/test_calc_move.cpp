@@ -1,9 +1,8 @@
-// Move to value and the status message table. Where a case names only the
-// scale reading it must produce, the readout at the new position confirms it.
+// Move to value. Where a case names only the scale reading it must produce, the readout at the
+// new position confirms it. What the status line says of each result: test_messages.
 #include "calc/move_to_value.h"
 #include "calc/number_format.h"
 #include "calc/readout.h"
-#include "calc/status_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +50,6 @@ TEST(CalcMove, RoadOfOneRequest)
     EXPECT_EQ(result.storedPosition(), 2507022);
     EXPECT_TRUE(result.applied);
     EXPECT_TRUE(result.writesStatus);
-    EXPECT_EQ(result.status, QStringLiteral("Moved CURSOR."));
     EXPECT_EQ(format(readingsAfter(request(2.5, kCursor, 11), result)[11], 0), QStringLiteral("2.50000"));
 }
 
@@ -112,106 +110,56 @@ TEST(CalcMove, DocumentedMoves)
     }
 }
 
-TEST(CalcMove, ErrorsAndTheirMessages)
+TEST(CalcMove, Errors)
 {
     struct Case {
         const char* name;
         MoveRequest r;
         MoveError error;
-        const char16_t* english;
-        const char16_t* japanese;
     };
     const Case cases[] = {
-        {"zero on D", request(0, kCursor, 11), MoveError::Overflow,
-         u"Slide Rule overflow error.", u"Slide Rule overflow error."},
-        {"TI1 3 degrees", request(3, kCursor, 8, 1), MoveError::Domain, u"DOMAIN error.", u"DOMAIN error."},
-        {"TI1 0 degrees: domain, not overflow", request(0, kCursor, 8, 1), MoveError::Domain,
-         u"DOMAIN error.", u"DOMAIN error."},
-        {"SI 0 degrees", request(0, kCursor, 10, 1, 0), MoveError::Domain, u"DOMAIN error.", u"DOMAIN error."},
-        {"SI 0 degrees, SinNum 1: overflow", request(0, kCursor, 10, 1, 1), MoveError::Overflow,
-         u"Slide Rule overflow error.", u"Slide Rule overflow error."},
-        {"SI 5 degrees", request(5, kCursor, 10, 1), MoveError::Domain, u"DOMAIN error.", u"DOMAIN error."},
+        {"zero on D", request(0, kCursor, 11), MoveError::Overflow},
+        {"TI1 3 degrees", request(3, kCursor, 8, 1), MoveError::Domain},
+        {"TI1 0 degrees: domain, not overflow", request(0, kCursor, 8, 1), MoveError::Domain},
+        {"SI 0 degrees", request(0, kCursor, 10, 1, 0), MoveError::Domain},
+        {"SI 0 degrees, SinNum 1: overflow", request(0, kCursor, 10, 1, 1), MoveError::Overflow},
+        {"SI 5 degrees", request(5, kCursor, 10, 1), MoveError::Domain},
         {"SI 30 degrees, slide, cursor near D's right end", request(30, kSlide, 10, 1, 0, 3150000, 6200000),
-         MoveError::CannotMove, u"Cannot move SLIDE.", u"渇尺 を移動できません。"},
-        {"TI1 30 degrees, cursor off the slide", request(30, kCursor, 8, 1, 0, 5000000), MoveError::CannotMove,
-         u"Cannot move CURSOR.", u"カーソル を移動できません。"},
+         MoveError::CannotMove},
+        {"TI1 30 degrees, cursor off the slide", request(30, kCursor, 8, 1, 0, 5000000), MoveError::CannotMove},
         {"S 30 degrees end for end, cursor off the slide", request(30, kCursor, 7, 3, 0, 1000000),
-         MoveError::CannotMove, u"Cannot move CURSOR.", u"カーソル を移動できません。"},
-        {"not finite", request(INFINITY, kCursor, 11), MoveError::Overflow,
-         u"Slide Rule overflow error.", u"Slide Rule overflow error."},
+         MoveError::CannotMove},
+        {"not finite", request(INFINITY, kCursor, 11), MoveError::Overflow},
     };
     for (const Case& c : cases) {
-        for (int16_t language : {0, 1}) {
-            for (bool apply : {true, false}) {
-                MoveRequest r = c.r;
-                r.language = language;
-                r.apply = apply;
-                const MoveResult result = moveToValue(r);
-                EXPECT_EQ(result.error, c.error) << c.name;
-                EXPECT_EQ(result.barPosition, -1) << c.name;
-                EXPECT_EQ(result.target, r.target) << c.name;
-                EXPECT_FALSE(result.applied) << c.name;
-                EXPECT_FALSE(result.clearRepaintMask) << c.name;
-                EXPECT_TRUE(result.writesStatus) << c.name;  // also a compute-only call
-                EXPECT_EQ(result.status, QString::fromUtf16(language == 0 ? c.english : c.japanese)) << c.name;
-            }
+        for (bool apply : {true, false}) {
+            MoveRequest r = c.r;
+            r.apply = apply;
+            const MoveResult result = moveToValue(r);
+            EXPECT_EQ(result.error, c.error) << c.name;
+            EXPECT_EQ(result.barPosition, -1) << c.name;
+            EXPECT_EQ(result.target, r.target) << c.name;
+            EXPECT_FALSE(result.applied) << c.name;
+            EXPECT_FALSE(result.clearRepaintMask) << c.name;
+            EXPECT_TRUE(result.writesStatus) << c.name;  // also a compute-only call
         }
     }
 }
 
 TEST(CalcMove, AppliedAndComputeOnlyCalls)
 {
-    struct Case { MovePart target; int16_t language; bool apply; const char16_t* status; };
-    const Case cases[] = {
-        {kCursor, 0, true, u"Moved CURSOR."},
-        {kSlide, 0, true, u"Moved SLIDE."},
-        {kCursor, 1, true, u"カーソル を移動しました。"},
-        {kSlide, 1, true, u"渇尺 を移動しました。"},
-        {kCursor, 0, false, nullptr},
-        {kSlide, 1, false, nullptr},
-    };
+    struct Case { MovePart target; bool apply; };
+    const Case cases[] = {{kCursor, true}, {kSlide, true}, {kCursor, false}, {kSlide, false}};
     for (const Case& c : cases) {
         MoveRequest r = request(2, c.target, 3);
-        r.language = c.language;
         r.apply = c.apply;
         const MoveResult result = moveToValue(r);
         EXPECT_TRUE(result.ok());
         EXPECT_EQ(result.applied, c.apply);
         EXPECT_EQ(result.clearRepaintMask, !c.apply);
         EXPECT_EQ(result.writesStatus, c.apply);
-        EXPECT_EQ(result.status, c.status ? QString::fromUtf16(c.status) : QString());
         // Item 3 (D at the left index): the cursor goes to D's 2, the slide's left index too.
         EXPECT_EQ(result.barPosition, c.target == kCursor ? 1896489 : 5046489);
         EXPECT_EQ(result.storedPosition(), c.target == kCursor ? 1896489 : 1253511);
     }
-}
-
-TEST(CalcMove, StatusMessageTable)
-{
-    struct Case { StatusId id; int language; std::initializer_list<QString> args; const char16_t* text; };
-    const Case cases[] = {
-        {StatusId::Moved, 0, {"CURSOR"}, u"Moved CURSOR."},
-        {StatusId::Moved, 1, {"カーソル"}, u"カーソル を移動しました。"},
-        {StatusId::CannotMove, 0, {"SLIDE"}, u"Cannot move SLIDE."},
-        {StatusId::CannotMove, 1, {"渇尺"}, u"渇尺 を移動できません。"},
-        {StatusId::DomainError, 1, {}, u"DOMAIN error."},
-        {StatusId::OverflowError, 1, {}, u"Slide Rule overflow error."},
-        {StatusId::CopiedToEditBox, 0, {"2.50000"}, u"Copied \"2.50000\" in the EditBox."},
-        {StatusId::CopiedToEditBox, 1, {"2.50000"}, u"\"2.50000\" をエディット・ボックスにコピーしました。"},
-        {StatusId::CopiedToClipboard, 0, {"2.50000"}, u"Copied \"2.50000\" in the Clipboard."},
-        {StatusId::CopiedToClipboard, 1, {"2.50000"}, u"\"2.50000\" をクリップボードにコピーしました。"},
-        {StatusId::SavedMemory, 0, {"SLIDE", "3"}, u"Saved the position of SLIDE. <Memory 3>"},
-        {StatusId::SavedMemory, 1, {"渇尺", "3"}, u"渇尺 の位置を記録しました。<メモリ 3>"},
-        {StatusId::LoadedMemory, 0, {"SLIDE", "10"}, u"Loaded the position of SLIDE. <Memory 10>"},
-        {StatusId::LoadedMemory, 1, {"渇尺", "10"}, u"渇尺 の位置をロードしました。<メモリ 10>"},
-        {StatusId::Greeting, 1, {"Hello!", "Kestrin", "version 3.2.0"}, u"\"Hello!\"   Kestrin - version 3.2.0"},
-        {StatusId::Positions, 1, {"3150000", "3150000"}, u"Slide Position=3150000, Cursor Position=3150000,"},
-        {StatusId::BuildDateTime, 0, {"Jan 10 2022, 16:07:40,"}, u"Build Date & Time:  Jan 10 2022, 16:07:40, "},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(statusMessage(c.id, c.language, c.args), QString::fromUtf16(c.text));
-    EXPECT_EQ(partName(MovePart::Slide, 1), QStringLiteral("渇尺"));
-    EXPECT_EQ(partName(MovePart::Cursor, 7), QStringLiteral("カーソル"));
-    EXPECT_EQ(greeting(0), QStringLiteral("Hello!"));
-    EXPECT_EQ(greeting(15), QStringLiteral("You are lucky."));
 }
