@@ -77,8 +77,8 @@ QPainter& plainPainter(QPainter& painter)
 // the readout values and the window image match them.
 void placeRule(int32_t slidePos, int32_t cursorPos)
 {
-    g_settings.SlidePos = slidePos;
-    g_settings.CursorPos = cursorPos;
+    g_window->model().setPosition(Part::Slide, slidePos);
+    g_window->model().setPosition(Part::Cursor, cursorPos);
     g_window->paintState().mask = 7;
     g_window->paintFace(QRegion(g_window->faceRect()));
     g_window->paintState().paintedSlidePos = slidePos;
@@ -232,13 +232,14 @@ void Readout(benchmark::State& state)
     Dc dc(image, scale());
     dc.selectFont(normalFont());
     drawing::ReadoutPanelInput input;
-    input.reading = {g_settings.SlidePos, g_settings.CursorPos, g_settings.SlideRev, g_settings.SinNum,
+    const RuleModel& model = g_window->model();
+    input.reading = {model.slidePosition(), model.cursorPosition(), model.slideRev(), model.sinNum(),
                      g_window->conversion()};
-    input.paintedSlidePos = g_settings.SlidePos;
-    input.paintedCursorPos = g_settings.CursorPos;
-    input.focusedItem = g_settings.NumFoucs;
+    input.paintedSlidePos = model.slidePosition();
+    input.paintedCursorPos = model.cursorPosition();
+    input.focusedItem = static_cast<int16_t>(model.focusedItem());
     input.repaintMask = 7;
-    input.extraWidth = g_settings.CxSize;
+    input.extraWidth = g_window->settings().extraWidth;
     drawing::ReadoutChangeMemory memory;
     std::array<double, 16> values;
     values.fill(std::numeric_limits<double>::quiet_NaN());
@@ -262,7 +263,7 @@ void Readout(benchmark::State& state)
 void ReadoutFloor(benchmark::State& state)
 {
     QImage image = g_window->clientArea()->image().copy();
-    const int w = g_settings.CxSize, h = w / 2;
+    const int w = g_window->settings().extraWidth, h = w / 2;
     const int columns[3] = {(layout::kLeftColumnX + layout::kLeftColumnRightX) / 2,
                             (layout::kHairlineColumnX + layout::kHairlineColumnRightX) / 2 + h,
                             (layout::kRightColumnX + layout::kRightColumnRightX) / 2 + w};
@@ -374,8 +375,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("kestrin");
 
-    g_settings = Settings{};
-    g_window = new MainWindow;
+    g_window = new MainWindow(Settings{});
     g_window->show();
     g_window->repaint();
     for (int i = 0; i < 100 && !g_window->paintState().paintedOnce; ++i)

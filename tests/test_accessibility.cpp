@@ -23,9 +23,10 @@
 #include <vector>
 
 namespace {
-std::unique_ptr<MainWindow> homeWindow()
+std::unique_ptr<MainWindow> paintedWindow(const Settings& settings = Settings())
 {
-    auto w = testsupport::shownWindow();
+    auto w = testsupport::makeWindow(settings);
+    EXPECT_TRUE(testsupport::showWindow(*w));
     w->clientArea()->repaint();
     return w;
 }
@@ -83,7 +84,7 @@ public:
 
 TEST(Accessibility, FaceIsATableOfTheSixteenCells)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     QAccessibleInterface* face = faceOf(*w);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Table);
@@ -123,7 +124,7 @@ TEST(Accessibility, FaceIsATableOfTheSixteenCells)
 
 TEST(Accessibility, CellsAreNamedByScaleAndColumnAndReadWhatTheyShow)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     const struct {
         const char* name;
         const char* value;
@@ -144,9 +145,10 @@ TEST(Accessibility, CellsAreNamedByScaleAndColumnAndReadWhatTheyShow)
 
 TEST(Accessibility, BackFaceAndNoReadingAreNamed)
 {
-    g_settings.SlideRev = 1;
-    g_settings.SlidePos = 3'800'000;  // the left index off the face
-    auto w = homeWindow();
+    Settings s;
+    s.rule.face = Face::Back;
+    s.rule.slidePosition = 3'800'000;  // the left index off the face
+    auto w = paintedWindow(s);
     EXPECT_NE(cellNamed(*w, "TI1, hairline"), nullptr);
     EXPECT_EQ(cellNamed(*w, "C, hairline"), nullptr);
     EXPECT_EQ(cellNamed(*w, "D, left index")->text(QAccessible::Value), "no value");
@@ -155,8 +157,9 @@ TEST(Accessibility, BackFaceAndNoReadingAreNamed)
 
 TEST(Accessibility, NamesFollowTheLanguage)
 {
-    g_settings.SlidePos = 3'800'000;
-    auto w = homeWindow();
+    Settings s;
+    s.rule.slidePosition = 3'800'000;
+    auto w = paintedWindow(s);
     w->OnJapanese();
     EXPECT_EQ(cellNamed(*w, "D, hairline"), nullptr);
     QAccessibleInterface* hairlineD = cellNamed(*w, QStringLiteral("D、カーソル線"));
@@ -173,10 +176,10 @@ TEST(Accessibility, NamesFollowTheLanguage)
 
 TEST(Accessibility, FocusedItemIsTheFocusedCell)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     QAccessibleInterface* face = faceOf(*w);
     for (const auto& [item, name] : {std::pair{11, "D, hairline"}, {1, "K, left index"}, {16, "A, right index"}}) {
-        g_settings.NumFoucs = static_cast<int16_t>(item);
+        w->model().setFocusedItem(item);
         w->clientArea()->repaint();
         ASSERT_NE(face->focusChild(), nullptr);
         EXPECT_EQ(face->focusChild()->text(QAccessible::Name), name);
@@ -188,11 +191,11 @@ TEST(Accessibility, FocusedItemIsTheFocusedCell)
 
 TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     Listening listener;
     faceOf(*w);  // the reader looks at the face before the move
 
-    w->place(calc::MovePart::Cursor, g_settings.CursorPos + 300'000);
+    w->place(calc::MovePart::Cursor, w->model().cursorPosition() + 300'000);
     w->clientArea()->repaint();
     const std::vector<QString> changed = listener.heard(QAccessible::ValueChanged);
     EXPECT_NE(std::find(changed.begin(), changed.end(), "D, hairline"), changed.end());
@@ -217,23 +220,23 @@ TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
 
 TEST(Accessibility, BarsSayWhatTheyMoveAndTheFocusedReading)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     EXPECT_EQ(w->bar(0)->accessibleDescription(), "Slide: D 3.16228");
     EXPECT_EQ(w->bar(1)->accessibleDescription(), "Cursor: D 3.16228");
     QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(w->bar(1));
     EXPECT_EQ(cursorBar->text(QAccessible::Name), "Cursor");
     EXPECT_EQ(cursorBar->text(QAccessible::Description), "Cursor: D 3.16228");
     ASSERT_NE(cursorBar->valueInterface(), nullptr);
-    EXPECT_EQ(cursorBar->valueInterface()->currentValue().toInt(), g_settings.CursorPos);
+    EXPECT_EQ(cursorBar->valueInterface()->currentValue().toInt(), w->model().cursorPosition());
 
-    g_settings.NumFoucs = 12;  // A under the hairline
+    w->model().setFocusedItem(12);  // A under the hairline
     w->clientArea()->repaint();
     EXPECT_EQ(w->bar(1)->accessibleDescription(), "Cursor: A 10.0000");
 }
 
 TEST(Accessibility, EveryControlIsNamed)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     for (int language : {0, 1}) {
         if (language == 1)
             w->OnJapanese();
@@ -267,7 +270,7 @@ TEST(Accessibility, EveryControlIsNamed)
 
 TEST(Accessibility, StatusLineIsReadable)
 {
-    auto w = homeWindow();
+    auto w = paintedWindow();
     w->writeStatus("Out of range");
     auto* status = w->findChild<QStatusBar*>();
     ASSERT_NE(status, nullptr);

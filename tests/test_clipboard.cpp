@@ -24,6 +24,7 @@ namespace {
 using testsupport::computeReadings;
 using testsupport::makeWindow;
 using testsupport::showAndActivate;
+using testsupport::undoItem;
 
 struct ClipboardTest : testing::Test {
     void SetUp() override
@@ -41,22 +42,26 @@ struct ClipboardTest : testing::Test {
 TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
 {
     struct Case {
-        int16_t slideRev, language;
+        Face face;
+        Language language;
         int item;
+        int32_t cursor;
         const char* text;
         const char* status;
     } cases[] = {
-        {0, 0, 11, "3.16228", "Copied \"3.16228\" in the Clipboard."},  // D at home: √10
-        {0, 1, 11, "3.16228", "\"3.16228\" をクリップボードにコピーしました。"},
-        {1, 0, 10, "45.00005", "Copied \"45.00005\" in the Clipboard."},  // SI in decimal degrees
+        // D at home: √10
+        {Face::Front, Language::English, 11, calc::kHome, "3.16228", "Copied \"3.16228\" in the Clipboard."},
+        {Face::Front, Language::Japanese, 11, calc::kHome, "3.16228",
+         "\"3.16228\" をクリップボードにコピーしました。"},
+        // SI at its cap, 90 degrees, in decimal degrees.
+        {Face::Back, Language::English, 10, 0, "90.00005", "Copied \"90.00005\" in the Clipboard."},
     };
     for (const Case& c : cases) {
-        g_settings.SlideRev = c.slideRev;
-        g_settings.Language = c.language;
-        g_settings.NumFoucs = static_cast<int16_t>(c.item);
+        w->model().setFace(c.face);
+        w->onCommand(c.language == Language::Japanese ? cmd::Japanese : cmd::English);
+        w->model().setFocusedItem(c.item);
+        w->place(Part::Cursor, c.cursor);
         computeReadings(*w);
-        if (c.slideRev)
-            w->paintState().readings[c.item - 1] = 0.7853981633974483;  // 45 degrees
         w->onCommand(cmd::ClipboardCopy);
         EXPECT_EQ(Clipboard::takeText(), c.text);
         EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
@@ -67,8 +72,10 @@ TEST_F(ClipboardTest, CopyWithoutAReadingLeavesTheClipboard)
 {
     Clipboard::putText("kept");
     w->writeStatus("before");
-    g_settings.NumFoucs = 11;
-    w->paintState().readings[10] = -99.0;
+    // D at the left index, its limit reached: dashes, yet the focus stays.
+    w->place(Part::Slide, calc::kLeftIndexLimit);
+    w->model().setFocusedItem(3);
+    ASSERT_FALSE(w->model().focusedHasReading());
     w->onCommand(cmd::ClipboardCopy);
     EXPECT_EQ(Clipboard::takeText(), "kept");
     EXPECT_EQ(w->statusText(), "before");
@@ -91,16 +98,16 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
         {"mm 2.5", 11, 3150000, "Slide Rule overflow error."},
     };
     for (const Case& c : cases) {
-        g_settings.CursorPos = 3150000;
-        g_settings.NumFoucs = static_cast<int16_t>(c.item);
+        w->place(Part::Cursor, 3150000);
+        w->model().setFocusedItem(c.item);
         computeReadings(*w);
         Clipboard::putText(c.text);
         w->editBox()->setFocus();
         w->onCommand(cmd::CursorPaste);
-        EXPECT_EQ(g_settings.CursorPos, c.cursor) << c.text.toStdString();
+        EXPECT_EQ(w->model().cursorPosition(), c.cursor) << c.text.toStdString();
         EXPECT_EQ(w->statusText(), c.status) << c.text.toStdString();
-        EXPECT_EQ(w->undoPoint().item, 1);
-        EXPECT_EQ(w->undoPoint().positions[1], 3150000);
+        EXPECT_EQ(undoItem(*w), 1);
+        EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
         EXPECT_EQ(focus(), w->bar(1));
     }
 }
@@ -108,19 +115,19 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
 TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
 {
     w->setConversionMode(1);  // inch to mm, C focused
-    g_settings.CursorPos = 1896489;
+    w->place(Part::Cursor, 1896489);
     computeReadings(*w);
     Clipboard::putText("3");
     w->onCommand(cmd::CursorPaste);
-    EXPECT_EQ(g_settings.Unit, 1);
+    EXPECT_EQ(w->model().conversionCode(), 1);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
 
     computeReadings(*w);
     w->onCommand(cmd::SlidePaste);
-    EXPECT_EQ(g_settings.Unit, 0);
+    EXPECT_EQ(w->model().conversionCode(), 0);
     EXPECT_EQ(w->conversion().unit, 0);
     EXPECT_EQ(w->statusText(), "Moved SLIDE.");
-    EXPECT_EQ(w->undoPoint().item, 0);
+    EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
     EXPECT_NEAR(w->paintState().readings[9], 3.0, 1e-5);
@@ -133,7 +140,7 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         int item;
         int command;
         int bar;
-        int16_t undoItem;
+        int undoItem;
     } cases[] = {
         {"", 11, cmd::CursorPaste, 1, 1},    // empty clipboard: the undo point is already taken
         {"", 10, cmd::SlidePaste, 0, 0},
@@ -141,19 +148,19 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         {"2", 1, cmd::CursorPaste, 1, -1},   // K at the index is not under the hairline
     };
     for (const Case& c : cases) {
-        w->undoPoint().item = -1;
+        w->model().forgetUndoPoint();
         QGuiApplication::clipboard()->clear();
         if (*c.clip)
             Clipboard::putText(c.clip);
-        g_settings.NumFoucs = static_cast<int16_t>(c.item);
+        w->model().setFocusedItem(c.item);
         computeReadings(*w);
         w->writeStatus("before");
         w->editBox()->setFocus();
         w->onCommand(c.command);
-        EXPECT_EQ(g_settings.SlidePos, 3150000) << c.item << " " << c.command;
-        EXPECT_EQ(g_settings.CursorPos, 3150000) << c.item << " " << c.command;
+        EXPECT_EQ(w->model().slidePosition(), 3150000) << c.item << " " << c.command;
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << c.command;
         EXPECT_EQ(w->statusText(), "before") << c.item << " " << c.command;
-        EXPECT_EQ(w->undoPoint().item, c.undoItem) << c.item << " " << c.command;
+        EXPECT_EQ(undoItem(*w), c.undoItem) << c.item << " " << c.command;
         EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
     }
 }
@@ -171,7 +178,7 @@ TEST_F(ClipboardTest, PasteButtonsFollowTheClipboard)
     QCoreApplication::processEvents();
     EXPECT_TRUE(cursorPaste->isEnabled());
     cursorPaste->trigger();
-    EXPECT_EQ(g_settings.CursorPos, 1896489);  // D 2: log10 2 of a decade
+    EXPECT_EQ(w->model().cursorPosition(), 1896489);  // D 2: log10 2 of a decade
 
     QGuiApplication::clipboard()->clear();
     QCoreApplication::processEvents();

@@ -23,6 +23,7 @@ namespace {
 using testsupport::computeReadings;
 using testsupport::makeWindow;
 using testsupport::showAndActivate;
+using testsupport::undoItem;
 
 constexpr int kListSize = kConstantCount + kHistoryCount;
 
@@ -43,7 +44,7 @@ struct EditBoxTest : testing::Test {
 
 TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
 {
-    g_settings.NumFoucs = 11;  // D under the hairline
+    w->model().setFocusedItem(11);  // D under the hairline
     computeReadings(*w);
     type("2.5");
     w->onCommand(cmd::EditBoxCursorMove);
@@ -51,19 +52,19 @@ TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
     EXPECT_EQ(box().itemText(8), "2.5");
     EXPECT_EQ(box().itemText(9), "1.00000");
     EXPECT_EQ(box().currentIndex(), 8);
-    EXPECT_EQ(g_settings.Histry[0], "2.5");
-    EXPECT_EQ(g_settings.Histry[1], "1.00000");
-    EXPECT_EQ(g_settings.Histry[15], "15.00000");
-    EXPECT_EQ(g_settings.CursorPos, 2507022);
+    EXPECT_EQ(w->settings().history[0], "2.5");
+    EXPECT_EQ(w->settings().history[1], "1.00000");
+    EXPECT_EQ(w->settings().history[15], "15.00000");
+    EXPECT_EQ(w->model().cursorPosition(), 2507022);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    EXPECT_EQ(w->undoPoint().item, 1);
-    EXPECT_EQ(w->undoPoint().positions[1], 3150000);
+    EXPECT_EQ(undoItem(*w), 1);
+    EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
     EXPECT_EQ(focus(), w->bar(1));
 }
 
 TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
 {
-    g_settings.NumFoucs = 11;
+    w->model().setFocusedItem(11);
     struct Case {
         const char* typed;
         int index;
@@ -75,7 +76,7 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
         w->onCommand(cmd::EditBoxCursorMove);
         EXPECT_EQ(box().count(), kListSize) << c.typed;
         EXPECT_EQ(box().currentIndex(), c.index) << c.typed;
-        EXPECT_EQ(g_settings.Histry, Settings::defaultHistories()) << c.typed;
+        EXPECT_EQ(w->settings().history, Settings::defaultHistories()) << c.typed;
         computeReadings(*w);
         EXPECT_NEAR(reading(11), c.d, 1e-5) << c.typed;
     }
@@ -83,18 +84,18 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
 
 TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
 {
-    g_settings.NumFoucs = 10;  // C under the hairline
-    g_settings.CursorPos = 1896489;
+    w->model().setFocusedItem(10);  // C under the hairline
+    w->place(Part::Cursor, 1896489);
     computeReadings(*w);
     box().setCurrentIndex(1);
     ASSERT_EQ(box().currentText(), "3.141592=π");
     w->onCommand(cmd::EditBoxSlideMoveE);
     EXPECT_EQ(box().count(), kListSize);
     EXPECT_EQ(box().currentIndex(), 1);
-    EXPECT_EQ(g_settings.CursorPos, 1896489);
+    EXPECT_EQ(w->model().cursorPosition(), 1896489);
     EXPECT_EQ(w->statusText(), "Moved SLIDE.");
-    EXPECT_EQ(w->undoPoint().item, 0);
-    EXPECT_EQ(w->undoPoint().positions[0], 3150000);
+    EXPECT_EQ(undoItem(*w), 0);
+    EXPECT_EQ(w->model().undoPosition(Part::Slide), 3150000);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
     EXPECT_NEAR(reading(10), 3.141592, 1e-5);
@@ -102,14 +103,14 @@ TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
 
 TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
 {
-    g_settings.NumFoucs = 11;
+    w->model().setFocusedItem(11);
     for (int i = 1; i <= 17; ++i) {
         computeReadings(*w);
         type(QString("1.%1").arg(i + 10));
         w->onCommand(cmd::EditBoxCursorMove);
     }
-    EXPECT_EQ(g_settings.Histry[0], "1.27");
-    EXPECT_EQ(g_settings.Histry[15], "1.12");
+    EXPECT_EQ(w->settings().history[0], "1.27");
+    EXPECT_EQ(w->settings().history[15], "1.12");
     EXPECT_EQ(box().count(), kListSize + 17);
     EXPECT_EQ(box().itemText(7), "3.3333333=10/3");
     EXPECT_EQ(box().itemText(8), "1.27");
@@ -119,26 +120,26 @@ TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
 
 TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
 {
-    g_settings.NumFoucs = 11;
+    w->model().setFocusedItem(11);
     computeReadings(*w);
     const QString typed = "2.000000000000000000000000e-10";
     ASSERT_EQ(typed.size(), kEditTextMax);
     type(typed);
     w->onCommand(cmd::EditBoxCursorMove);
-    EXPECT_EQ(g_settings.Histry[0], typed);
+    EXPECT_EQ(w->settings().history[0], typed);
     EXPECT_EQ(box().itemText(8), typed);
 }
 
 TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
 {
-    g_settings.NumFoucs = 11;
+    w->model().setFocusedItem(11);
     computeReadings(*w);
     for (const char* typed : {"-2", "abc", " 2.5", ""}) {
         type(typed);
         w->onCommand(cmd::EditBoxCursorMove);
-        EXPECT_EQ(g_settings.CursorPos, 3150000) << typed;
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << typed;
         EXPECT_EQ(box().count(), kListSize) << typed;
-        EXPECT_EQ(w->undoPoint().item, -1) << typed;
+        EXPECT_EQ(undoItem(*w), -1) << typed;
         EXPECT_EQ(focus(), w->bar(1)) << typed;
         w->editBox()->setFocus();
     }
@@ -148,29 +149,32 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
 {
     struct Case {
         int item;
+        int32_t slide;
         bool withValue;
         int command;
         int bar;
     } cases[] = {
-        {5, true, cmd::EditBoxSlideMove, 0},    // K under the hairline does not follow the slide
-        {1, true, cmd::EditBoxCursorMove, 1},    // K at the left index is not under the hairline
-        {1, true, cmd::ZeroRoundCursorMove, 1},
-        {5, true, cmd::ZeroRoundSlideMove, 0},
-        {11, false, cmd::EditBoxCursorMove, 1},  // no reading
-        {11, false, cmd::ZeroRoundCursorMove, 1},
+        {5, calc::kHome, true, cmd::EditBoxSlideMove, 0},     // K under the hairline does not follow the slide
+        {1, calc::kHome, true, cmd::EditBoxCursorMove, 1},    // K at the left index is not under the hairline
+        {1, calc::kHome, true, cmd::ZeroRoundCursorMove, 1},
+        {5, calc::kHome, true, cmd::ZeroRoundSlideMove, 0},
+        // No reading: at its limit the left index shows dashes yet keeps the focus.
+        {3, calc::kLeftIndexLimit, false, cmd::EditBoxSlideMove, 0},
+        {3, calc::kLeftIndexLimit, false, cmd::ZeroRoundSlideMove, 0},
     };
     for (const Case& c : cases) {
-        g_settings.NumFoucs = static_cast<int16_t>(c.item);
+        w->place(Part::Slide, c.slide);
+        w->model().setFocusedItem(c.item);
+        ASSERT_EQ(w->model().focusedItem(), c.item);
+        ASSERT_EQ(w->model().focusedHasReading(), c.withValue) << c.item;
         computeReadings(*w);
-        if (!c.withValue)
-            w->paintState().readings[c.item - 1] = -99.0;
         type("2.5");
         w->editBox()->setFocus();
         w->onCommand(c.command);
-        EXPECT_EQ(g_settings.SlidePos, 3150000) << c.item << " " << c.command;
-        EXPECT_EQ(g_settings.CursorPos, 3150000) << c.item << " " << c.command;
+        EXPECT_EQ(w->model().slidePosition(), c.slide) << c.item << " " << c.command;
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << c.command;
         EXPECT_EQ(box().count(), kListSize) << c.item << " " << c.command;
-        EXPECT_EQ(w->undoPoint().item, -1) << c.item << " " << c.command;
+        EXPECT_EQ(undoItem(*w), -1) << c.item << " " << c.command;
         EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
     }
 }
@@ -178,31 +182,39 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
 TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
 {
     struct Case {
-        int16_t slideRev, language;
+        Face face;
+        Language language;
         int item;
+        int32_t cursor;
         double value;
         const char* text;
         const char* status;
     } cases[] = {
-        {0, 0, 11, 3.1622776601683795, "3.16228", "Copied \"3.16228\" in the EditBox."},
-        {1, 0, 10, 0.7853981633974483, "45.00005", "Copied \"45.00005\" in the EditBox."},  // SI: decimal degrees
-        {0, 1, 12, 10.000000000000002, "10.0000", "\"10.0000\" をエディット・ボックスにコピーしました。"},
+        {Face::Front, Language::English, 11, calc::kHome, 3.1622776601683795, "3.16228",
+         "Copied \"3.16228\" in the EditBox."},
+        // SI at its cap, 90 degrees: decimal degrees.
+        {Face::Back, Language::English, 10, 0, 1.5707963267948966, "90.00005", "Copied \"90.00005\" in the EditBox."},
+        {Face::Front, Language::Japanese, 12, calc::kHome, 10.000000000000002, "10.0000",
+         "\"10.0000\" をエディット・ボックスにコピーしました。"},
     };
     for (const Case& c : cases) {
-        g_settings.SlideRev = c.slideRev;
-        g_settings.Language = c.language;
-        g_settings.NumFoucs = static_cast<int16_t>(c.item);
-        w->paintState().readings[c.item - 1] = c.value;
+        w->model().setFace(c.face);
+        w->onCommand(c.language == Language::Japanese ? cmd::Japanese : cmd::English);
+        w->model().setFocusedItem(c.item);
+        w->place(Part::Cursor, c.cursor);
+        ASSERT_DOUBLE_EQ(w->model().focusedReading(), c.value) << c.item;
         w->onCommand(cmd::EditBoxCopy);
         EXPECT_EQ(box().currentText(), c.text);
-        EXPECT_EQ(g_settings.Histry[0], c.text);
+        EXPECT_EQ(w->settings().history[0], c.text);
         EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
     }
     EXPECT_EQ(box().count(), kListSize + 3);
 
+    // D at the left index, its limit reached: dashes, nothing to copy.
     w->writeStatus("before");
-    w->paintState().readings[10] = -99.0;
-    g_settings.NumFoucs = 11;
+    w->place(Part::Slide, calc::kLeftIndexLimit);
+    w->model().setFocusedItem(3);
+    ASSERT_FALSE(w->model().focusedHasReading());
     w->onCommand(cmd::EditBoxCopy);
     EXPECT_EQ(box().count(), kListSize + 3);
     EXPECT_EQ(w->statusText(), "before");
@@ -210,9 +222,11 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
 
 TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
 {
-    g_settings.NumFoucs = 11;
+    w->model().setFocusedItem(11);
+    w->moveToValue(2.34567, Part::Cursor, true);
+    w->clearStatus();
     computeReadings(*w);
-    w->paintState().readings[10] = 2.34567;
+    ASSERT_EQ(calc::format(reading(11), 0), "2.34567");
     for (const char* expected : {"2.34560", "2.34500", "2.34000"}) {
         w->onCommand(cmd::ZeroRoundCursorMove);
         EXPECT_EQ(w->statusText(), "Moved CURSOR.");
@@ -220,11 +234,11 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
         computeReadings(*w);
         EXPECT_EQ(calc::format(reading(11), 0), expected);
     }
-    EXPECT_EQ(g_settings.SlidePos, 3150000);
+    EXPECT_EQ(w->model().slidePosition(), 3150000);
 
-    g_settings.NumFoucs = 10;  // C follows the slide
+    w->model().setFocusedItem(10);  // C follows the slide
     w->onCommand(cmd::ZeroRoundSlideMove);
-    EXPECT_EQ(w->undoPoint().item, 0);
+    EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(focus(), w->bar(0));
     computeReadings(*w);
     EXPECT_EQ(calc::format(reading(10), 0), "2.30000");
@@ -256,13 +270,14 @@ TEST_F(EditBoxTest, TabAndShiftTabWrapByTheSlidePositionAndConversion)
     };
     for (const Case& c : cases) {
         w->setConversionMode(c.unit);
-        g_settings.SlidePos = calc::kHome + c.slideFromHome;
-        g_settings.NumFoucs = static_cast<int16_t>(c.from);
+        w->model().setPosition(Part::Slide, calc::kHome + c.slideFromHome);
+        w->model().setFocusedItem(c.from);
+        ASSERT_EQ(w->model().focusedItem(), c.from) << c.unit << " " << c.slideFromHome;
         w->onCommand(cmd::NextItem);
-        EXPECT_EQ(g_settings.NumFoucs, c.next) << c.unit << " " << c.slideFromHome << " " << c.from;
-        g_settings.NumFoucs = static_cast<int16_t>(c.from);
+        EXPECT_EQ(w->model().focusedItem(), c.next) << c.unit << " " << c.slideFromHome << " " << c.from;
+        w->model().setFocusedItem(c.from);
         w->onCommand(cmd::PreviousItem);
-        EXPECT_EQ(g_settings.NumFoucs, c.previous) << c.unit << " " << c.slideFromHome << " " << c.from;
+        EXPECT_EQ(w->model().focusedItem(), c.previous) << c.unit << " " << c.slideFromHome << " " << c.from;
     }
 }
 
@@ -279,7 +294,7 @@ TEST_F(EditBoxTest, AcceleratorsActFromTheEditBoxOtherKeysEditIt)
     EXPECT_EQ(edit->text(), "7");
 
     for (const QString& text : {QString(), QString("2.5")}) {
-        g_settings.SlidePos = 1000000;
+        w->model().setPosition(Part::Slide, 1000000);
         w->editBox()->setFocus();
         type(text);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: no change

@@ -50,13 +50,14 @@ struct EverydayTest : testing::Test {
 TEST_F(EverydayTest, EnterMovesTheCursorShiftEnterTheSlideEscapeGoesBack)
 {
     typeAndPress("2.5");
-    EXPECT_EQ(g_settings.CursorPos, 2507022);
+    EXPECT_EQ(w->model().cursorPosition(), 2507022);
     EXPECT_EQ(w->statusText(), "Moved CURSOR.");
     EXPECT_EQ(focus(), w->bar(1));
-    EXPECT_EQ(w->undoPoint().item, 1);
-    EXPECT_EQ(g_settings.Histry[0], "2.5");
+    EXPECT_EQ(testsupport::undoItem(*w), 1);
+    EXPECT_EQ(w->settings().history[0], "2.5");
 
-    g_settings.NumFoucs = 3;  // D at the slide's left index
+    w->model().setFocusedItem(3);  // D at the slide's left index
+    ASSERT_EQ(w->model().focusedItem(), 3);
     computeReadings(*w);
     typeAndPress("3", Qt::ShiftModifier);
     EXPECT_NEAR(readingsOf(*w).values[2], 3.0, 1e-5) << "the slide's index stands over D 3";
@@ -127,17 +128,16 @@ TEST_F(EverydayTest, DraggingTheRule)
 {
     struct Case {
         QPoint press;
-        int32_t* position;
+        Part part;
         int32_t change;
-        int part;
     } cases[] = {
-        {{150, 100}, &g_settings.SlidePos, -150000, 0},  // slide band, 50 pixels right
-        {{150, 60}, &g_settings.CursorPos, +150000, 1},   // upper stator
+        {{150, 100}, Part::Slide, -150000},  // slide band, 50 pixels right
+        {{150, 60}, Part::Cursor, +150000},  // upper stator
     };
     ClientArea* area = w->clientArea();
     for (const Case& c : cases) {
-        const int32_t before = *c.position;
-        EXPECT_EQ(w->dragPartAt(c.press), c.part);
+        const int32_t before = w->model().position(c.part);
+        EXPECT_EQ(w->dragPartAt(c.press), static_cast<int>(c.part));
         QTest::mousePress(area, Qt::LeftButton, {}, c.press);
         for (int dx : {10, 30, 50}) {
             QMouseEvent move(QEvent::MouseMove, c.press + QPoint(dx, 3), area->mapToGlobal(c.press + QPoint(dx, 3)),
@@ -145,17 +145,17 @@ TEST_F(EverydayTest, DraggingTheRule)
             QApplication::sendEvent(area, &move);
         }
         QTest::mouseRelease(area, Qt::LeftButton, {}, c.press + QPoint(50, 3));
-        EXPECT_EQ(*c.position, before + c.change);
+        EXPECT_EQ(w->model().position(c.part), before + c.change);
         w->onCommand(cmd::Undo);
-        EXPECT_EQ(*c.position, before) << "one undo point for the drag";
+        EXPECT_EQ(w->model().position(c.part), before) << "one undo point for the drag";
     }
     // A click without a move keeps what a click does: nothing moves.
-    const int32_t slide = g_settings.SlidePos, cursor = g_settings.CursorPos;
+    const int32_t slide = w->model().slidePosition(), cursor = w->model().cursorPosition();
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(150, 100));
-    EXPECT_EQ(g_settings.SlidePos, slide);
-    EXPECT_EQ(g_settings.CursorPos, cursor);
+    EXPECT_EQ(w->model().slidePosition(), slide);
+    EXPECT_EQ(w->model().cursorPosition(), cursor);
     // Readout cells and the name column are not handles.
-    EXPECT_EQ(w->dragPartAt(calc::cellOf(11, g_settings.CxSize).center()), -1);
+    EXPECT_EQ(w->dragPartAt(calc::cellOf(11, w->settings().extraWidth).center()), -1);
     EXPECT_EQ(w->dragPartAt({10, 100}), -1);
 }
 
@@ -170,12 +170,12 @@ TEST_F(EverydayTest, OnlyTheWidthChanges)
 // The readout menu's commands act on the cell the user pointed at.
 TEST_F(EverydayTest, RightClickOnACellFocusesItFirst)
 {
-    g_settings.SlidePos = 2000000;
-    g_settings.NumFoucs = 11;
+    w->model().setPosition(Part::Slide, 2000000);
+    w->model().setFocusedItem(11);
     computeReadings(*w);
-    const QPoint kAtLeftIndex = calc::cellOf(1, g_settings.CxSize).center();
+    const QPoint kAtLeftIndex = calc::cellOf(1, w->settings().extraWidth).center();
     w->OnRightButtonDown(kAtLeftIndex, w->clientArea()->mapToGlobal(kAtLeftIndex));
-    EXPECT_EQ(g_settings.NumFoucs, 1);
+    EXPECT_EQ(w->model().focusedItem(), 1);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     w->onCommand(cmd::ClipboardCopyE);

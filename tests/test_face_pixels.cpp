@@ -54,19 +54,22 @@ TEST(FacePixels, WindowImagesAreTheReferencePictures)
 {
     const struct {
         const char* name;
-        int16_t cxSize, slideRev;
+        int extraWidth;
+        Face face;
         int32_t slidePos, cursorPos;
-    } states[] = {{"window-home", 0, 0, 3150000, 3150000},
-                  {"window-right-follow", 0, 0, 3400000, 4100000},
-                  {"window-slide-end", 0, 1, 2000000, 800000},
-                  {"window-wide-end-for-end", 200, 3, 3350001, 1234567}};
+    } states[] = {{"window-home", 0, Face::Front, 3150000, 3150000},
+                  {"window-right-follow", 0, Face::Front, 3400000, 4100000},
+                  {"window-slide-end", 0, Face::Back, 2000000, 800000},
+                  {"window-wide-end-for-end", 200, Face::EndForEnd, 3350001, 1234567}};
     for (const auto& s : states) {
-        g_settings.CxSize = s.cxSize;
-        g_settings.SlideRev = s.slideRev;
-        auto window = testsupport::makeWindow();
+        Settings settings;
+        settings.extraWidth = s.extraWidth;
+        settings.rule.face = s.face;
+        auto window = testsupport::makeWindow(settings);
         ASSERT_TRUE(testsupport::showWindow(*window));
-        g_settings.SlidePos = s.slidePos;
-        g_settings.CursorPos = s.cursorPos;
+        // set after the first paint, so the next one draws a move
+        window->model().setPosition(Part::Slide, s.slidePos);
+        window->model().setPosition(Part::Cursor, s.cursorPos);
         QApplication::processEvents();
         window->clientArea()->repaint();
         EXPECT_EQ(difference(window->clientArea()->image(), s.name), "") << s.name;

@@ -18,6 +18,7 @@
 
 namespace {
 using testsupport::makeWindow;
+using testsupport::showWindow;
 using testsupport::shownWindow;
 
 QToolButton* homeButton(MainWindow& w, const char* name)
@@ -37,7 +38,7 @@ TEST(Geometry, WideningMovesWhatFollowsTheWidth)
     w->resize(1080, w->height());
     QApplication::processEvents();
     EXPECT_EQ(w->clientArea()->width(), 1080);
-    EXPECT_EQ(g_settings.CxSize, 455);
+    EXPECT_EQ(w->settings().extraWidth, 455);
     EXPECT_EQ(w->bar(0)->geometry(), QRect(160, 186, 370 + 455, 29));
     EXPECT_EQ(w->bar(1)->geometry(), QRect(160, 223, 370 + 455, 29));
     EXPECT_EQ(homeButton(*w, "Slide home")->geometry(), QRect(545 + 455, 186, 60, 29));
@@ -67,15 +68,17 @@ TEST(Geometry, WidthStaysBetweenTheLimits)
     w->resize(2600, w->height());
     QApplication::processEvents();
     EXPECT_EQ(w->width(), 2000);
-    EXPECT_EQ(g_settings.CxSize, 2000 - 625);
+    EXPECT_EQ(w->settings().extraWidth, 2000 - 625);
 }
 
 TEST(Geometry, StoredNarrowWidthIsKept)
 {
-    g_settings.CxSize = 0;
-    auto w = shownWindow();
+    Settings s;
+    s.extraWidth = 0;
+    auto w = makeWindow(s);
+    ASSERT_TRUE(showWindow(*w));
     EXPECT_EQ(w->clientArea()->width(), 625);
-    EXPECT_EQ(g_settings.CxSize, 0);
+    EXPECT_EQ(w->settings().extraWidth, 0);
 }
 
 TEST(Geometry, PlaceIsKeptCurrent)
@@ -83,49 +86,52 @@ TEST(Geometry, PlaceIsKeptCurrent)
     auto w = shownWindow();
     w->move(37, 77);
     QApplication::processEvents();
-    EXPECT_EQ(g_settings.Xpos, 37);
-    EXPECT_EQ(g_settings.Ypos, 77);
+    EXPECT_EQ(w->settings().windowPosition.x(), 37);
+    EXPECT_EQ(w->settings().windowPosition.y(), 77);
 }
 
 TEST(Geometry, AlwaysOnTopToggles)
 {
     auto w = shownWindow();
     w->onCommand(cmd::AlwaysOnTop);
-    EXPECT_EQ(g_settings.TopWin, 1);
+    EXPECT_TRUE(w->settings().alwaysOnTop);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     w->onCommand(cmd::AlwaysOnTop);
-    EXPECT_EQ(g_settings.TopWin, 0);
+    EXPECT_FALSE(w->settings().alwaysOnTop);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST(Geometry, CaptionTooltipTextsPerFace)
 {
+    using enum AngleNumbering;
     struct Case {
-        int16_t slideRev, sinNum;
+        Face face;
+        AngleNumbering numbering;
         const char* rows[8];
     } cases[] = {
-        {0, 0, {"K=D^3", "DF=D*sqrt(10)", "CF=nD*sqrt(10)", "CIF=10/(nD*sqrt(10))", "CI=10/nD", "C=nD", "D=D", "A=D^2"}},
-        {1, 0, {"K=D^3", "DF=D*sqrt(10)", "TI2=atan(10/nD)", "TI1=atan(1/nD)", "L=1-log(nD)", "SI=asin(1/nD)", "D=D", "A=D^2"}},
-        {1, 1, {"K=D^3", "DF=D*sqrt(10)", "TI2=acot(10/nD)", "TI1=acot(1/nD)", "L=1-log(nD)", "SI=acos(1/nD)", "D=D", "A=D^2"}},
-        {3, 0, {"K=D^3", "DF=D*sqrt(10)", "S=asin(nD/10)", "LI=log(nD)", "T1=acot(10/nD)", "T2=acot(1/nD)", "D=D", "A=D^2"}},
-        {3, 1, {"K=D^3", "DF=D*sqrt(10)", "S=acos(nD/10)", "LI=log(nD)", "T1=atan(10/nD)", "T2=atan(1/nD)", "D=D", "A=D^2"}},
+        {Face::Front, Black, {"K=D^3", "DF=D*sqrt(10)", "CF=nD*sqrt(10)", "CIF=10/(nD*sqrt(10))", "CI=10/nD", "C=nD", "D=D", "A=D^2"}},
+        {Face::Back, Black, {"K=D^3", "DF=D*sqrt(10)", "TI2=atan(10/nD)", "TI1=atan(1/nD)", "L=1-log(nD)", "SI=asin(1/nD)", "D=D", "A=D^2"}},
+        {Face::Back, Red, {"K=D^3", "DF=D*sqrt(10)", "TI2=acot(10/nD)", "TI1=acot(1/nD)", "L=1-log(nD)", "SI=acos(1/nD)", "D=D", "A=D^2"}},
+        {Face::EndForEnd, Black, {"K=D^3", "DF=D*sqrt(10)", "S=asin(nD/10)", "LI=log(nD)", "T1=acot(10/nD)", "T2=acot(1/nD)", "D=D", "A=D^2"}},
+        {Face::EndForEnd, Red, {"K=D^3", "DF=D*sqrt(10)", "S=acos(nD/10)", "LI=log(nD)", "T1=atan(10/nD)", "T2=atan(1/nD)", "D=D", "A=D^2"}},
     };
     auto w = makeWindow();
     for (const Case& c : cases) {
-        g_settings.SlideRev = c.slideRev;
-        g_settings.SinNum = c.sinNum;
+        w->model().setFace(c.face);
+        w->model().setNumbering(c.numbering);
         w->chooseCaptionTips();
         for (int row = 0; row < 8; ++row)
-            EXPECT_EQ(w->captionTipText(row), c.rows[row]) << c.slideRev << "/" << c.sinNum << " row " << row;
+            EXPECT_EQ(w->captionTipText(row), c.rows[row])
+                << int(c.face) << "/" << int(c.numbering) << " row " << row;
     }
     // reversing the slide refreshes the tools through the composition
-    g_settings.SlideRev = 0;
-    g_settings.SinNum = 0;
+    w->model().setFace(Face::Front);
+    w->model().setNumbering(Black);
     w->onCommand(cmd::ReverseSlide);
     EXPECT_EQ(w->captionTipText(5), "SI=asin(1/nD)");
     // every composition chooses them for the face it draws
-    g_settings.SlideRev = 3;
-    g_settings.SinNum = 1;
+    w->model().setFace(Face::EndForEnd);
+    w->model().setNumbering(Red);
     w->recomposeFace();
     EXPECT_EQ(w->captionTipText(0), "K=D^3");
     EXPECT_EQ(w->captionTipText(2), "S=acos(nD/10)");
@@ -142,14 +148,14 @@ TEST(Geometry, StoredPlaceOffEveryScreenOpensOnThePrimaryOne)
                  {-200, 30, true},  // partly off to the left, title bar still reachable
                  {static_cast<int16_t>(screen.right() - 10), 20, false}};
     for (const Case& c : cases) {
-        g_settings.Xpos = c.x;
-        g_settings.Ypos = c.y;
-        auto w = makeWindow();
+        Settings s;
+        s.windowPosition = QPoint(c.x, c.y);
+        auto w = makeWindow(s);
         if (c.kept) {
             EXPECT_EQ(w->pos(), QPoint(c.x, c.y)) << c.x << "," << c.y;
         } else {
             EXPECT_TRUE(screen.contains(w->pos())) << c.x << "," << c.y;
-            EXPECT_EQ(QPoint(g_settings.Xpos, g_settings.Ypos), w->pos()) << "the corrected place is stored";
+            EXPECT_EQ(w->settings().windowPosition, w->pos()) << "the corrected place is stored";
         }
     }
 }

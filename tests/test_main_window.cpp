@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 using testsupport::HeldKeys;
@@ -42,7 +43,7 @@ TEST(MainWindow, ClientAreaIsBaseWidthPlusExtraBy290)
     EXPECT_EQ(w->clientArea()->height(), 290);
     EXPECT_EQ(w->pos(), QPoint(20, 20));
     EXPECT_EQ(w->statusText(), "text");
-    EXPECT_EQ(w->undoPoint().item, -1);
+    EXPECT_EQ(testsupport::undoItem(*w), -1);
     EXPECT_EQ(w->paintState().mask, 7);
     EXPECT_EQ(w->canvas().size(), QSize(2501, 136));
 }
@@ -65,9 +66,10 @@ TEST(MainWindow, BarThumbsFollowThePositions)
         int32_t slide, cursor, slideThumb;
     } cases[] = {{3150000, 3150000, 3150000}, {0, 2507022, 6300000}, {-90000, 6390000, 6390000}};
     for (const Case& c : cases) {
-        g_settings.SlidePos = c.slide;
-        g_settings.CursorPos = c.cursor;
-        auto w = makeWindow();
+        Settings s;
+        s.rule.slidePosition = c.slide;
+        s.rule.cursorPosition = c.cursor;
+        auto w = makeWindow(s);
         EXPECT_EQ(w->bar(0)->minimum(), -300000);
         EXPECT_EQ(w->bar(0)->maximum(), 6600000);
         EXPECT_EQ(w->bar(0)->sliderPosition(), c.slideThumb);
@@ -79,8 +81,9 @@ TEST(MainWindow, BarThumbsFollowThePositions)
 
 TEST(MainWindow, EditBoxListsConstantsThenHistory)
 {
-    g_settings.Histry[0] = "42.5";
-    auto w = makeWindow();
+    Settings s;
+    s.history[0] = "42.5";
+    auto w = makeWindow(s);
     QComboBox* box = w->editBox();
     ASSERT_EQ(box->count(), 24);
     EXPECT_EQ(box->itemText(0), "2.718282=e");
@@ -97,10 +100,14 @@ TEST(MainWindow, EditBoxListsConstantsThenHistory)
 
 TEST(MainWindow, RestoredConversionFocusesItem10)
 {
-    g_settings.Unit = 0;
-    EXPECT_EQ((makeWindow(), g_settings.NumFoucs), 11);
-    g_settings.Unit = 301;
-    EXPECT_EQ((makeWindow(), g_settings.NumFoucs), 10);
+    struct Case {
+        int conversion, focused;
+    } cases[] = {{0, 11}, {1, 10}, {301, 10} /* no conversion has this code */};
+    for (const Case& c : cases) {
+        Settings s;
+        s.rule.conversion = c.conversion;
+        EXPECT_EQ(makeWindow(s)->model().focusedItem(), c.focused) << c.conversion;
+    }
 }
 
 namespace {
@@ -124,21 +131,22 @@ QStringList popupTitles(QMenuBar* bar)
 TEST(MainWindow, ToolbarsAndMenuBarFollowTheLanguage)
 {
     struct Case {
-        int16_t language;
+        Language language;
         std::vector<int> numbering, edit, mode;
         QStringList popups;
         QString title;
         QString unitPopup;
     } cases[] = {
-        {0, {32794, 32795}, {32781, 32782, 32783, 0, 32784, 32785, 32786, 0, 32787, 32788, 0, 32780},
+        {Language::English, {32794, 32795}, {32781, 32782, 32783, 0, 32784, 32785, 32786, 0, 32787, 32788, 0, 32780},
          {32779, 0, 32791, 32792, 32793},
          {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"}, "Kestrin for Windows", "Change &Unit"},
-        {1, {116, 117}, {601, 602, 603, 0, 611, 612, 613, 0, 621, 622, 0, 631}, {135, 0, 131, 132, 133},
+        {Language::Japanese, {116, 117}, {601, 602, 603, 0, 611, 612, 613, 0, 621, 622, 0, 631}, {135, 0, 131, 132, 133},
          {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"}, "", "単位変換(&U)"},
     };
     for (const Case& c : cases) {
-        g_settings.Language = c.language;
-        auto w = makeWindow();
+        Settings s;
+        s.language = c.language;
+        auto w = makeWindow(s);
         EXPECT_EQ(toolbarCommands(w->numberingToolbar()), c.numbering);
         EXPECT_EQ(toolbarCommands(w->editToolbar()), c.edit);
         EXPECT_EQ(toolbarCommands(w->modeToolbar()), c.mode);
@@ -157,11 +165,11 @@ TEST(MainWindow, LanguageSwitchAndMemoryTexts)
 {
     auto w = makeWindow();
     w->onCommand(cmd::Japanese);
-    EXPECT_EQ(g_settings.Language, 1);
+    EXPECT_EQ(w->language(), Language::Japanese);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "動作(&D)");
     EXPECT_EQ(toolbarCommands(w->numberingToolbar()), (std::vector<int>{116, 117}));
     w->onCommand(cmd::English);
-    EXPECT_EQ(g_settings.Language, 0);
+    EXPECT_EQ(w->language(), Language::English);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "&Operation");
     QMenu* memory = w->menuBar()->actions()[3]->menu();
     EXPECT_EQ(memory->actions()[0]->text(), "&1 <C:D=1.00000:||>\tShift+1");
@@ -197,21 +205,25 @@ TEST(MainWindow, ShiftCloseResetsTheRule)
     } cases[] = {{{false, true, false}, true}, {{true, true, false}, false},
                  {{false, true, true}, false}, {{false, false, false}, false}};
     for (const Case& c : cases) {
-        g_settings.SlidePos = 1000;
-        g_settings.SlideRev = 1;
-        g_settings.Unit = 1;
-        g_settings.RightClick = 2;
-        auto w = makeWindow();
+        Settings s;
+        s.rule.slidePosition = 1000;
+        s.rule.face = Face::Back;
+        s.rule.conversion = 1;
+        s.rightClick = RightClickMode::Reverse;
+        auto w = makeWindow(s);
+        std::optional<Settings> kept;
+        QObject::connect(w.get(), &MainWindow::closed, [&](const Settings& closed) { kept = closed; });
         w->show();
         {
             HeldKeys held(c.keys);
             w->close();
         }
-        EXPECT_EQ(g_settings.SlidePos, c.reset ? 3150000 : 1000);
-        EXPECT_EQ(g_settings.SlideRev, c.reset ? 0 : 1);
-        EXPECT_EQ(g_settings.Unit, c.reset ? 0 : 1);
-        EXPECT_EQ(g_settings.NumFoucs, c.reset ? 11 : 10);
-        EXPECT_EQ(g_settings.RightClick, 2);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->rule.slidePosition, c.reset ? 3150000 : 1000);
+        EXPECT_EQ(kept->rule.face, c.reset ? Face::Front : Face::Back);
+        EXPECT_EQ(kept->rule.conversion, c.reset ? 0 : 1);
+        EXPECT_EQ(kept->rule.focusedItem, c.reset ? 11 : 10);
+        EXPECT_EQ(kept->rightClick, RightClickMode::Reverse);
     }
 }
 
@@ -241,8 +253,7 @@ TEST(MainWindow, HostileStoredValuesStillShowTheRule)
             store.setValue("Velmo/SlidePos", c.slidePos);
             store.setValue("Velmo/CursorPos", c.cursorPos);
         }
-        readSettings(g_settings, Profile("Orbane"));
-        auto w = makeWindow();
+        auto w = makeWindow(readSettings(Profile("Orbane")));
         showAndPaint(*w);
         EXPECT_GE(w->clientArea()->width(), 625);
         EXPECT_LE(w->clientArea()->width(), 2000);
@@ -250,7 +261,7 @@ TEST(MainWindow, HostileStoredValuesStillShowTheRule)
         w->onScroll(1, ScrollCode::PageLeft);
         w->onCommand(cmd::NextItem);
         w->clientArea()->repaint();
-        for (int32_t p : {g_settings.SlidePos, g_settings.CursorPos}) {
+        for (int32_t p : {w->model().slidePosition(), w->model().cursorPosition()}) {
             EXPECT_GE(p, -90000);
             EXPECT_LE(p, 6390000);
         }

@@ -81,15 +81,17 @@ TEST(Menus, HelpOpensAtItsContents)
 TEST(Menus, AboutShowsTheVersionInTheLanguage)
 {
     struct Case {
-        int16_t language;
+        Language language;
         const char* caption;
         const char* title;
-    } cases[] = {{0, "Kestrin - Version Information", "Kestrin  Version 3.2.0\nKestrin for Windows"},
-                 {1, "Velmo - バージョン", "Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"}};
+    } cases[] = {{Language::English, "Kestrin - Version Information",
+                  "Kestrin  Version 3.2.0\nKestrin for Windows"},
+                 {Language::Japanese, "Velmo - バージョン", "Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"}};
     for (const Case& c : cases) {
-        g_settings.Language = c.language;
-        auto w = makeWindow();
-        w->onCommand(c.language == 0 ? 32790 : 100);
+        Settings s;
+        s.language = c.language;
+        auto w = makeWindow(s);
+        w->onCommand(c.language == Language::English ? 32790 : 100);
         auto* dialog = w->findChild<QDialog*>();
         ASSERT_NE(dialog, nullptr);
         QString seen = dialog->windowTitle();
@@ -134,7 +136,7 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
         auto w = makeWindow();
         ASSERT_TRUE(testsupport::showAndActivate(*w));
         testsupport::computeReadings(*w);
-        const QPoint dUnderHairline(250 + g_settings.CxSize / 2, 150);
+        const QPoint dUnderHairline(250 + w->settings().extraWidth / 2, 150);
         w->openContextMenu(w->clientArea()->mapToGlobal(dUnderHairline));
         for (Qt::Key key : c.keys) {
             QWidget* popup = QApplication::activePopupWidget();
@@ -149,10 +151,12 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
 
 TEST(Menus, EditBoxHasItsTipInEitherLanguage)
 {
-    for (int16_t language : {0, 1, 0}) {
-        g_settings.Language = language;
-        auto w = makeWindow();
-        w->onCommand(language ? cmd::Japanese : cmd::English);
-        EXPECT_EQ(w->editBox()->toolTip(), "EditBox") << language;  // the system's table: English here
+    for (Language language : {Language::English, Language::Japanese, Language::English}) {
+        Settings s;
+        s.language = language;
+        auto w = makeWindow(s);
+        w->onCommand(language == Language::Japanese ? cmd::Japanese : cmd::English);
+        // The system's table: English here.
+        EXPECT_EQ(w->editBox()->toolTip(), "EditBox") << static_cast<int>(language);
     }
 }

@@ -19,8 +19,9 @@ using testsupport::makeWindow;
 struct MouseTest : testing::Test {
     void SetUp() override
     {
-        g_settings.CxSize = 0;
-        window = makeWindow();
+        Settings s;
+        s.extraWidth = 0;  // the cells where cell() finds them
+        window = makeWindow(s);
     }
     void doubleClick(QPoint p)
     {
@@ -81,11 +82,12 @@ TEST_F(MouseTest, ClickFocusesOnlyWhatTheConversionUses)
         {102, 11, 10}, {102, 12, 12}, {102, 6, 10},                               // diameter to area
     };
     for (const Case& c : cases) {
-        g_settings.NumFoucs = 11;
+        window->setConversionMode(0);  // else a conversion may refuse D
+        window->model().setFocusedItem(11);
         window->setConversionMode(c.unit);
         window->paintState().faceIntact = 0;
         window->OnLeftButtonDown(cell(c.item));
-        EXPECT_EQ(g_settings.NumFoucs, c.focused) << "unit " << c.unit << " item " << c.item;
+        EXPECT_EQ(window->model().focusedItem(), c.focused) << "unit " << c.unit << " item " << c.item;
         EXPECT_EQ(window->paintState().faceIntact, 1) << "a click on a cell repaints the face, taken or not";
     }
     window->paintState().faceIntact = 0;
@@ -110,23 +112,23 @@ TEST_F(MouseTest, ClickOnABarEdgeRecordsItsUndoPoint)
         {{160, 186}, 0}, {{530, 215}, 0}, {{160, 223}, 1}, {{530, 252}, 1},
         {{159, 200}, -1}, {{531, 200}, -1}, {{300, 185}, -1}, {{300, 216}, -1}, {{300, 253}, -1},
     };
-    g_settings.SlidePos = 1000000;
-    g_settings.CursorPos = 2000000;
+    window->model().setPosition(Part::Slide, 1000000);
+    window->model().setPosition(Part::Cursor, 2000000);
     for (const Case& c : cases) {
-        window->undoPoint().item = -1;
+        window->model().forgetUndoPoint();
         window->OnLeftButtonDown(c.p);
-        EXPECT_EQ(window->undoPoint().item, c.undoItem) << c.p.x() << "," << c.p.y();
+        EXPECT_EQ(testsupport::undoItem(*window), c.undoItem) << c.p.x() << "," << c.p.y();
     }
-    EXPECT_EQ(window->undoPoint().positions[0], 1000000);
-    EXPECT_EQ(window->undoPoint().positions[1], 2000000);
+    EXPECT_EQ(window->model().undoPosition(Part::Slide), 1000000);
+    EXPECT_EQ(window->model().undoPosition(Part::Cursor), 2000000);
 }
 
 TEST_F(MouseTest, DoubleClickCopiesOnlyTheCellClickedWhenItHasAValue)
 {
     QClipboard* clipboard = QApplication::clipboard();
-    auto& values = window->paintState().readings;
-    values.fill(2.0);
-    values[0] = -99.0;  // item 1 shows dashes
+    // At the left index's limit item 1 shows dashes yet keeps a focus it has.
+    window->model().setPosition(Part::Slide, 3750000);
+    ASSERT_EQ(window->model().readings()[1], -99.0);
 
     struct Case {
         int unit;
@@ -147,8 +149,7 @@ TEST_F(MouseTest, DoubleClickCopiesOnlyTheCellClickedWhenItHasAValue)
 
 TEST_F(MouseTest, DoubleClickCopiesTheFocusedCell)
 {
-    window->paintState().readings.fill(-99.0);
-    window->paintState().readings[10] = 3.16227766;
+    window->model().setPosition(Part::Cursor, 3150000);  // D reads 3.16227766
     QApplication::clipboard()->setText("untouched");
     doubleClick(cell(11));
     EXPECT_EQ(QApplication::clipboard()->text(), "3.16228");

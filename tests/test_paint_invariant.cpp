@@ -59,10 +59,13 @@ class PaintInvariant {
 public:
     PaintInvariant(unsigned seed, int cxSize) : m_random(seed)
     {
-        g_settings.CxSize = static_cast<int16_t>(cxSize);
+        Settings settings;
+        settings.extraWidth = cxSize;
         m_w = cxSize;
-        m_window = makeWindow();
+        m_window = makeWindow(settings);
     }
+
+    const MainWindow& window() const { return *m_window; }
 
     bool open()
     {
@@ -130,7 +133,7 @@ private:
             m_keys.hold(false, false, false);
             return std::string(bar == 0 ? "slide " : "cursor ") + kCodeNames[codeIndex] + " x" +
                    std::to_string(repeats) + (ctrl ? " ctrl" : "") + (shift ? " shift" : "") +
-                   (right ? " right" : "") + (g_settings.NumberVariable == 1 ? " locked" : "");
+                   (right ? " right" : "") + (w.settings().numberLock ? " locked" : "");
         }
         if (choice < 60) {
             w.onCommand(cmd::NumberLock);
@@ -159,7 +162,7 @@ private:
             m_keys.hold(pick(3) == 0, false, pick(3) == 0);
             w.onCommand(cmd::ReverseSlide);
             m_keys.hold(false, false, false);
-            return "reverse slide, face " + std::to_string(g_settings.SlideRev);
+            return "reverse slide, face " + std::to_string(w.model().slideRev());
         }
         if (choice < 86) {
             const int command = pick(3) == 0 ? 940 : 116 + pick(2);
@@ -214,10 +217,11 @@ void run(unsigned seed, int cxSize)
             std::string ops;
             for (const std::string& op : since)
                 ops += "\n  " + op;
+            const RuleModel& model = rule.window().model();
             FAIL() << difference << " at step " << step << ", after these operations:" << ops << "\n  (slide "
-                   << g_settings.SlidePos << ", cursor " << g_settings.CursorPos << ", face " << g_settings.SlideRev
-                   << ", numbering " << g_settings.SinNum << ", unit " << g_settings.Unit << ", focus "
-                   << g_settings.NumFoucs << ")";
+                   << model.slidePosition() << ", cursor " << model.cursorPosition() << ", face " << model.slideRev()
+                   << ", numbering " << model.sinNum() << ", unit " << model.conversionCode() << ", focus "
+                   << model.focusedItem() << ")";
         }
         since.clear();
     }

@@ -35,8 +35,9 @@ constexpr QRgb rgb(QRgb pixel) { return pixel & 0xffffffu; }
 struct PaintingTest : testing::Test {
     void open(int cxSize)
     {
-        g_settings.CxSize = static_cast<int16_t>(cxSize);
-        window = makeWindow();
+        Settings settings;
+        settings.extraWidth = cxSize;
+        window = makeWindow(settings);
         ASSERT_TRUE(showWindow(*window));
         QApplication::processEvents();
         h = cxSize / 2;
@@ -47,10 +48,11 @@ struct PaintingTest : testing::Test {
         QApplication::processEvents();
         window->clientArea()->repaint();
     }
+    // The rule at these positions and the paint that follows; the painted copy is the paint's.
     void place(int32_t slidePos, int32_t cursorPos)
     {
-        g_settings.SlidePos = slidePos;
-        g_settings.CursorPos = cursorPos;
+        window->model().setPosition(Part::Slide, slidePos);
+        window->model().setPosition(Part::Cursor, cursorPos);
         paint();
     }
     const QImage& image() const { return window->clientArea()->image(); }
@@ -219,20 +221,20 @@ TEST_F(PaintingTest, PartialRepaintCopiesOnlyWhatTheMaskNames)
     const QRect cursorView(279 + h, 40, 136, 134);
 
     // The slide and the cursor both moved, but the mask names only the cursor.
-    g_settings.SlidePos = 3150000 - 60000;
-    g_settings.CursorPos = 3150000 + 60000;
+    window->model().setPosition(Part::Slide, 3150000 - 60000);
+    window->model().setPosition(Part::Cursor, 3150000 + 60000);
     window->paintState().mask = 2;
     paint();
     EXPECT_TRUE(sameRect(leftView));
     EXPECT_TRUE(sameRect(rightView));
     EXPECT_FALSE(sameRect(cursorView));
     EXPECT_EQ(window->paintState().mask, 7);
-    EXPECT_EQ(window->paintState().paintedSlidePos, g_settings.SlidePos);
-    EXPECT_EQ(window->paintState().paintedCursorPos, g_settings.CursorPos);
+    EXPECT_EQ(window->paintState().paintedSlidePos, 3150000 - 60000);
+    EXPECT_EQ(window->paintState().paintedCursorPos, 3150000 + 60000);
 
     // Now the slide alone: its views follow, the cursor view's stator stays.
     const QImage afterCursor = image().copy();
-    g_settings.SlidePos = 3150000 + 60000;
+    window->model().setPosition(Part::Slide, 3150000 + 60000);
     window->paintState().mask = 1;
     paint();
     EXPECT_TRUE(shows(88, kSlide, 69 + 20));
@@ -243,18 +245,20 @@ TEST_F(PaintingTest, PartialRepaintCopiesOnlyWhatTheMaskNames)
     EXPECT_TRUE(statorKept);
 }
 
-// Focus follow rule at the start of every paint.
+// The focus follows the available index when the slide moves, and the paint keeps it there.
 TEST_F(PaintingTest, FocusFollowsTheAvailableIndex)
 {
     open(0);
     struct Case {
         int32_t slidePos;
-        int16_t focus, expected;
+        int focus, expected;
     } cases[] = {{2549999, 14, 2}, {2550000, 14, 14}, {3750000, 2, 2}, {3750001, 2, 14}, {3150000, 11, 11}};
     for (const Case& c : cases) {
-        g_settings.NumFoucs = c.focus;
+        place(3150000, 3150000);  // both indexes on the face: any cell takes the focus
+        window->model().setFocusedItem(c.focus);
+        ASSERT_EQ(window->model().focusedItem(), c.focus);
         place(c.slidePos, 3150000);
-        EXPECT_EQ(g_settings.NumFoucs, c.expected) << c.slidePos;
+        EXPECT_EQ(window->model().focusedItem(), c.expected) << c.slidePos;
     }
 }
 

@@ -47,8 +47,9 @@ QRect cell(int item)
 struct ReadoutTest : testing::Test {
     void SetUp() override
     {
-        g_settings.CxSize = kW;
-        window = makeWindow();
+        Settings settings;
+        settings.extraWidth = kW;
+        window = makeWindow(settings);
         ASSERT_TRUE(showWindow(*window));
         paint();
     }
@@ -61,7 +62,7 @@ struct ReadoutTest : testing::Test {
     double value(int item) const { return window->paintState().readings[static_cast<std::size_t>(item - 1)]; }
     QString text(int item) const
     {
-        const int shown = calc::itemFormat(item, g_settings.SlideRev, g_settings.Unit).shown;
+        const int shown = calc::itemFormat(item, window->model().slideRev(), window->model().conversionCode()).shown;
         return calc::format(value(item), shown);
     }
     // The colours that appear in a cell besides the readout background.
@@ -89,10 +90,10 @@ struct ReadoutTest : testing::Test {
                 }
         return !rows.empty() && rows.size() <= 2 && count >= 16;
     }
-    void setFace(int slideRev, int sinNum)
+    void setFace(Face face, AngleNumbering numbering)
     {
-        g_settings.SlideRev = static_cast<int16_t>(slideRev);
-        g_settings.SinNum = static_cast<int16_t>(sinNum);
+        window->model().setFace(face);
+        window->model().setNumbering(numbering);
         window->recomposeFace();
         window->paintState().mask = 7;
         paint();
@@ -138,8 +139,8 @@ TEST_F(ReadoutTest, DashesForAnIndexOffTheStator)
     } cases[] = {{3750000, 1, 13}, {2550000, 13, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slidePos);
-        g_settings.NumFoucs = 11;
-        g_settings.SlidePos = c.slidePos;
+        window->model().setFocusedItem(11);
+        window->model().setPosition(Part::Slide, c.slidePos);
         window->paintState().mask = 1;
         paint();
         for (int item = c.dashedFirst; item < c.dashedFirst + 4; ++item) {
@@ -157,20 +158,25 @@ TEST_F(ReadoutTest, DashesForAnIndexOffTheStator)
 // Angle rows in red while the numbering is 1; L and LI stay ink.
 TEST_F(ReadoutTest, BackFaceAngleColours)
 {
-    g_settings.NumFoucs = 5;
+    window->model().setFocusedItem(5);
+    using enum AngleNumbering;
     const struct {
-        int slideRev, sinNum;
+        Face face;
+        AngleNumbering numbering;
         int logItem;  // L or LI
         const char* logText;
-    } cases[] = {{1, 0, 9, ".500000"}, {1, 1, 9, ".500000"}, {3, 0, 8, ".500000"}, {3, 1, 8, ".500000"}};
+    } cases[] = {{Face::Back, Black, 9, ".500000"},
+                 {Face::Back, Red, 9, ".500000"},
+                 {Face::EndForEnd, Black, 8, ".500000"},
+                 {Face::EndForEnd, Red, 8, ".500000"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.slideRev << "/" << c.sinNum);
-        setFace(c.slideRev, c.sinNum);
+        SCOPED_TRACE(testing::Message() << int(c.face) << "/" << int(c.numbering));
+        setFace(c.face, c.numbering);
         EXPECT_EQ(text(c.logItem), c.logText);
         EXPECT_EQ(inks(c.logItem), kInkOnly);
         for (int item = 7; item <= 10; ++item) {
             if (item != c.logItem) {
-                EXPECT_EQ(inks(item), c.sinNum == 1 ? kRedOnly : kInkOnly) << item;
+                EXPECT_EQ(inks(item), c.numbering == Red ? kRedOnly : kInkOnly) << item;
             }
         }
     }
@@ -201,14 +207,16 @@ TEST_F(ReadoutTest, ConversionDisplay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         window->setConversionMode(c.code);
-        g_settings.NumFoucs = 1;  // keep the focus box out of the hairline column
+        ASSERT_EQ(window->model().focusedItem(), 10);
         paint();
+        // A conversion keeps the focus on C, whose box's top edge runs along the cell's top row.
         for (int item = 5; item <= 12; ++item)
-            EXPECT_EQ(inks(item), c.hairline[item - 5]) << "item " << item;
+            EXPECT_EQ(inks(item == 10 ? cell(item).adjusted(0, 1, 0, 0) : cell(item)), c.hairline[item - 5])
+                << "item " << item;
         for (int item : {1, 2, 3, 4, 13, 14, 15, 16})
             EXPECT_EQ(value(item), calc::kNoValue) << item;
-        // the names, in the left-index column's rows (the focus box of item 1 stands in row 1)
-        for (int row = 2; row <= 8; ++row) {
+        // the names, in the index columns' rows
+        for (int row = 1; row <= 8; ++row) {
             const QRect leftColumnRow(QPoint(32, kRowY[row - 1]), QPoint(85, kRowY[row - 1] + 13));
             const QRect rightColumnRow = leftColumnRow.translated(516 + kW, 0);
             EXPECT_EQ(inks(leftColumnRow), c.names[row - 1]) << "row " << row;
@@ -244,7 +252,8 @@ TEST_F(ReadoutTest, FocusBoxAroundTheFocusedItem)
         return true;
     };
     for (const auto& b : boxes) {
-        g_settings.NumFoucs = static_cast<int16_t>(b.item);
+        window->model().setFocusedItem(b.item);
+        ASSERT_EQ(window->model().focusedItem(), b.item);
         window->requestFaceRepaint();
         paint();
         for (const auto& other : boxes)
@@ -256,15 +265,15 @@ TEST_F(ReadoutTest, FocusBoxAroundTheFocusedItem)
 // pixel column, a new numbering.
 TEST_F(ReadoutTest, ChangeFlagsBeyondTheRepaintMask)
 {
-    g_settings.CursorPos = 3150000 + 1;
+    window->model().setPosition(Part::Cursor, 3150000 + 1);
     window->paintState().mask = 0;
     paint();
     EXPECT_EQ(value(11), std::pow(10.0, 3150001.0 / 21000 / 300));
     EXPECT_EQ(window->paintState().paintedCursorPos, 3150001);
 
-    setFace(1, 0);
+    setFace(Face::Back, AngleNumbering::Black);
     EXPECT_EQ(inks(10), kInkOnly);
-    g_settings.SinNum = 1;
+    window->model().setNumbering(AngleNumbering::Red);
     window->paintState().mask = 0;
     paint();
     EXPECT_EQ(inks(10), kRedOnly);

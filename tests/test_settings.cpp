@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 // Written through the store's own format so its file cache stays in step.
 void writeStore(std::initializer_list<std::pair<QString, QString>> values)
@@ -19,11 +21,12 @@ void writeStore(std::initializer_list<std::pair<QString, QString>> values)
     store.sync();
 }
 
-Settings readBack()
+Settings readBack() { return readSettings(Profile("Orbane")); }
+
+// A slot as the store's flags give it: bits 0-1 the face (0, 1 or 3), bit 2 the red numbering.
+SlideMemory memory(int32_t position, int flags)
 {
-    Settings s;
-    readSettings(s, Profile("Orbane"));
-    return s;
+    return {position, static_cast<Face>(flags & 3), flags & 4 ? AngleNumbering::Red : AngleNumbering::Black};
 }
 
 QString stored(const QString& key)
@@ -35,30 +38,30 @@ QString stored(const QString& key)
 TEST(SettingsStore, EmptyStoreGivesTheFirstStart)
 {
     const Settings s = readBack();
-    EXPECT_EQ(s.Xpos, 20);
-    EXPECT_EQ(s.Ypos, 20);
-    EXPECT_EQ(s.CxSize, 255);
-    EXPECT_EQ(s.SlidePos, 3150000);
-    EXPECT_EQ(s.CursorPos, 3150000);
-    EXPECT_EQ(s.SlideRev, 0);
-    EXPECT_EQ(s.NumFoucs, 11);
-    EXPECT_EQ(s.RightClick, 1);
-    EXPECT_EQ(s.NumberVariable, 1);
-    EXPECT_EQ(s.Language, 0);
-    for (const SlideMemory& m : s.Memory)
+    EXPECT_EQ(s.windowPosition.x(), 20);
+    EXPECT_EQ(s.windowPosition.y(), 20);
+    EXPECT_EQ(s.extraWidth, 255);
+    EXPECT_EQ(s.rule.slidePosition, 3150000);
+    EXPECT_EQ(s.rule.cursorPosition, 3150000);
+    EXPECT_EQ(s.rule.face, Face::Front);
+    EXPECT_EQ(s.rule.focusedItem, 11);
+    EXPECT_EQ(s.rightClick, RightClickMode::Fast);
+    EXPECT_TRUE(s.numberLock);
+    EXPECT_EQ(s.language, Language::English);
+    for (const SlideMemory& m : s.rule.memories)
         EXPECT_EQ(m, SlideMemory{});
-    EXPECT_EQ(s.Cont[0], "2.718282=e");
-    EXPECT_EQ(s.Cont[7], "3.3333333=10/3");
-    EXPECT_EQ(s.Histry[0], "1.00000");
-    EXPECT_EQ(s.Histry[15], "16.00000");
+    EXPECT_EQ(s.constants[0], "2.718282=e");
+    EXPECT_EQ(s.constants[7], "3.3333333=10/3");
+    EXPECT_EQ(s.history[0], "1.00000");
+    EXPECT_EQ(s.history[15], "16.00000");
 }
 
 TEST(SettingsStore, ExitWritesEveryKey)
 {
     Settings s;
-    s.Xpos = -3;
-    s.SlidePos = -7;
-    s.Memory[4] = {2874310, 5};
+    s.windowPosition.setX(-3);
+    s.rule.slidePosition = -7;
+    s.rule.memories[4] = memory(2874310, 5);
     Profile profile("Orbane");
     writeSettings(s, profile);
 
@@ -77,10 +80,10 @@ TEST(SettingsStore, ExitWritesEveryKey)
 
     // and it reads back as it was
     const Settings back = readBack();
-    EXPECT_EQ(back.Xpos, -3);
-    EXPECT_EQ(back.SlidePos, -7);
-    EXPECT_EQ(back.Memory[4], (SlideMemory{2874310, 5}));
-    EXPECT_EQ(back.Cont[1], "3.141592=π");
+    EXPECT_EQ(back.windowPosition.x(), -3);
+    EXPECT_EQ(back.rule.slidePosition, -7);
+    EXPECT_EQ(back.rule.memories[4], memory(2874310, 5));
+    EXPECT_EQ(back.constants[1], "3.141592=π");
 }
 
 TEST(SettingsStore, ScaleRevGuardsPositionsAndMemories)
@@ -98,10 +101,10 @@ TEST(SettingsStore, ScaleRevGuardsPositionsAndMemories)
         }
         const Settings s = readBack();
         SCOPED_TRACE(c.scaleRev ? c.scaleRev : "absent");
-        EXPECT_EQ(s.SlidePos, c.taken ? 1000000 : 3150000);
-        EXPECT_EQ(s.CursorPos, c.taken ? 2000000 : 3150000);
-        EXPECT_EQ(s.Memory[0], c.taken ? (SlideMemory{2000000, 1}) : SlideMemory{});
-        EXPECT_EQ(s.SinNum, 1);  // everything else is taken either way
+        EXPECT_EQ(s.rule.slidePosition, c.taken ? 1000000 : 3150000);
+        EXPECT_EQ(s.rule.cursorPosition, c.taken ? 2000000 : 3150000);
+        EXPECT_EQ(s.rule.memories[0], c.taken ? memory(2000000, 1) : SlideMemory{});
+        EXPECT_EQ(s.rule.numbering, AngleNumbering::Red);  // everything else is taken either way
     }
 }
 
@@ -117,7 +120,7 @@ TEST(SettingsStore, IntegersCutToSixteenBitsOrDefault)
     };
     for (const Case& c : cases) {
         writeStore({{"Velmo/Xpos", c.text}});
-        EXPECT_EQ(readBack().Xpos, c.xpos) << c.text;
+        EXPECT_EQ(readBack().windowPosition.x(), c.xpos) << c.text;
     }
 }
 
@@ -127,16 +130,16 @@ TEST(SettingsStore, MemoryTexts)
         const char* text;
         SlideMemory memory;
     } cases[] = {
-        {"7, 123", {123, 7}},
-        {"7,abc", {0, 7}},
-        {"5,2874310", {2874310, 5}},
-        {"-1,-90000", {-90000, -1}},
-        {"0,-300000", {-90000, 0}},      // beyond the bars' limits: held at them
-        {"1,2147483647", {6390000, 1}},
-        {"6,100", {100, 4}},             // face 2 is never stored: the front, numbering kept
+        {"7, 123", memory(123, 7)},
+        {"7,abc", memory(0, 7)},
+        {"5,2874310", memory(2874310, 5)},
+        {"-1,-90000", memory(-90000, -1)},
+        {"0,-300000", memory(-90000, 0)},      // beyond the bars' limits: held at them
+        {"1,2147483647", memory(6390000, 1)},
+        {"6,100", memory(100, 4)},             // face 2 is never stored: the front, numbering kept
         {"5 2874310", {}},  // no comma: the empty slot
         {"", {}},
-        {",", {0, 0}},
+        {",", memory(0, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseMemoryText(c.text), c.memory) << c.text;
@@ -147,11 +150,48 @@ TEST(SettingsStore, PositionsAndFaceOutsideWhatTheProgramStores)
     writeStore({{"Velmo/ScaleRev", "257"}, {"Velmo/SlidePos", "2147483648"}, {"Velmo/CursorPos", "2147483647"},
                 {"Velmo/SlideRev", "2"}});
     Settings s = readBack();
-    EXPECT_EQ(s.SlidePos, -90000);
-    EXPECT_EQ(s.CursorPos, 6390000);
-    EXPECT_EQ(s.SlideRev, 0);
+    EXPECT_EQ(s.rule.slidePosition, -90000);
+    EXPECT_EQ(s.rule.cursorPosition, 6390000);
+    EXPECT_EQ(s.rule.face, Face::Front);
     writeStore({{"Velmo/SlideRev", "3"}});
-    EXPECT_EQ(readBack().SlideRev, 3);
+    EXPECT_EQ(readBack().rule.face, Face::EndForEnd);
+}
+
+// Words the program only ever writes as 0 and 1 (RightClick 0 to 2) read with the nearest meaning.
+TEST(SettingsStore, WordsOutsideWhatTheProgramStoresTakeTheNearestMeaning)
+{
+    const auto words = [](const Settings& s) {
+        return std::tuple(s.alwaysOnTop, s.numberLock, s.rule.numbering, s.language, s.rightClick);
+    };
+    struct Case {
+        const char* key;
+        const char* text;
+        void (*expect)(Settings&);  // what changes from the first start
+    } cases[] = {
+        {"TopWin", "1", [](Settings& s) { s.alwaysOnTop = true; }},
+        {"TopWin", "2", [](Settings& s) { s.alwaysOnTop = true; }},
+        {"TopWin", "-1", [](Settings& s) { s.alwaysOnTop = true; }},
+        {"TopWin", "0", [](Settings&) {}},
+        {"NumberVariable", "0", [](Settings& s) { s.numberLock = false; }},
+        {"NumberVariable", "2", [](Settings& s) { s.numberLock = false; }},  // locked is 1 alone
+        {"NumberVariable", "-1", [](Settings& s) { s.numberLock = false; }},
+        {"SinNum", "1", [](Settings& s) { s.rule.numbering = AngleNumbering::Red; }},
+        {"SinNum", "2", [](Settings& s) { s.rule.numbering = AngleNumbering::Red; }},
+        {"SinNum", "-1", [](Settings& s) { s.rule.numbering = AngleNumbering::Red; }},
+        {"Language", "1", [](Settings& s) { s.language = Language::Japanese; }},
+        {"Language", "2", [](Settings& s) { s.language = Language::Japanese; }},
+        {"Language", "-1", [](Settings& s) { s.language = Language::Japanese; }},
+        {"RightClick", "0", [](Settings& s) { s.rightClick = RightClickMode::Double; }},
+        {"RightClick", "2", [](Settings& s) { s.rightClick = RightClickMode::Reverse; }},
+        {"RightClick", "3", [](Settings& s) { s.rightClick = RightClickMode::Reverse; }},
+        {"RightClick", "-1", [](Settings& s) { s.rightClick = RightClickMode::Fast; }},
+    };
+    for (const Case& c : cases) {
+        writeStore({{QString("Velmo/") + c.key, c.text}});
+        Settings expected;
+        c.expect(expected);
+        EXPECT_EQ(words(readBack()), words(expected)) << c.key << "=" << c.text;
+    }
 }
 
 TEST(SettingsStore, LongEditTextsAreCutTo30)
@@ -159,9 +199,9 @@ TEST(SettingsStore, LongEditTextsAreCutTo30)
     const QString longText(40, QChar('9'));
     writeStore({{"EditBox/Cont03", longText}, {"EditBox/Histry16", longText}});
     const Settings s = readBack();
-    EXPECT_EQ(s.Cont[2], QString(30, QChar('9')));
-    EXPECT_EQ(s.Histry[15], QString(30, QChar('9')));
-    EXPECT_EQ(s.Cont[0], "2.718282=e");
+    EXPECT_EQ(s.constants[2], QString(30, QChar('9')));
+    EXPECT_EQ(s.history[15], QString(30, QChar('9')));
+    EXPECT_EQ(s.constants[0], "2.718282=e");
 }
 
 TEST(SettingsStore, TextsWithCommasAreReadWholeHoweverQuoted)
@@ -176,20 +216,20 @@ TEST(SettingsStore, TextsWithCommasAreReadWholeHoweverQuoted)
     file.close();
 
     const Settings s = readBack();
-    EXPECT_EQ(s.Memory[4], (SlideMemory{2874310, 5}));
-    EXPECT_EQ(s.Memory[5], (SlideMemory{123, 7}));
-    EXPECT_EQ(s.Memory[6], (SlideMemory{2000000, 1}));
-    EXPECT_EQ(s.Memory[7], (SlideMemory{100, 3}));
-    EXPECT_EQ(s.Cont[7], "1,25=x");
-    EXPECT_EQ(s.Histry[2], "1,5,7");
-    EXPECT_EQ(s.Histry[3], "2,5");
+    EXPECT_EQ(s.rule.memories[4], memory(2874310, 5));
+    EXPECT_EQ(s.rule.memories[5], memory(123, 7));
+    EXPECT_EQ(s.rule.memories[6], memory(2000000, 1));
+    EXPECT_EQ(s.rule.memories[7], memory(100, 3));
+    EXPECT_EQ(s.constants[7], "1,25=x");
+    EXPECT_EQ(s.history[2], "1,5,7");
+    EXPECT_EQ(s.history[3], "2,5");
 
     // and an exit writes them so that they read back the same
     Profile profile("Orbane");
     writeSettings(s, profile);
     const Settings back = readBack();
-    EXPECT_EQ(back.Memory, s.Memory);
-    EXPECT_EQ(back.Cont, s.Cont);
-    EXPECT_EQ(back.Histry, s.Histry);
+    EXPECT_EQ(back.rule.memories, s.rule.memories);
+    EXPECT_EQ(back.constants, s.constants);
+    EXPECT_EQ(back.history, s.history);
     EXPECT_EQ(stored("Memory/Memory05"), "5,2874310");
 }

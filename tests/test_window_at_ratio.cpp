@@ -38,7 +38,7 @@ TEST_F(WindowAtRatio, CanvasAndImageHoldTheDevicePixels)
     EXPECT_EQ(client.image().size(), client.size() * 2);
     EXPECT_EQ(window->canvas().size(), QSize(layout::kCanvasWidth, layout::kCanvasHeight) * 2);
     // The hairline, one pixel at x 345, is two device columns wide.
-    const int hairline = layout::kHairlineX + g_settings.CxSize / 2;
+    const int hairline = layout::kHairlineX + window->settings().extraWidth / 2;
     const QRgb red = client.image().pixel(2 * hairline, 2 * 100);
     EXPECT_EQ(client.image().pixel(2 * hairline + 1, 2 * 100), red);
     EXPECT_NE(client.image().pixel(2 * hairline - 1, 2 * 100), red);
@@ -50,18 +50,19 @@ TEST_F(WindowAtRatio, HalfPixelMoveRepaintsTheView)
     // A line step from just below 3 150 750, where the device column goes from 2100 to 2101 and
     // the pixel column stays 1050.
     const int32_t from = calc::kHome + 745;
-    g_settings.CursorPos = window->paintState().paintedCursorPos = from;
+    window->place(Part::Cursor, from);
     window->paintState().mask = painting::kRepaintAll;
     paint();
     const QImage before = window->clientArea()->image().copy();
     window->onScroll(1, ScrollCode::LineRight);
-    ASSERT_EQ(calc::nearestPixel(g_settings.CursorPos), calc::nearestPixel(from));
-    ASSERT_EQ(calc::nearestDevicePixel(g_settings.CursorPos, 2), calc::nearestDevicePixel(from, 2) + 1);
+    const int32_t to = window->model().cursorPosition();
+    ASSERT_EQ(calc::nearestPixel(to), calc::nearestPixel(from));
+    ASSERT_EQ(calc::nearestDevicePixel(to, 2), calc::nearestDevicePixel(from, 2) + 1);
     EXPECT_NE(window->paintState().mask & painting::kCursorMoved, 0);
     paint();
     // The cursor view's stator moved by one device pixel: its columns now show their left neighbours'.
     const QImage& after = window->clientArea()->image();
-    const int viewLeft = 2 * (layout::kHairlineX + g_settings.CxSize / 2 + 2);
+    const int viewLeft = 2 * (layout::kHairlineX + window->settings().extraWidth / 2 + 2);
     int same = 0, shifted = 0;
     for (int x = viewLeft; x < viewLeft + 100; ++x)
         for (int y = 2 * 42; y < 2 * 70; ++y) {

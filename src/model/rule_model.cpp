@@ -25,8 +25,8 @@ void RuleModel::restore(const RuleState& state)
     m_state.conversion = m_conversion.unit;
     if (!calc::isItem(m_state.focusedItem))
         m_state.focusedItem = 11;
-    if (m_conversion.unit != 0)
-        m_state.focusedItem = 10;  // a conversion focuses C under the hairline
+    if (state.conversion != 0)
+        m_state.focusedItem = 10;  // a conversion, even one this version does not know, focuses C
     m_undoPart = -1;
     followSlide();
     updateReadings();
@@ -138,6 +138,7 @@ void RuleModel::setNumbering(AngleNumbering numbering)
 // A conversion shows readings in some cells only; the others never take the focus.
 void RuleModel::setFocusedItem(int item)
 {
+    item = calc::focusAfterFollow(m_state.slidePosition, item);
     if (!calc::isItem(item) || !calc::conversionShowsItem(m_state.conversion, item) || item == m_state.focusedItem)
         return;
     m_state.focusedItem = item;
