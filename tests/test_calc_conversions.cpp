@@ -38,7 +38,7 @@ TEST(CalcConversions, DocumentedSlidePositionsAndReadings)
 
 TEST(CalcConversions, DiameterToAreaReadsTheCircleOnA)
 {
-    const Conversion* area = conversionByCommand(202);
+    const Conversion* area = conversionByCode(102);
     ASSERT_NE(area, nullptr);
     MoveRequest r;  // the cursor to where C reads 2
     r.value = 2;

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "view/client_area.h"
+
 
 #include <QApplication>
 #include <QTest>
@@ -46,7 +48,7 @@ calc::ReadoutValues readingsOf(const MainWindow& w)
     return calc::readoutValues(in);
 }
 
-void computeReadings(MainWindow& w) { w.paintState().readings = readingsOf(w).values; }
+void computeReadings(MainWindow& w) { w.clientArea()->paintState().readings = readingsOf(w).values; }
 
 int undoItem(const MainWindow& w) { return w.model().canUndo() ? static_cast<int>(w.model().undoPart()) : -1; }
 
