@@ -9,7 +9,7 @@
 set -euo pipefail
 target=${1:-run}
 
-run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-ipafont-gothic)
+run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-ipafont-gothic)
 test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db
       xvfb xdotool xclip)
 bench=(libbenchmark-dev hyperfine time)
