@@ -1,10 +1,16 @@
 // The slide and cursor bars, their keys and the wheel, through a real window.
 
 #include "model/settings.h"
-#include "calc/commands.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/status_line.h"
+#include "drawing/painting.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
@@ -19,9 +25,11 @@ namespace {
 using testsupport::HeldKeys;
 using testsupport::makeWindow;
 using testsupport::showAndActivate;
+using testsupport::showWindow;
+using calc::ScrollCode;
 
-constexpr int kSlide = 0;
-constexpr int kCursor = 1;
+constexpr Part kSlide = Part::Slide;
+constexpr Part kCursor = Part::Cursor;
 
 // Number lock off: the bars take their plain steps unless a case is about the lock.
 Settings unlocked()
@@ -40,6 +48,10 @@ struct BarsTest : testing::Test {
     }
     int32_t slidePos() const { return window->model().slidePosition(); }
     int32_t cursorPos() const { return window->model().cursorPosition(); }
+    void scroll(Part bar, ScrollCode code) { window->bars().scroll(bar, code); }
+    QScrollBar* bar(Part part) const { return window->bars().bar(part); }
+    painting::PaintState& painted() { return window->clientArea()->paintState(); }
+    int16_t nextRepaint() const { return window->clientArea()->nextRepaint(); }
 
     std::unique_ptr<MainWindow> window;
     HeldKeys keys;  // released before the window goes
@@ -62,14 +74,15 @@ TEST_F(BarsTest, PlainStepsBySubMode)
     for (const Case& c : cases) {
         for (int mode = 0; mode < 3; ++mode) {
             keys.hold(mode == 2, mode == 1, false);
-            for (int bar : {kSlide, kCursor}) {
+            for (Part part : {kSlide, kCursor}) {
                 setPositions(3150000, 3150000);
-                window->onScroll(bar, c.code);
-                const int32_t barPos = bar == kSlide ? 6300000 - slidePos() : cursorPos();
-                EXPECT_EQ(barPos, 3150000 + c.delta[mode]) << "code " << int(c.code) << " mode " << mode << " bar " << bar;
-                EXPECT_EQ(window->bar(bar)->sliderPosition(), barPos);
+                scroll(part, c.code);
+                const int32_t barPos = part == kSlide ? 6300000 - slidePos() : cursorPos();
+                EXPECT_EQ(barPos, 3150000 + c.delta[mode])
+                    << "code " << int(c.code) << " mode " << mode << " bar " << int(part);
+                EXPECT_EQ(bar(part)->sliderPosition(), barPos);
                 // the other part stays
-                EXPECT_EQ(bar == kSlide ? cursorPos() : slidePos(), 3150000);
+                EXPECT_EQ(part == kSlide ? cursorPos() : slidePos(), 3150000);
             }
         }
     }
@@ -79,27 +92,27 @@ TEST_F(BarsTest, RightButtonModes)
 {
     open();
     struct Case {
-        int command;
+        RightClickMode mode;
         bool ctrl;
         int32_t cursorDelta;
         int32_t slideDelta;  // the other part, Double only
     } cases[] = {
-        {cmd::RightClickFast, false, +20, 0},     // Fast: the Shift steps
-        {cmd::RightClickReverse, false, -1, 0},   // Reverse: the Ctrl steps
-        {cmd::RightClickDouble, false, +1, -1},   // Double: plain step, the slide follows on the face
-        {cmd::RightClickDouble, true, -1, 0},     // Ctrl wins over the right button
+        {RightClickMode::Fast, false, +20, 0},     // Fast: the Shift steps
+        {RightClickMode::Reverse, false, -1, 0},   // Reverse: the Ctrl steps
+        {RightClickMode::Double, false, +1, -1},   // Double: plain step, the slide follows on the face
+        {RightClickMode::Double, true, -1, 0},     // Ctrl wins over the right button
     };
     for (const Case& c : cases) {
-        window->onCommand(c.command);
+        window->bars().setRightClick(c.mode);
         setPositions(3150000, 3150000);
-        window->paintState().paintedSlidePos = window->paintState().paintedCursorPos = 3150000;
+        painted().paintedSlidePos = painted().paintedCursorPos = 3150000;
         keys.hold(c.ctrl, false, true);
-        window->onScroll(kCursor, ScrollCode::LineRight);
-        EXPECT_EQ(cursorPos(), 3150000 + c.cursorDelta) << c.command;
+        scroll(kCursor, ScrollCode::LineRight);
+        EXPECT_EQ(cursorPos(), 3150000 + c.cursorDelta) << int(c.mode);
         // slide bar position moves the same way as the cursor bar
-        EXPECT_EQ(6300000 - slidePos(), 3150000 - c.slideDelta) << c.command;
+        EXPECT_EQ(6300000 - slidePos(), 3150000 - c.slideDelta) << int(c.mode);
         if (c.slideDelta) {
-            EXPECT_EQ(window->bar(kSlide)->sliderPosition(), 6300000 - slidePos());
+            EXPECT_EQ(bar(kSlide)->sliderPosition(), 6300000 - slidePos());
         }
     }
 }
@@ -108,55 +121,61 @@ TEST_F(BarsTest, HomeEndAndLimits)
 {
     open(Settings());
     window->model().setPosition(Part::Slide, 100);
-    window->onScroll(kSlide, ScrollCode::LeftEnd);
+    scroll(kSlide, ScrollCode::LeftEnd);
     EXPECT_EQ(slidePos(), 3150000);
-    window->onScroll(kSlide, ScrollCode::RightEnd);
+    scroll(kSlide, ScrollCode::RightEnd);
     EXPECT_EQ(slidePos(), 0);
-    window->onScroll(kSlide, ScrollCode::RightEnd);
+    scroll(kSlide, ScrollCode::RightEnd);
     EXPECT_EQ(slidePos(), 6300000);
 
-    window->onCommand(cmd::NumberLock);
+    window->actions().numberLock->trigger();
     ASSERT_FALSE(window->settings().numberLock);
     window->model().setPosition(Part::Cursor, 6390000);
-    window->onScroll(kCursor, ScrollCode::LineRight);
+    scroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(cursorPos(), 6390000);
     window->model().setPosition(Part::Cursor, -89990);
     keys.hold(false, true, false);
-    window->onScroll(kCursor, ScrollCode::PageLeft);
+    scroll(kCursor, ScrollCode::PageLeft);
     EXPECT_EQ(cursorPos(), -90000);
-    EXPECT_EQ(window->bar(kCursor)->sliderPosition(), -90000);
+    EXPECT_EQ(bar(kCursor)->sliderPosition(), -90000);
     // thumb drag to the bar's own end is held by the position limits
-    window->bar(kSlide)->setSliderPosition(6600000);
-    window->onScroll(kSlide, ScrollCode::ThumbTrack);
+    bar(kSlide)->setSliderPosition(6600000);
+    scroll(kSlide, ScrollCode::ThumbTrack);
     EXPECT_EQ(slidePos(), -90000);
 }
 
+// What the next paint redraws after a step: the view whose pixel column changed since the last
+// paint, or everything once the face may have been covered.
 TEST_F(BarsTest, RepaintMaskByPixelColumn)
 {
     open();
-    window->paintState().faceIntact = 1;
+    ASSERT_TRUE(showWindow(*window));
+    QApplication::processEvents();
+    window->clientArea()->repaint();  // nothing left pending from the start
     window->model().setPosition(Part::Cursor, 3150000);
-    window->paintState().paintedCursorPos = 3150000;
-    window->onScroll(kCursor, ScrollCode::LineRight);  // 1 unit: same pixel column
-    EXPECT_EQ(window->paintState().mask, 0);
+    painted().paintedCursorPos = 3150000;
+    scroll(kCursor, ScrollCode::LineRight);  // 1 unit: same pixel column
+    EXPECT_EQ(nextRepaint(), 0);
     keys.hold(false, true, false);  // 10 000 units are more than 3 pixels
-    window->onScroll(kCursor, ScrollCode::PageRight);
-    EXPECT_EQ(window->paintState().mask, 2);
-    window->paintState().paintedSlidePos = slidePos();
-    window->onScroll(kSlide, ScrollCode::PageRight);
-    EXPECT_EQ(window->paintState().mask, 1);
-    window->paintState().faceIntact = 0;
-    window->onScroll(kSlide, ScrollCode::LineRight);
-    EXPECT_EQ(window->paintState().mask, 7);
+    scroll(kCursor, ScrollCode::PageRight);
+    EXPECT_EQ(nextRepaint(), painting::kCursorMoved);
+    // as if that step had been painted: the slide's step alone is left
+    painted().paintedSlidePos = slidePos();
+    painted().paintedCursorPos = cursorPos();
+    scroll(kSlide, ScrollCode::PageRight);
+    EXPECT_EQ(nextRepaint(), painting::kSlideMoved);
+    painted().faceIntact = 0;
+    scroll(kSlide, ScrollCode::LineRight);
+    EXPECT_EQ(nextRepaint(), painting::kRepaintAll);
 
     // below position 0 the painter rounds away from zero: -1500 is a new column
-    window->paintState().faceIntact = 1;
-    for (int bar : {kSlide, kCursor}) {
+    painted().faceIntact = 1;
+    for (Part part : {kSlide, kCursor}) {
         setPositions(0, 0);
-        window->paintState().paintedSlidePos = window->paintState().paintedCursorPos = 0;
-        window->bar(bar)->setSliderPosition(bar == kSlide ? 6300000 + 1500 : -1500);
-        window->onScroll(bar, ScrollCode::ThumbTrack);
-        EXPECT_EQ(window->paintState().mask, bar == kSlide ? 1 : 2) << bar;
+        painted().paintedSlidePos = painted().paintedCursorPos = 0;
+        bar(part)->setSliderPosition(part == kSlide ? 6300000 + 1500 : -1500);
+        scroll(part, ScrollCode::ThumbTrack);
+        EXPECT_EQ(nextRepaint(), part == kSlide ? painting::kSlideMoved : painting::kCursorMoved) << int(part);
     }
 }
 
@@ -167,16 +186,16 @@ TEST_F(BarsTest, NumberLockOnD)
     window->model().setFocusedItem(11);
     window->model().setPosition(Part::Cursor, 1896489);  // D reads 2
     ASSERT_NEAR(window->model().focusedReading(), 2.0, 1e-7);
-    window->onScroll(kCursor, ScrollCode::LineRight);
+    scroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(cursorPos(), static_cast<int32_t>(std::log10(2.00001) * 6300000 + 0.5));
     // the slide bar is not locked to item 11: plain steps
     window->model().setPosition(Part::Slide, 3150000);
-    window->onScroll(kSlide, ScrollCode::LineRight);
+    scroll(kSlide, ScrollCode::LineRight);
     EXPECT_EQ(slidePos(), 3149999);
     // thumb drags are never locked
     window->model().setPosition(Part::Cursor, 1896489);
-    window->bar(kCursor)->setSliderPosition(1000);
-    window->onScroll(kCursor, ScrollCode::ThumbTrack);
+    bar(kCursor)->setSliderPosition(1000);
+    scroll(kCursor, ScrollCode::ThumbTrack);
     EXPECT_EQ(cursorPos(), 1000);
 }
 
@@ -189,7 +208,7 @@ TEST_F(BarsTest, NumberLockWithoutAReadingTakesPlainSteps)
     window->model().setPosition(Part::Slide, 3750000);
     ASSERT_EQ(window->model().focusedItem(), 3);
     ASSERT_FALSE(window->model().focusedHasReading());
-    window->onScroll(kSlide, ScrollCode::LineRight);
+    scroll(kSlide, ScrollCode::LineRight);
     EXPECT_EQ(slidePos(), 3749999);
 }
 
@@ -200,20 +219,19 @@ TEST_F(BarsTest, NumberLockFailureMovesNothing)
     window->model().setFocusedItem(8);  // TI1 on the back face
     setPositions(6217807, 5000000);      // TI1 reads 3 degrees: outside the tangent range
     ASSERT_NEAR(window->model().focusedReading(), 3.0 * 3.141592653 / 180, 1e-6);
-    window->paintState().mask = 7;
-    window->onScroll(kCursor, ScrollCode::LineRight);
+    scroll(kCursor, ScrollCode::LineRight);
     EXPECT_EQ(cursorPos(), 5000000);
-    EXPECT_EQ(window->statusText(), "DOMAIN error.");
+    EXPECT_EQ(window->statusLine().text(), "DOMAIN error.");
 }
 
 TEST_F(BarsTest, SlideMoveCancelsConversionCursorMoveKeepsIt)
 {
     open(Settings());
-    window->setConversionMode(1);  // inch to mm
+    window->model().setConversion(1);  // inch to mm
     keys.hold(false, true, false);
-    window->onScroll(kCursor, ScrollCode::LineRight);
+    scroll(kCursor, ScrollCode::LineRight);
     EXPECT_NE(window->model().conversionCode(), 0);
-    window->onScroll(kSlide, ScrollCode::LineRight);
+    scroll(kSlide, ScrollCode::LineRight);
     EXPECT_EQ(window->model().conversionCode(), 0);
 }
 
@@ -227,7 +245,7 @@ TEST_F(BarsTest, KeysOnAFocusedBar)
                  {Qt::Key_PageUp, 3149500}, {Qt::Key_Home, 3150000}, {Qt::Key_End, 6300000}};
     for (const Case& c : cases) {
         window->model().setPosition(Part::Cursor, 3150000);
-        QTest::keyClick(window->bar(kCursor), c.key);
+        QTest::keyClick(bar(kCursor), c.key);
         EXPECT_EQ(cursorPos(), c.expected) << c.key;
     }
 }
@@ -242,13 +260,14 @@ TEST_F(BarsTest, WheelDrivesTheFocusedBarOrTheCursorBar)
         QApplication::sendEvent(over, &event);
     };
     setPositions(3150000, 3150000);
-    window->editBox()->setFocus();
-    wheel(window->editBox(), 360);  // one line step whatever the delta
+    QComboBox* editBox = window->editBox().editBox();
+    editBox->setFocus();
+    wheel(editBox, 360);  // one line step whatever the delta
     EXPECT_EQ(cursorPos(), 3150001);
-    wheel(window->editBox(), -120);
+    wheel(editBox, -120);
     EXPECT_EQ(cursorPos(), 3150000);
-    window->bar(kSlide)->setFocus();
-    wheel(window->bar(kCursor), 120);
+    bar(kSlide)->setFocus();
+    wheel(bar(kCursor), 120);
     EXPECT_EQ(slidePos(), 3149999);
     EXPECT_EQ(cursorPos(), 3150000);
 }

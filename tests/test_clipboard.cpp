@@ -1,12 +1,19 @@
 // Copy and paste through the clipboard with a real window.
 
-#include "calc/commands.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/clipboard_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/status_line.h"
 #include "model/settings.h"
 #include "platform/clipboard.h"
-#include "ui/resources.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,9 +39,10 @@ struct ClipboardTest : testing::Test {
         QGuiApplication::clipboard()->clear();
         w = makeWindow();
         ASSERT_TRUE(showAndActivate(*w));
-        w->editBox()->setFocus();
+        w->editBox().editBox()->setFocus();
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
+    QWidget* bar(Part part) const { return w->bars().bar(part); }
     std::unique_ptr<MainWindow> w;
 };
 }  // namespace
@@ -58,27 +66,27 @@ TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
     };
     for (const Case& c : cases) {
         w->model().setFace(c.face);
-        w->onCommand(c.language == Language::Japanese ? cmd::Japanese : cmd::English);
+        w->languages().setLanguage(c.language);
         w->model().setFocusedItem(c.item);
-        w->place(Part::Cursor, c.cursor);
+        w->model().setPosition(Part::Cursor, c.cursor);
         computeReadings(*w);
-        w->onCommand(cmd::ClipboardCopy);
+        w->clipboard().copy();
         EXPECT_EQ(Clipboard::takeText(), c.text);
-        EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
+        EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c.status));
     }
 }
 
 TEST_F(ClipboardTest, CopyWithoutAReadingLeavesTheClipboard)
 {
     Clipboard::putText("kept");
-    w->writeStatus("before");
+    w->statusLine().showMessage("before");
     // D at the left index, its limit reached: dashes, yet the focus stays.
-    w->place(Part::Slide, calc::kLeftIndexLimit);
+    w->model().setPosition(Part::Slide, calc::kLeftIndexLimit);
     w->model().setFocusedItem(3);
     ASSERT_FALSE(w->model().focusedHasReading());
-    w->onCommand(cmd::ClipboardCopy);
+    w->clipboard().copy();
     EXPECT_EQ(Clipboard::takeText(), "kept");
-    EXPECT_EQ(w->statusText(), "before");
+    EXPECT_EQ(w->statusLine().text(), "before");
 }
 
 TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
@@ -98,70 +106,74 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
         {"mm 2.5", 11, 3150000, "Slide Rule overflow error."},
     };
     for (const Case& c : cases) {
-        w->place(Part::Cursor, 3150000);
+        w->model().setPosition(Part::Cursor, 3150000);
         w->model().setFocusedItem(c.item);
         computeReadings(*w);
         Clipboard::putText(c.text);
-        w->editBox()->setFocus();
-        w->onCommand(cmd::CursorPaste);
+        w->editBox().editBox()->setFocus();
+        w->clipboard().pasteToCursor();
         EXPECT_EQ(w->model().cursorPosition(), c.cursor) << c.text.toStdString();
-        EXPECT_EQ(w->statusText(), c.status) << c.text.toStdString();
+        EXPECT_EQ(w->statusLine().text(), c.status) << c.text.toStdString();
         EXPECT_EQ(undoItem(*w), 1);
         EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
-        EXPECT_EQ(focus(), w->bar(1));
+        EXPECT_EQ(focus(), bar(Part::Cursor));
     }
 }
 
 TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
 {
-    w->setConversionMode(1);  // inch to mm, C focused
-    w->place(Part::Cursor, 1896489);
+    w->model().setConversion(1);  // inch to mm, C focused
+    w->model().setPosition(Part::Cursor, 1896489);
     computeReadings(*w);
     Clipboard::putText("3");
-    w->onCommand(cmd::CursorPaste);
+    w->clipboard().pasteToCursor();
     EXPECT_EQ(w->model().conversionCode(), 1);
-    EXPECT_EQ(w->statusText(), "Moved CURSOR.");
+    EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
 
     computeReadings(*w);
-    w->onCommand(cmd::SlidePaste);
+    w->clipboard().pasteToSlide();
     EXPECT_EQ(w->model().conversionCode(), 0);
-    EXPECT_EQ(w->conversion().unit, 0);
-    EXPECT_EQ(w->statusText(), "Moved SLIDE.");
+    EXPECT_EQ(w->model().conversion().unit, 0);
+    EXPECT_EQ(w->statusLine().text(), "Moved SLIDE.");
     EXPECT_EQ(undoItem(*w), 0);
-    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(focus(), bar(Part::Slide));
     computeReadings(*w);
-    EXPECT_NEAR(w->paintState().readings[9], 3.0, 1e-5);
+    EXPECT_NEAR(w->clientArea()->paintState().readings[9], 3.0, 1e-5);
 }
 
 TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
 {
+    using Paste = void (ClipboardController::*)();
+    const Paste toSlide = &ClipboardController::pasteToSlide;
+    const Paste toCursor = &ClipboardController::pasteToCursor;
     struct Case {
         const char* clip;
         int item;
-        int command;
-        int bar;
+        Paste paste;
+        Part bar;
         int undoItem;
     } cases[] = {
-        {"", 11, cmd::CursorPaste, 1, 1},    // empty clipboard: the undo point is already taken
-        {"", 10, cmd::SlidePaste, 0, 0},
-        {"2", 5, cmd::SlidePaste, 0, -1},   // K under the hairline does not follow the slide
-        {"2", 1, cmd::CursorPaste, 1, -1},   // K at the index is not under the hairline
+        {"", 11, toCursor, Part::Cursor, 1},  // empty clipboard: the undo point is already taken
+        {"", 10, toSlide, Part::Slide, 0},
+        {"2", 5, toSlide, Part::Slide, -1},   // K under the hairline does not follow the slide
+        {"2", 1, toCursor, Part::Cursor, -1},  // K at the index is not under the hairline
     };
     for (const Case& c : cases) {
+        const char* name = c.paste == toSlide ? "slide paste" : "cursor paste";
         w->model().forgetUndoPoint();
         QGuiApplication::clipboard()->clear();
         if (*c.clip)
             Clipboard::putText(c.clip);
         w->model().setFocusedItem(c.item);
         computeReadings(*w);
-        w->writeStatus("before");
-        w->editBox()->setFocus();
-        w->onCommand(c.command);
-        EXPECT_EQ(w->model().slidePosition(), 3150000) << c.item << " " << c.command;
-        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << c.command;
-        EXPECT_EQ(w->statusText(), "before") << c.item << " " << c.command;
-        EXPECT_EQ(undoItem(*w), c.undoItem) << c.item << " " << c.command;
-        EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
+        w->statusLine().showMessage("before");
+        w->editBox().editBox()->setFocus();
+        (w->clipboard().*c.paste)();
+        EXPECT_EQ(w->model().slidePosition(), 3150000) << c.item << " " << name;
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << name;
+        EXPECT_EQ(w->statusLine().text(), "before") << c.item << " " << name;
+        EXPECT_EQ(undoItem(*w), c.undoItem) << c.item << " " << name;
+        EXPECT_EQ(focus(), bar(c.bar)) << c.item << " " << name;
     }
 }
 
@@ -169,9 +181,9 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
 TEST_F(ClipboardTest, PasteButtonsFollowTheClipboard)
 {
     computeReadings(*w);  // D under the hairline: the cursor paste is eligible
-    w->updateCommandStates();
-    QAction* cursorPaste = resources::findAction(w->editToolbar(), cmd::CursorPasteE);
-    ASSERT_NE(cursorPaste, nullptr);
+    w->menus().updateStates();
+    QAction* cursorPaste = w->actions().cursorPaste;
+    ASSERT_TRUE(w->menus().editToolbar()->actions().contains(cursorPaste));
     EXPECT_FALSE(cursorPaste->isEnabled());
 
     QGuiApplication::clipboard()->setText("2");

@@ -1,8 +1,13 @@
 // The edit box commands through a real window: history, moves to its value, "0 Round", Tab.
 
-#include "calc/commands.h"
-#include "model/settings.h"
 #include "calc/number_format.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
+#include "model/settings.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
@@ -32,12 +37,13 @@ struct EditBoxTest : testing::Test {
     {
         w = makeWindow();
         ASSERT_TRUE(showAndActivate(*w));
-        w->editBox()->setFocus();
+        box().setFocus();
     }
-    double reading(int item) const { return w->paintState().readings[item - 1]; }
-    void type(const QString& text) { w->editBox()->lineEdit()->setText(text); }
-    QComboBox& box() const { return *w->editBox(); }
+    double reading(int item) const { return w->clientArea()->paintState().readings[item - 1]; }
+    void type(const QString& text) { box().lineEdit()->setText(text); }
+    QComboBox& box() const { return *w->editBox().editBox(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
+    QWidget* bar(Part part) const { return w->bars().bar(part); }
     std::unique_ptr<MainWindow> w;
 };
 }  // namespace
@@ -47,7 +53,7 @@ TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
     w->model().setFocusedItem(11);  // D under the hairline
     computeReadings(*w);
     type("2.5");
-    w->onCommand(cmd::EditBoxCursorMove);
+    w->editBox().moveCursor();
     EXPECT_EQ(box().count(), kListSize + 1);
     EXPECT_EQ(box().itemText(8), "2.5");
     EXPECT_EQ(box().itemText(9), "1.00000");
@@ -56,10 +62,10 @@ TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
     EXPECT_EQ(w->settings().history[1], "1.00000");
     EXPECT_EQ(w->settings().history[15], "15.00000");
     EXPECT_EQ(w->model().cursorPosition(), 2507022);
-    EXPECT_EQ(w->statusText(), "Moved CURSOR.");
+    EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
     EXPECT_EQ(undoItem(*w), 1);
     EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
-    EXPECT_EQ(focus(), w->bar(1));
+    EXPECT_EQ(focus(), bar(Part::Cursor));
 }
 
 TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
@@ -73,7 +79,7 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
     for (const Case& c : cases) {
         computeReadings(*w);
         type(QString::fromUtf8(c.typed));
-        w->onCommand(cmd::EditBoxCursorMove);
+        w->editBox().moveCursor();
         EXPECT_EQ(box().count(), kListSize) << c.typed;
         EXPECT_EQ(box().currentIndex(), c.index) << c.typed;
         EXPECT_EQ(w->settings().history, Settings::defaultHistories()) << c.typed;
@@ -85,18 +91,18 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
 TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
 {
     w->model().setFocusedItem(10);  // C under the hairline
-    w->place(Part::Cursor, 1896489);
+    w->model().setPosition(Part::Cursor, 1896489);
     computeReadings(*w);
     box().setCurrentIndex(1);
     ASSERT_EQ(box().currentText(), "3.141592=π");
-    w->onCommand(cmd::EditBoxSlideMoveE);
+    w->editBox().moveSlide();
     EXPECT_EQ(box().count(), kListSize);
     EXPECT_EQ(box().currentIndex(), 1);
     EXPECT_EQ(w->model().cursorPosition(), 1896489);
-    EXPECT_EQ(w->statusText(), "Moved SLIDE.");
+    EXPECT_EQ(w->statusLine().text(), "Moved SLIDE.");
     EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(w->model().undoPosition(Part::Slide), 3150000);
-    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(focus(), bar(Part::Slide));
     computeReadings(*w);
     EXPECT_NEAR(reading(10), 3.141592, 1e-5);
 }
@@ -107,7 +113,7 @@ TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
     for (int i = 1; i <= 17; ++i) {
         computeReadings(*w);
         type(QString("1.%1").arg(i + 10));
-        w->onCommand(cmd::EditBoxCursorMove);
+        w->editBox().moveCursor();
     }
     EXPECT_EQ(w->settings().history[0], "1.27");
     EXPECT_EQ(w->settings().history[15], "1.12");
@@ -125,7 +131,7 @@ TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
     const QString typed = "2.000000000000000000000000e-10";
     ASSERT_EQ(typed.size(), kEditTextMax);
     type(typed);
-    w->onCommand(cmd::EditBoxCursorMove);
+    w->editBox().moveCursor();
     EXPECT_EQ(w->settings().history[0], typed);
     EXPECT_EQ(box().itemText(8), typed);
 }
@@ -136,46 +142,50 @@ TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
     computeReadings(*w);
     for (const char* typed : {"-2", "abc", " 2.5", ""}) {
         type(typed);
-        w->onCommand(cmd::EditBoxCursorMove);
+        w->editBox().moveCursor();
         EXPECT_EQ(w->model().cursorPosition(), 3150000) << typed;
         EXPECT_EQ(box().count(), kListSize) << typed;
         EXPECT_EQ(undoItem(*w), -1) << typed;
-        EXPECT_EQ(focus(), w->bar(1)) << typed;
-        w->editBox()->setFocus();
+        EXPECT_EQ(focus(), bar(Part::Cursor)) << typed;
+        box().setFocus();
     }
 }
 
 TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
 {
+    using Move = void (EditBoxController::*)();
     struct Case {
         int item;
         int32_t slide;
         bool withValue;
-        int command;
-        int bar;
+        Move move;
+        const char* name;
+        Part bar;
     } cases[] = {
-        {5, calc::kHome, true, cmd::EditBoxSlideMove, 0},     // K under the hairline does not follow the slide
-        {1, calc::kHome, true, cmd::EditBoxCursorMove, 1},    // K at the left index is not under the hairline
-        {1, calc::kHome, true, cmd::ZeroRoundCursorMove, 1},
-        {5, calc::kHome, true, cmd::ZeroRoundSlideMove, 0},
+        // K under the hairline does not follow the slide
+        {5, calc::kHome, true, &EditBoxController::moveSlide, "slide move", Part::Slide},
+        // K at the left index is not under the hairline
+        {1, calc::kHome, true, &EditBoxController::moveCursor, "cursor move", Part::Cursor},
+        {1, calc::kHome, true, &EditBoxController::zeroRoundCursor, "0 round cursor", Part::Cursor},
+        {5, calc::kHome, true, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide},
         // No reading: at its limit the left index shows dashes yet keeps the focus.
-        {3, calc::kLeftIndexLimit, false, cmd::EditBoxSlideMove, 0},
-        {3, calc::kLeftIndexLimit, false, cmd::ZeroRoundSlideMove, 0},
+        {3, calc::kLeftIndexLimit, false, &EditBoxController::moveSlide, "slide move", Part::Slide},
+        {3, calc::kLeftIndexLimit, false, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide},
     };
     for (const Case& c : cases) {
-        w->place(Part::Slide, c.slide);
+        w->model().setPosition(Part::Slide, c.slide);
         w->model().setFocusedItem(c.item);
         ASSERT_EQ(w->model().focusedItem(), c.item);
         ASSERT_EQ(w->model().focusedHasReading(), c.withValue) << c.item;
         computeReadings(*w);
         type("2.5");
-        w->editBox()->setFocus();
-        w->onCommand(c.command);
-        EXPECT_EQ(w->model().slidePosition(), c.slide) << c.item << " " << c.command;
-        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << c.command;
-        EXPECT_EQ(box().count(), kListSize) << c.item << " " << c.command;
-        EXPECT_EQ(undoItem(*w), -1) << c.item << " " << c.command;
-        EXPECT_EQ(focus(), w->bar(c.bar)) << c.item << " " << c.command;
+        box().setFocus();
+        (w->editBox().*c.move)();
+        EXPECT_EQ(w->model().slidePosition(), c.slide) << c.item << " " << c.name;
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << c.name;
+        EXPECT_EQ(box().count(), kListSize) << c.item << " " << c.name;
+        EXPECT_EQ(undoItem(*w), -1) << c.item << " " << c.name;
+        EXPECT_EQ(focus(), bar(c.bar)) << c.item << " " << c.name;
     }
 }
 
@@ -199,47 +209,47 @@ TEST_F(EditBoxTest, CopyPutsTheCopyFormatIntoTheEditBox)
     };
     for (const Case& c : cases) {
         w->model().setFace(c.face);
-        w->onCommand(c.language == Language::Japanese ? cmd::Japanese : cmd::English);
+        w->languages().setLanguage(c.language);
         w->model().setFocusedItem(c.item);
-        w->place(Part::Cursor, c.cursor);
+        w->model().setPosition(Part::Cursor, c.cursor);
         ASSERT_DOUBLE_EQ(w->model().focusedReading(), c.value) << c.item;
-        w->onCommand(cmd::EditBoxCopy);
+        w->editBox().copy();
         EXPECT_EQ(box().currentText(), c.text);
         EXPECT_EQ(w->settings().history[0], c.text);
-        EXPECT_EQ(w->statusText(), QString::fromUtf8(c.status));
+        EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c.status));
     }
     EXPECT_EQ(box().count(), kListSize + 3);
 
     // D at the left index, its limit reached: dashes, nothing to copy.
-    w->writeStatus("before");
-    w->place(Part::Slide, calc::kLeftIndexLimit);
+    w->statusLine().showMessage("before");
+    w->model().setPosition(Part::Slide, calc::kLeftIndexLimit);
     w->model().setFocusedItem(3);
     ASSERT_FALSE(w->model().focusedHasReading());
-    w->onCommand(cmd::EditBoxCopy);
+    w->editBox().copy();
     EXPECT_EQ(box().count(), kListSize + 3);
-    EXPECT_EQ(w->statusText(), "before");
+    EXPECT_EQ(w->statusLine().text(), "before");
 }
 
 TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
 {
     w->model().setFocusedItem(11);
-    w->moveToValue(2.34567, Part::Cursor, true);
-    w->clearStatus();
+    w->rule().moveToValue(2.34567, Part::Cursor);
+    w->statusLine().clearMessage();
     computeReadings(*w);
     ASSERT_EQ(calc::format(reading(11), 0), "2.34567");
     for (const char* expected : {"2.34560", "2.34500", "2.34000"}) {
-        w->onCommand(cmd::ZeroRoundCursorMove);
-        EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-        EXPECT_EQ(focus(), w->bar(1));
+        w->editBox().zeroRoundCursor();
+        EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
+        EXPECT_EQ(focus(), bar(Part::Cursor));
         computeReadings(*w);
         EXPECT_EQ(calc::format(reading(11), 0), expected);
     }
     EXPECT_EQ(w->model().slidePosition(), 3150000);
 
     w->model().setFocusedItem(10);  // C follows the slide
-    w->onCommand(cmd::ZeroRoundSlideMove);
+    w->editBox().zeroRoundSlide();
     EXPECT_EQ(undoItem(*w), 0);
-    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(focus(), bar(Part::Slide));
     computeReadings(*w);
     EXPECT_EQ(calc::format(reading(10), 0), "2.30000");
 }
@@ -269,14 +279,14 @@ TEST_F(EditBoxTest, TabAndShiftTabWrapByTheSlidePositionAndConversion)
         {102, 0, 12, 10, 10},
     };
     for (const Case& c : cases) {
-        w->setConversionMode(c.unit);
+        w->model().setConversion(c.unit);
         w->model().setPosition(Part::Slide, calc::kHome + c.slideFromHome);
         w->model().setFocusedItem(c.from);
         ASSERT_EQ(w->model().focusedItem(), c.from) << c.unit << " " << c.slideFromHome;
-        w->onCommand(cmd::NextItem);
+        w->rule().nextItem();
         EXPECT_EQ(w->model().focusedItem(), c.next) << c.unit << " " << c.slideFromHome << " " << c.from;
         w->model().setFocusedItem(c.from);
-        w->onCommand(cmd::PreviousItem);
+        w->rule().previousItem();
         EXPECT_EQ(w->model().focusedItem(), c.previous) << c.unit << " " << c.slideFromHome << " " << c.from;
     }
 }
@@ -290,12 +300,12 @@ TEST_F(EditBoxTest, AcceleratorsActFromTheEditBoxOtherKeysEditIt)
     QTest::keyClick(edit, Qt::Key_7);
     EXPECT_EQ(edit->text(), "7");
     QTest::keyClick(edit, Qt::Key_S);  // S: focus to the slide bar
-    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(focus(), bar(Part::Slide));
     EXPECT_EQ(edit->text(), "7");
 
     for (const QString& text : {QString(), QString("2.5")}) {
         w->model().setPosition(Part::Slide, 1000000);
-        w->editBox()->setFocus();
+        box().setFocus();
         type(text);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: no change
         QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);   // Exit, not Cut

@@ -1,11 +1,15 @@
 // Window width, place, always on top and the caption tooltip, through a real window.
 
-#include "calc/commands.h"
 #include "model/settings.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/rule_controller.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,43 +24,35 @@ namespace {
 using testsupport::makeWindow;
 using testsupport::showWindow;
 using testsupport::shownWindow;
-
-QToolButton* homeButton(MainWindow& w, const char* name)
-{
-    for (QToolButton* b : w.clientArea()->findChildren<QToolButton*>())
-        if (b->accessibleName() == name)
-            return b;
-    return nullptr;
-}
 }  // namespace
 
 TEST(Geometry, WideningMovesWhatFollowsTheWidth)
 {
     auto w = shownWindow();
-    const QRect editBox = w->editBox()->geometry();
-    const QRect reverse = homeButton(*w, "Reverse slide")->geometry();
+    const QRect editBox = w->editBox().editBox()->geometry();
+    const QRect reverse = w->bars().reverseButton()->geometry();
     w->resize(1080, w->height());
     QApplication::processEvents();
     EXPECT_EQ(w->clientArea()->width(), 1080);
     EXPECT_EQ(w->settings().extraWidth, 455);
-    EXPECT_EQ(w->bar(0)->geometry(), QRect(160, 186, 370 + 455, 29));
-    EXPECT_EQ(w->bar(1)->geometry(), QRect(160, 223, 370 + 455, 29));
-    EXPECT_EQ(homeButton(*w, "Slide home")->geometry(), QRect(545 + 455, 186, 60, 29));
-    EXPECT_EQ(homeButton(*w, "Cursor home")->geometry(), QRect(545 + 455, 223, 60, 29));
-    EXPECT_EQ(w->faceRect(), QRect(QPoint(0, 39), QPoint(1079, 174)));
-    EXPECT_EQ(w->editBox()->geometry(), editBox);
-    EXPECT_EQ(homeButton(*w, "Reverse slide")->geometry(), reverse);
+    EXPECT_EQ(w->bars().bar(Part::Slide)->geometry(), QRect(160, 186, 370 + 455, 29));
+    EXPECT_EQ(w->bars().bar(Part::Cursor)->geometry(), QRect(160, 223, 370 + 455, 29));
+    EXPECT_EQ(w->bars().homeButton(Part::Slide)->geometry(), QRect(545 + 455, 186, 60, 29));
+    EXPECT_EQ(w->bars().homeButton(Part::Cursor)->geometry(), QRect(545 + 455, 223, 60, 29));
+    EXPECT_EQ(w->clientArea()->faceRect(), QRect(QPoint(0, 39), QPoint(1079, 174)));
+    EXPECT_EQ(w->editBox().editBox()->geometry(), editBox);
+    EXPECT_EQ(w->bars().reverseButton()->geometry(), reverse);
     EXPECT_EQ(w->clientArea()->height(), 290) << "the height never changes";
 }
 
 TEST(Geometry, WideningKeepsTheKeyboardFocus)
 {
     auto w = shownWindow();
-    w->bar(0)->setFocus();
+    w->bars().bar(Part::Slide)->setFocus();
     w->resize(1080, w->height());
     QApplication::processEvents();
     w->clientArea()->repaint();
-    EXPECT_TRUE(w->bar(0)->hasFocus()) << "the focus goes to the cursor bar only at the first paint";
+    EXPECT_TRUE(w->bars().bar(Part::Slide)->hasFocus()) << "the focus goes to the cursor bar only when first shown";
 }
 
 TEST(Geometry, WidthStaysBetweenTheLimits)
@@ -93,10 +89,10 @@ TEST(Geometry, PlaceIsKeptCurrent)
 TEST(Geometry, AlwaysOnTopToggles)
 {
     auto w = shownWindow();
-    w->onCommand(cmd::AlwaysOnTop);
+    w->actions().alwaysOnTop->trigger();
     EXPECT_TRUE(w->settings().alwaysOnTop);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    w->onCommand(cmd::AlwaysOnTop);
+    w->actions().alwaysOnTop->trigger();
     EXPECT_FALSE(w->settings().alwaysOnTop);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -119,22 +115,20 @@ TEST(Geometry, CaptionTooltipTextsPerFace)
     for (const Case& c : cases) {
         w->model().setFace(c.face);
         w->model().setNumbering(c.numbering);
-        w->chooseCaptionTips();
         for (int row = 0; row < 8; ++row)
-            EXPECT_EQ(w->captionTipText(row), c.rows[row])
+            EXPECT_EQ(w->clientArea()->captionTipText(row), c.rows[row])
                 << int(c.face) << "/" << int(c.numbering) << " row " << row;
     }
-    // reversing the slide refreshes the tools through the composition
+    // reversing the slide turns the tips over with it
     w->model().setFace(Face::Front);
     w->model().setNumbering(Black);
-    w->onCommand(cmd::ReverseSlide);
-    EXPECT_EQ(w->captionTipText(5), "SI=asin(1/nD)");
-    // every composition chooses them for the face it draws
+    w->rule().reverseSlide();
+    EXPECT_EQ(w->clientArea()->captionTipText(5), "SI=asin(1/nD)");
+    // the tips follow the face the model shows
     w->model().setFace(Face::EndForEnd);
     w->model().setNumbering(Red);
-    w->recomposeFace();
-    EXPECT_EQ(w->captionTipText(0), "K=D^3");
-    EXPECT_EQ(w->captionTipText(2), "S=acos(nD/10)");
+    EXPECT_EQ(w->clientArea()->captionTipText(0), "K=D^3");
+    EXPECT_EQ(w->clientArea()->captionTipText(2), "S=acos(nD/10)");
 }
 
 // A place left from a screen that is gone opens on the primary screen; one on a screen stays.

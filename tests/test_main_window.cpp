@@ -1,14 +1,21 @@
 // Construction of the main window on the offscreen platform.
 
-#include "calc/commands.h"
-#include "model/settings.h"
 #include "app/settings_store.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
+#include "model/settings.h"
 #include "platform/keys.h"
 #include "platform/profile.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,22 +49,22 @@ TEST(MainWindow, ClientAreaIsBaseWidthPlusExtraBy290)
     EXPECT_EQ(w->clientArea()->width(), 880);
     EXPECT_EQ(w->clientArea()->height(), 290);
     EXPECT_EQ(w->pos(), QPoint(20, 20));
-    EXPECT_EQ(w->statusText(), "text");
+    EXPECT_EQ(w->statusLine().text(), "text");
     EXPECT_EQ(testsupport::undoItem(*w), -1);
-    EXPECT_EQ(w->paintState().mask, 7);
-    EXPECT_EQ(w->canvas().size(), QSize(2501, 136));
+    EXPECT_EQ(w->clientArea()->nextRepaint(), painting::kRepaintAll);
+    EXPECT_EQ(w->clientArea()->canvas().size(), QSize(2501, 136));
 }
 
 TEST(MainWindow, BarsHiddenUntilFirstPaintThenCursorBarHasFocus)
 {
     auto w = makeWindow();
-    EXPECT_FALSE(w->bar(0)->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->bar(1)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->bars().bar(Part::Slide)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->bars().bar(Part::Cursor)->isVisibleTo(w.get()));
     showAndPaint(*w);
-    EXPECT_TRUE(w->bar(0)->isVisible());
-    EXPECT_TRUE(w->bar(1)->isVisible());
+    EXPECT_TRUE(w->bars().bar(Part::Slide)->isVisible());
+    EXPECT_TRUE(w->bars().bar(Part::Cursor)->isVisible());
     QApplication::setActiveWindow(w.get());
-    EXPECT_EQ(QApplication::focusWidget(), w->bar(1));
+    EXPECT_EQ(QApplication::focusWidget(), w->bars().bar(Part::Cursor));
 }
 
 TEST(MainWindow, BarThumbsFollowThePositions)
@@ -70,12 +77,12 @@ TEST(MainWindow, BarThumbsFollowThePositions)
         s.rule.slidePosition = c.slide;
         s.rule.cursorPosition = c.cursor;
         auto w = makeWindow(s);
-        EXPECT_EQ(w->bar(0)->minimum(), -300000);
-        EXPECT_EQ(w->bar(0)->maximum(), 6600000);
-        EXPECT_EQ(w->bar(0)->sliderPosition(), c.slideThumb);
-        EXPECT_EQ(w->bar(1)->sliderPosition(), c.cursor);
-        EXPECT_EQ(w->paintState().paintedSlidePos, c.slide);
-        EXPECT_EQ(w->paintState().paintedCursorPos, c.cursor);
+        EXPECT_EQ(w->bars().bar(Part::Slide)->minimum(), -300000);
+        EXPECT_EQ(w->bars().bar(Part::Slide)->maximum(), 6600000);
+        EXPECT_EQ(w->bars().bar(Part::Slide)->sliderPosition(), c.slideThumb);
+        EXPECT_EQ(w->bars().bar(Part::Cursor)->sliderPosition(), c.cursor);
+        EXPECT_EQ(w->clientArea()->paintState().paintedSlidePos, c.slide);
+        EXPECT_EQ(w->clientArea()->paintState().paintedCursorPos, c.cursor);
     }
 }
 
@@ -84,7 +91,7 @@ TEST(MainWindow, EditBoxListsConstantsThenHistory)
     Settings s;
     s.history[0] = "42.5";
     auto w = makeWindow(s);
-    QComboBox* box = w->editBox();
+    QComboBox* box = w->editBox().editBox();
     ASSERT_EQ(box->count(), 24);
     EXPECT_EQ(box->itemText(0), "2.718282=e");
     EXPECT_EQ(box->itemText(7), "3.3333333=10/3");
@@ -111,12 +118,13 @@ TEST(MainWindow, RestoredConversionFocusesItem10)
 }
 
 namespace {
-std::vector<int> toolbarCommands(QToolBar* toolbar)
+// The toolbar's actions in order, nullptr for a separator.
+std::vector<QAction*> toolbarActions(QToolBar* toolbar)
 {
-    std::vector<int> commands;
+    std::vector<QAction*> actions;
     for (QAction* action : toolbar->actions())
-        commands.push_back(action->isSeparator() ? 0 : action->data().toInt());
-    return commands;
+        actions.push_back(action->isSeparator() ? nullptr : action);
+    return actions;
 }
 
 QStringList popupTitles(QMenuBar* bar)
@@ -132,24 +140,31 @@ TEST(MainWindow, ToolbarsAndMenuBarFollowTheLanguage)
 {
     struct Case {
         Language language;
-        std::vector<int> numbering, edit, mode;
         QStringList popups;
         QString title;
         QString unitPopup;
+        QString copyTip;
     } cases[] = {
-        {Language::English, {32794, 32795}, {32781, 32782, 32783, 0, 32784, 32785, 32786, 0, 32787, 32788, 0, 32780},
-         {32779, 0, 32791, 32792, 32793},
-         {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"}, "Kestrin for Windows", "Change &Unit"},
-        {Language::Japanese, {116, 117}, {601, 602, 603, 0, 611, 612, 613, 0, 621, 622, 0, 631}, {135, 0, 131, 132, 133},
-         {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"}, "", "単位変換(&U)"},
+        {Language::English, {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"}, "Kestrin for Windows",
+         "Change &Unit", "Clipboard: Copy"},
+        {Language::Japanese, {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"}, "", "単位変換(&U)",
+         "クリップボード: コピー"},
     };
     for (const Case& c : cases) {
         Settings s;
         s.language = c.language;
         auto w = makeWindow(s);
-        EXPECT_EQ(toolbarCommands(w->numberingToolbar()), c.numbering);
-        EXPECT_EQ(toolbarCommands(w->editToolbar()), c.edit);
-        EXPECT_EQ(toolbarCommands(w->modeToolbar()), c.mode);
+        const Actions& a = w->actions();
+        EXPECT_EQ(toolbarActions(w->menus().numberingToolbar()),
+                  (std::vector<QAction*>{a.blackNumbering, a.redNumbering}));
+        EXPECT_EQ(toolbarActions(w->menus().editToolbar()),
+                  (std::vector<QAction*>{a.copy, a.slidePaste, a.cursorPaste, nullptr, a.editBoxCopy,
+                                         a.editBoxSlideMove, a.editBoxCursorMove, nullptr, a.zeroRoundSlideMove,
+                                         a.zeroRoundCursorMove, nullptr, a.undo}));
+        EXPECT_EQ(toolbarActions(w->menus().modeToolbar()),
+                  (std::vector<QAction*>{a.numberLock, nullptr, a.rightClickDouble, a.rightClickFast,
+                                         a.rightClickReverse}));
+        EXPECT_EQ(a.copy->toolTip(), c.copyTip);
         EXPECT_EQ(popupTitles(w->menuBar()), c.popups);
         if (!c.title.isEmpty())
             EXPECT_EQ(w->windowTitle(), c.title);
@@ -164,37 +179,44 @@ TEST(MainWindow, ToolbarsAndMenuBarFollowTheLanguage)
 TEST(MainWindow, LanguageSwitchAndMemoryTexts)
 {
     auto w = makeWindow();
-    w->onCommand(cmd::Japanese);
+    const Actions& a = w->actions();
+    // The texts change when the posted LanguageChange arrives.
+    const auto switchTo = [&](Language language) {
+        w->languages().setLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    switchTo(Language::Japanese);
     EXPECT_EQ(w->language(), Language::Japanese);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "動作(&D)");
-    EXPECT_EQ(toolbarCommands(w->numberingToolbar()), (std::vector<int>{116, 117}));
-    w->onCommand(cmd::English);
+    EXPECT_EQ(toolbarActions(w->menus().numberingToolbar()),
+              (std::vector<QAction*>{a.blackNumbering, a.redNumbering}));
+    EXPECT_EQ(a.blackNumbering->text(), "&0-90");
+    EXPECT_EQ(a.redNumbering->text(), "&90-0");
+    switchTo(Language::English);
     EXPECT_EQ(w->language(), Language::English);
     EXPECT_EQ(w->menuBar()->actions()[0]->text(), "&Operation");
+    EXPECT_EQ(a.blackNumbering->text(), "&90-0");
+    EXPECT_EQ(a.redNumbering->text(), "&0-90");
     QMenu* memory = w->menuBar()->actions()[3]->menu();
-    EXPECT_EQ(memory->actions()[0]->text(), "&1 <C:D=1.00000:||>\tShift+1");
+    EXPECT_EQ(memory->actions()[0]->text(), "&1 <C:D=1.00000:||>");
+    EXPECT_EQ(memory->actions()[0]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_1));
     EXPECT_EQ(memory->actions().last()->text(), "&Set");
 }
 
 TEST(MainWindow, CommandStatesFollowTheSettings)
 {
     auto w = makeWindow();
-    auto actionOf = [&](int command) {
-        for (QAction* a : w->modeToolbar()->actions() + w->editToolbar()->actions())
-            if (a->data().toInt() == command)
-                return a;
-        return static_cast<QAction*>(nullptr);
-    };
-    EXPECT_FALSE(actionOf(32780)->isEnabled()) << "no undo point yet";
-    EXPECT_TRUE(actionOf(32779)->isChecked());
-    w->onCommand(cmd::NumberLockE);
-    EXPECT_FALSE(actionOf(32779)->isChecked());
-    EXPECT_TRUE(actionOf(32792)->isChecked());
-    w->onCommand(cmd::RightClickDouble);  // Japanese twin of Double
-    EXPECT_TRUE(actionOf(32791)->isChecked());
-    EXPECT_FALSE(actionOf(32792)->isChecked());
-    w->onCommand(cmd::Initialization);
-    EXPECT_TRUE(actionOf(32780)->isEnabled());
+    const Actions& a = w->actions();
+    EXPECT_FALSE(a.undo->isEnabled()) << "no undo point yet";
+    EXPECT_TRUE(a.numberLock->isChecked());
+    a.numberLock->trigger();
+    EXPECT_FALSE(a.numberLock->isChecked());
+    EXPECT_TRUE(a.rightClickFast->isChecked());
+    w->bars().setRightClick(RightClickMode::Double);
+    EXPECT_TRUE(a.rightClickDouble->isChecked());
+    EXPECT_FALSE(a.rightClickFast->isChecked());
+    w->rule().initialize();
+    EXPECT_TRUE(a.undo->isEnabled());
 }
 
 TEST(MainWindow, ShiftCloseResetsTheRule)
@@ -257,9 +279,9 @@ TEST(MainWindow, HostileStoredValuesStillShowTheRule)
         showAndPaint(*w);
         EXPECT_GE(w->clientArea()->width(), 625);
         EXPECT_LE(w->clientArea()->width(), 2000);
-        w->onScroll(0, ScrollCode::LineRight);
-        w->onScroll(1, ScrollCode::PageLeft);
-        w->onCommand(cmd::NextItem);
+        w->bars().scroll(Part::Slide, calc::ScrollCode::LineRight);
+        w->bars().scroll(Part::Cursor, calc::ScrollCode::PageLeft);
+        w->rule().nextItem();
         w->clientArea()->repaint();
         for (int32_t p : {w->model().slidePosition(), w->model().cursorPosition()}) {
             EXPECT_GE(p, -90000);

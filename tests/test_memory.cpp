@@ -1,12 +1,16 @@
 // Setting and reading the ten slide memories through a real window.
 
-#include "calc/commands.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
 #include "model/settings.h"
-#include "ui/resources.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -30,12 +34,23 @@ SlideMemory memory(int32_t position, int flags)
     return {position, static_cast<Face>(flags & 3), flags & 4 ? AngleNumbering::Red : AngleNumbering::Black};
 }
 
+bool inMenus(const QWidget* menus, const QAction* wanted)
+{
+    for (const QAction* action : menus->actions())
+        if (action == wanted || (action->menu() && inMenus(action->menu(), wanted)))
+            return true;
+    return false;
+}
+
 struct MemoryTest : testing::Test {
-    QString itemText(int command) const
+    // The entry's text as the menu bar shows it.
+    QString itemText(const QAction* action) const
     {
-        const QAction* action = resources::findAction(window->menuBar(), command);
-        return action ? action->text() : QString("(missing)");
+        return inMenus(window->menuBar(), action) ? action->text() : QString("(missing)");
     }
+    QString readText(int slot) const { return itemText(window->actions().readMemory[slot - 1]); }
+    QString setText(int slot) const { return itemText(window->actions().setMemory[slot - 1]); }
+    QKeySequence readKey(int slot) const { return window->actions().readMemory[slot - 1]->shortcut(); }
     std::unique_ptr<MainWindow> window;
 };
 }  // namespace
@@ -55,12 +70,13 @@ TEST_F(MemoryTest, SetStoresTheSlideAndWritesItsMenuTexts)
         s.rule.slidePosition = 1896489;
         s.rule.cursorPosition = 1000000;
         window = makeWindow(s);
-        window->onCommand(cmd::SetMemory1 + 2);
+        window->actions().setMemory[2]->trigger();
         EXPECT_EQ(window->model().memory(3), memory(1896489, 0));
-        EXPECT_EQ(itemText(503), "&3 <C:D=1.58114:}}>\tShift+3");
-        EXPECT_EQ(itemText(523), "Set &3");
-        EXPECT_EQ(window->statusText(), QString::fromUtf16(c.status));
-        EXPECT_EQ(window->statusMessageFlag(), 1);
+        EXPECT_EQ(readText(3), "&3 <C:D=1.58114:}}>");
+        EXPECT_EQ(readKey(3), QKeySequence(Qt::SHIFT | Qt::Key_3));
+        EXPECT_EQ(setText(3), "Set &3");
+        EXPECT_EQ(window->statusLine().text(), QString::fromUtf16(c.status));
+        EXPECT_TRUE(window->statusLine().hasMessage());
         EXPECT_EQ(window->model().memory(4), SlideMemory{}) << "other slots stay";
     }
 }
@@ -78,10 +94,11 @@ TEST_F(MemoryTest, SetKeepsFaceAndNumbering)
         window->model().setFace(static_cast<Face>(c.slideRev));
         window->model().setNumbering(static_cast<AngleNumbering>(c.sinNum));
         window->model().setPosition(Part::Slide, 4000000);
-        window->onCommand(cmd::SetMemory1);
+        window->actions().setMemory[0]->trigger();
         EXPECT_EQ(window->model().memory(1), memory(4000000, c.faceFlags));
-        EXPECT_TRUE(itemText(501).startsWith(QString("&1 ") + c.face)) << itemText(501).toStdString();
-        EXPECT_TRUE(itemText(501).endsWith(":{{>\tShift+1"));
+        EXPECT_TRUE(readText(1).startsWith(QString("&1 ") + c.face)) << readText(1).toStdString();
+        EXPECT_TRUE(readText(1).endsWith(":{{>")) << readText(1).toStdString();
+        EXPECT_EQ(readKey(1), QKeySequence(Qt::SHIFT | Qt::Key_1));
     }
 }
 
@@ -89,10 +106,11 @@ TEST_F(MemoryTest, TenthSlotIsShownAsZero)
 {
     window = makeWindow();
     window->model().setPosition(Part::Slide, 3150000);
-    window->onCommand(cmd::SetMemory10);
-    EXPECT_EQ(itemText(510), "&0 <C:D=1.00000:||>\tShift+0");
-    EXPECT_EQ(itemText(530), "Set &0");
-    EXPECT_EQ(window->statusText(), "Saved the position of SLIDE. <Memory 10>");
+    window->actions().setMemory[9]->trigger();
+    EXPECT_EQ(readText(10), "&0 <C:D=1.00000:||>");
+    EXPECT_EQ(readKey(10), QKeySequence(Qt::SHIFT | Qt::Key_0));
+    EXPECT_EQ(setText(10), "Set &0");
+    EXPECT_EQ(window->statusLine().text(), "Saved the position of SLIDE. <Memory 10>");
 }
 
 TEST_F(MemoryTest, ReadTurnsTheSlideAndUndoRestoresOnlyThePosition)
@@ -101,25 +119,27 @@ TEST_F(MemoryTest, ReadTurnsTheSlideAndUndoRestoresOnlyThePosition)
     s.rule.memories[1] = memory(4000000, 5);  // back face, red numbering
     s.rule.cursorPosition = 1234567;
     window = makeWindow(s);
-    window->onCommand(cmd::ConvertInchMm);  // inch to mm moves the slide and starts a conversion
+    ASSERT_TRUE(testsupport::showWindow(*window));  // the face paints where the slide went
+    window->actions().conversions[3]->trigger();  // inch to mm moves the slide and starts a conversion
     ASSERT_NE(window->model().conversionCode(), 0);
     const int32_t before = window->model().slidePosition();
 
-    window->onCommand(cmd::ReadMemory1 + 1);
+    window->actions().readMemory[1]->trigger();
+    window->clientArea()->repaint();
     EXPECT_EQ(window->model().slidePosition(), 4000000);
-    EXPECT_EQ(window->paintState().paintedSlidePos, 4000000);
-    EXPECT_EQ(window->bar(0)->sliderPosition(), 6300000 - 4000000);
+    EXPECT_EQ(window->clientArea()->paintState().paintedSlidePos, 4000000);
+    EXPECT_EQ(window->bars().bar(Part::Slide)->sliderPosition(), 6300000 - 4000000);
     EXPECT_EQ(window->model().slideRev(), 1);
     EXPECT_EQ(window->model().sinNum(), 1);
     EXPECT_EQ(window->model().cursorPosition(), 1234567);
-    EXPECT_EQ(window->bar(1)->sliderPosition(), 1234567);
+    EXPECT_EQ(window->bars().bar(Part::Cursor)->sliderPosition(), 1234567);
     EXPECT_EQ(window->model().conversionCode(), 0);
-    EXPECT_EQ(window->statusText(), "Loaded the position of SLIDE. <Memory 2>");
-    EXPECT_TRUE(itemText(502).startsWith("&2 <SI:D="));
+    EXPECT_EQ(window->statusLine().text(), "Loaded the position of SLIDE. <Memory 2>");
+    EXPECT_TRUE(readText(2).startsWith("&2 <SI:D="));
 
-    window->onCommand(cmd::UndoE);  // Undo
+    window->rule().undo();
     EXPECT_EQ(window->model().slidePosition(), before);
-    EXPECT_EQ(window->bar(0)->sliderPosition(), 6300000 - before);
+    EXPECT_EQ(window->bars().bar(Part::Slide)->sliderPosition(), 6300000 - before);
     EXPECT_EQ(window->model().slideRev(), 1);
     EXPECT_EQ(window->model().sinNum(), 1);
 }
@@ -129,8 +149,8 @@ TEST_F(MemoryTest, ReadInJapanese)
     Settings s;
     s.language = Language::Japanese;
     window = makeWindow(s);
-    window->onCommand(cmd::ReadMemory10);
+    window->actions().readMemory[9]->trigger();
     EXPECT_EQ(window->model().slidePosition(), 3150000);
     EXPECT_EQ(window->model().slideRev(), 0);
-    EXPECT_EQ(window->statusText(), QString::fromUtf16(u"渇尺 の位置をロードしました。<メモリ 10>"));
+    EXPECT_EQ(window->statusLine().text(), QString::fromUtf16(u"渇尺 の位置をロードしました。<メモリ 10>"));
 }

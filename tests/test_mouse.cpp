@@ -2,6 +2,9 @@
 
 #include "model/settings.h"
 #include "calc/items.h"
+#include "controllers/mouse_controller.h"
+#include "controllers/status_line.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
@@ -25,8 +28,8 @@ struct MouseTest : testing::Test {
     }
     void doubleClick(QPoint p)
     {
-        window->OnLeftButtonDown(p);
-        window->OnLeftButtonDoubleClick(p);
+        window->mouse().leftPressed(p);
+        window->mouse().leftDoubleClicked(p);
     }
     std::unique_ptr<MainWindow> window;
     HeldKeys keys;  // released before the window goes
@@ -81,26 +84,27 @@ TEST_F(MouseTest, ClickFocusesOnlyWhatTheConversionUses)
         {1, 5, 10}, {1, 11, 11}, {1, 6, 6}, {1, 7, 7}, {1, 12, 10}, {1, 1, 10},  // inch to mm
         {102, 11, 10}, {102, 12, 12}, {102, 6, 10},                               // diameter to area
     };
+    painting::PaintState& painted = window->clientArea()->paintState();
     for (const Case& c : cases) {
-        window->setConversionMode(0);  // else a conversion may refuse D
+        window->model().setConversion(0);  // else a conversion may refuse D
         window->model().setFocusedItem(11);
-        window->setConversionMode(c.unit);
-        window->paintState().faceIntact = 0;
-        window->OnLeftButtonDown(cell(c.item));
+        window->model().setConversion(c.unit);
+        painted.faceIntact = 0;
+        window->mouse().leftPressed(cell(c.item));
         EXPECT_EQ(window->model().focusedItem(), c.focused) << "unit " << c.unit << " item " << c.item;
-        EXPECT_EQ(window->paintState().faceIntact, 1) << "a click on a cell repaints the face, taken or not";
+        EXPECT_EQ(painted.faceIntact, 1) << "a click on a cell repaints the face, taken or not";
     }
-    window->paintState().faceIntact = 0;
-    window->OnLeftButtonDown({150, 50});
-    EXPECT_EQ(window->paintState().faceIntact, 0);
+    painted.faceIntact = 0;
+    window->mouse().leftPressed({150, 50});
+    EXPECT_EQ(painted.faceIntact, 0);
 }
 
 TEST_F(MouseTest, ClickClearsAStatusMessage)
 {
-    window->writeStatus("Moved SLIDE.");
-    window->OnLeftButtonDown({150, 20});
-    EXPECT_EQ(window->statusText(), " ");
-    EXPECT_EQ(window->statusMessageFlag(), 0);
+    window->statusLine().showMessage("Moved SLIDE.");
+    window->mouse().leftPressed({150, 20});
+    EXPECT_EQ(window->statusLine().text(), " ");
+    EXPECT_FALSE(window->statusLine().hasMessage());
 }
 
 TEST_F(MouseTest, ClickOnABarEdgeRecordsItsUndoPoint)
@@ -116,7 +120,7 @@ TEST_F(MouseTest, ClickOnABarEdgeRecordsItsUndoPoint)
     window->model().setPosition(Part::Cursor, 2000000);
     for (const Case& c : cases) {
         window->model().forgetUndoPoint();
-        window->OnLeftButtonDown(c.p);
+        window->mouse().leftPressed(c.p);
         EXPECT_EQ(testsupport::undoItem(*window), c.undoItem) << c.p.x() << "," << c.p.y();
     }
     EXPECT_EQ(window->model().undoPosition(Part::Slide), 1000000);
@@ -140,10 +144,10 @@ TEST_F(MouseTest, DoubleClickCopiesOnlyTheCellClickedWhenItHasAValue)
     };
     for (const Case& c : nothingCopied) {
         clipboard->setText("untouched");
-        window->setConversionMode(c.unit);
+        window->model().setConversion(c.unit);
         doubleClick(cell(c.item));
         EXPECT_EQ(clipboard->text(), "untouched") << "unit " << c.unit << " item " << c.item;
-        EXPECT_EQ(window->statusMessageFlag(), 0);
+        EXPECT_FALSE(window->statusLine().hasMessage());
     }
 }
 
@@ -153,7 +157,7 @@ TEST_F(MouseTest, DoubleClickCopiesTheFocusedCell)
     QApplication::clipboard()->setText("untouched");
     doubleClick(cell(11));
     EXPECT_EQ(QApplication::clipboard()->text(), "3.16228");
-    EXPECT_EQ(window->statusText(), "Copied \"3.16228\" in the Clipboard.");
+    EXPECT_EQ(window->statusLine().text(), "Copied \"3.16228\" in the Clipboard.");
 }
 
 TEST_F(MouseTest, CursorLabelLineByKeys)
@@ -177,17 +181,17 @@ TEST_F(MouseTest, CursorLabelLineByKeys)
     for (const Case& c : cases) {
         keys.hold(c.ctrl, c.shift, c.right);
         for (QPoint p : {QPoint(12, 229), QPoint(112, 249), QPoint(60, 240)}) {
-            window->clearStatus();
-            window->OnLeftButtonDoubleClick(p);
-            EXPECT_TRUE(QRegularExpression(c.pattern).match(window->statusText()).hasMatch())
-                << window->statusText().toStdString() << " keys " << c.ctrl << c.shift << c.right;
-            EXPECT_EQ(window->statusMessageFlag(), 1);
+            window->statusLine().clearMessage();
+            window->mouse().leftDoubleClicked(p);
+            EXPECT_TRUE(QRegularExpression(c.pattern).match(window->statusLine().text()).hasMatch())
+                << window->statusLine().text().toStdString() << " keys " << c.ctrl << c.shift << c.right;
+            EXPECT_TRUE(window->statusLine().hasMessage());
         }
     }
     keys.hold(false, true, false);
     for (QPoint p : {QPoint(11, 240), QPoint(113, 240), QPoint(60, 228), QPoint(60, 250)}) {
-        window->clearStatus();
-        window->OnLeftButtonDoubleClick(p);
-        EXPECT_EQ(window->statusMessageFlag(), 0) << p.x() << "," << p.y();
+        window->statusLine().clearMessage();
+        window->mouse().leftDoubleClicked(p);
+        EXPECT_FALSE(window->statusLine().hasMessage()) << p.x() << "," << p.y();
     }
 }

@@ -1,16 +1,21 @@
 // A partial repaint must leave the face exactly as a full repaint of the same state would. A
 // window is driven through a long pseudo-random run of user operations, painted after each
-// one as its handlers asked, and now and then its face is compared with a full paint of the
-// same state from the background.
+// one with what the view finds changed, and now and then its face is compared with a full
+// paint of the same state from the background.
 
-#include "calc/commands.h"
 #include "model/settings.h"
 #include "calc/layout.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/mouse_controller.h"
+#include "controllers/rule_controller.h"
 #include "platform/keys.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -27,6 +32,7 @@ namespace {
 using testsupport::HeldKeys;
 using testsupport::makeWindow;
 using testsupport::showWindow;
+using calc::ScrollCode;
 
 constexpr int kTopRow = 38;
 constexpr int kBottomRow = 176;
@@ -76,7 +82,7 @@ public:
         return true;
     }
 
-    // One operation, then the paint its handler asked for. Returns what it did.
+    // One operation, then the paint the view works out for it. Returns what it did.
     std::string step()
     {
         std::string op = operate();
@@ -90,8 +96,8 @@ public:
     std::string compare()
     {
         const QImage painted = m_window->clientArea()->image().copy();
-        m_window->paintState().paintedOnce = false;
-        m_window->paintState().mask = 7;
+        m_window->clientArea()->paintState().paintedOnce = false;
+        m_window->clientArea()->paintState().mask = painting::kRepaintAll;
         m_window->clientArea()->repaint();
         return firstDifference(painted, m_window->clientArea()->image(), m_window->clientArea()->imageScale());
     }
@@ -106,13 +112,13 @@ private:
                                                 ScrollCode::RightEnd};
         static const char* const kCodeNames[] = {"LineLeft", "LineRight", "PageLeft", "PageRight",
                                                  "ThumbTrack", "LeftEnd", "RightEnd"};
-        static constexpr int kConversions[] = {201, 202, 203, 301, 302, 303, 304, 311, 315, 321,
-                                               322, 331, 332, 341, 351, 352, 361, 362, 371};
+        static constexpr int kConversionCodes[kConversionCount] = {201, 202, 203, 301, 302, 303, 304, 311, 315, 321,
+                                                                   322, 331, 332, 341, 351, 352, 361, 362, 371};
         MainWindow& w = *m_window;
         const int choice = pick(100);
         if (choice < 55) {
             // Bar steps come in runs, as a held key or a drag brings them.
-            const int bar = pick(2);
+            const Part part = static_cast<Part>(pick(2));
             const int codeIndex = pick(7);
             const ScrollCode code = kCodes[codeIndex];
             const bool ctrl = pick(6) == 0, shift = pick(5) == 0, right = pick(6) == 0;
@@ -120,34 +126,37 @@ private:
             const int repeats = codeIndex < 4 ? 1 + pick(4) : 1;
             for (int i = 0; i < repeats; ++i) {
                 if (code == ScrollCode::ThumbTrack) {
-                    QScrollBar* scrollBar = w.bar(bar);
+                    QScrollBar* scrollBar = w.bars().bar(part);
                     const QSignalBlocker block(scrollBar);
                     const int span = scrollBar->maximum() - scrollBar->minimum();
                     const int near = scrollBar->sliderPosition() + pick(2001) - 1000;
                     scrollBar->setSliderPosition(pick(3) == 0 ? scrollBar->minimum() + pick(span + 1) : near);
                 }
-                w.onScroll(bar, code);
+                w.bars().scroll(part, code);
                 if (i + 1 < repeats)
                     w.clientArea()->repaint();
             }
             m_keys.hold(false, false, false);
-            return std::string(bar == 0 ? "slide " : "cursor ") + kCodeNames[codeIndex] + " x" +
+            return std::string(part == Part::Slide ? "slide " : "cursor ") + kCodeNames[codeIndex] + " x" +
                    std::to_string(repeats) + (ctrl ? " ctrl" : "") + (shift ? " shift" : "") +
-                   (right ? " right" : "") + (w.settings().numberLock ? " locked" : "");
+                   (right ? " right" : "") + (w.bars().numberLock() ? " locked" : "");
         }
         if (choice < 60) {
-            w.onCommand(cmd::NumberLock);
+            w.actions().numberLock->trigger();
             return "number lock";
         }
         if (choice < 63) {
-            const int mode = cmd::RightClickDouble + pick(3);
-            w.onCommand(mode);
+            const int mode = pick(3);
+            w.bars().setRightClick(static_cast<RightClickMode>(mode));
             return "right-click mode " + std::to_string(mode);
         }
         if (choice < 70) {
-            const int command = pick(2) == 0 ? 651 : 652;
-            w.onCommand(command);
-            return command == 651 ? "next item" : "previous item";
+            const bool next = pick(2) == 0;
+            if (next)
+                w.rule().nextItem();
+            else
+                w.rule().previousItem();
+            return next ? "next item" : "previous item";
         }
         if (choice < 78) {
             // A click in a readout cell, or anywhere on the face.
@@ -155,43 +164,52 @@ private:
             QPoint point(columns[pick(3)], layout::kRowY[static_cast<std::size_t>(pick(8))] + 1 + pick(14));
             if (pick(4) == 0)
                 point = QPoint(pick(625 + m_w), 38 + pick(139));
-            w.OnLeftButtonDown(point);
+            w.mouse().leftPressed(point);
             return "click at (" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")";
         }
         if (choice < 82) {
             m_keys.hold(pick(3) == 0, false, pick(3) == 0);
-            w.onCommand(cmd::ReverseSlide);
+            w.rule().reverseSlide();
             m_keys.hold(false, false, false);
             return "reverse slide, face " + std::to_string(w.model().slideRev());
         }
         if (choice < 86) {
-            const int command = pick(3) == 0 ? 940 : 116 + pick(2);
-            w.onCommand(command);
-            return "numbering " + std::to_string(command);
+            const int numbering = pick(3) == 0 ? -1 : pick(2);
+            if (numbering < 0)
+                w.rule().toggleNumbering();
+            else
+                w.rule().setNumbering(static_cast<AngleNumbering>(numbering));
+            return numbering < 0 ? "toggle numbering" : numbering == 0 ? "black numbering" : "red numbering";
         }
         if (choice < 91) {
-            const int command = kConversions[pick(std::size(kConversions))];
-            w.onCommand(command);
-            return "conversion " + std::to_string(command);
+            const int index = pick(kConversionCount);
+            w.actions().conversions[static_cast<std::size_t>(index)]->trigger();
+            return "conversion " + std::to_string(kConversionCodes[index]);
         }
         if (choice < 93) {
-            w.onCommand(cmd::Initialization);
+            w.rule().initialize();
             return "initialization";
         }
         if (choice < 96) {
-            w.onCommand(cmd::Undo);
+            w.rule().undo();
             return "undo";
         }
         if (choice < 98) {
-            const int command = pick(2) == 0 ? 123 : 124;
+            const bool slide = pick(2) == 0;
             m_keys.hold(false, false, pick(2) == 0);
-            w.onCommand(command);
+            if (slide)
+                w.rule().slideHome();
+            else
+                w.rule().cursorHome();
             m_keys.hold(false, false, false);
-            return command == 123 ? "slide home" : "cursor home";
+            return slide ? "slide home" : "cursor home";
         }
-        const int command = pick(2) == 0 ? 621 : 622;
-        w.onCommand(command);
-        return command == 621 ? "zero-round slide move" : "zero-round cursor move";
+        const bool slide = pick(2) == 0;
+        if (slide)
+            w.editBox().zeroRoundSlide();
+        else
+            w.editBox().zeroRoundCursor();
+        return slide ? "zero-round slide move" : "zero-round cursor move";
     }
 
     std::mt19937 m_random;

@@ -4,6 +4,7 @@
 
 #include "model/settings.h"
 #include "drawing/face_colours.h"
+#include "drawing/painting.h"
 #include "ui/resources.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
@@ -42,7 +43,7 @@ struct PaintingTest : testing::Test {
         QApplication::processEvents();
         h = cxSize / 2;
     }
-    // A paint as a handler's invalidation brings it: the paint event of the client area.
+    // The paint a change in the model brings: the paint event of the client area.
     void paint()
     {
         QApplication::processEvents();
@@ -61,7 +62,7 @@ struct PaintingTest : testing::Test {
     // Client column x shows canvas column canvasX over the whole height of the band.
     testing::AssertionResult shows(int x, const Band& band, int canvasX) const
     {
-        const QImage& canvas = window->canvas();
+        const QImage& canvas = window->clientArea()->canvas();
         for (int j = 0; j < band.height; ++j) {
             if (pixel(x, band.clientY + j) != rgb(canvas.pixel(canvasX, band.canvasY + j)))
                 return testing::AssertionFailure() << "client x " << x << " is not canvas x " << canvasX << " in the "
@@ -80,7 +81,7 @@ struct PaintingTest : testing::Test {
     // Client column x of the slide band shows the window's background pattern.
     testing::AssertionResult showsBackground(int x) const
     {
-        const QImage pattern = resources::loadMappedBitmap(132, QGuiApplication::palette())
+        const QImage pattern = resources::loadMappedBitmap(resources::Bitmap::Background, QGuiApplication::palette())
                                    .convertToFormat(QImage::Format_RGB32);
         for (int y = kSlide.clientY; y < kSlide.clientY + kSlide.height; ++y)
             if (pixel(x, y) != rgb(pattern.pixel(x % pattern.width(), y % pattern.height())))
@@ -220,22 +221,24 @@ TEST_F(PaintingTest, PartialRepaintCopiesOnlyWhatTheMaskNames)
     const QRect leftView(88, 40, 129 + h, 134), rightView(418 + h, 40, 128 + 255 - h, 134);
     const QRect cursorView(279 + h, 40, 136, 134);
 
-    // The slide and the cursor both moved, but the mask names only the cursor.
+    // The slide and the cursor both moved, but the slide counts as painted where it now stands:
+    // the paint redraws the cursor view alone.
     window->model().setPosition(Part::Slide, 3150000 - 60000);
     window->model().setPosition(Part::Cursor, 3150000 + 60000);
-    window->paintState().mask = 2;
+    window->clientArea()->paintState().paintedSlidePos = 3150000 - 60000;
+    EXPECT_EQ(window->clientArea()->nextRepaint(), painting::kCursorMoved);
     paint();
     EXPECT_TRUE(sameRect(leftView));
     EXPECT_TRUE(sameRect(rightView));
     EXPECT_FALSE(sameRect(cursorView));
-    EXPECT_EQ(window->paintState().mask, 7);
-    EXPECT_EQ(window->paintState().paintedSlidePos, 3150000 - 60000);
-    EXPECT_EQ(window->paintState().paintedCursorPos, 3150000 + 60000);
+    EXPECT_EQ(window->clientArea()->nextRepaint(), 0) << "a paint leaves nothing pending";
+    EXPECT_EQ(window->clientArea()->paintState().paintedSlidePos, 3150000 - 60000);
+    EXPECT_EQ(window->clientArea()->paintState().paintedCursorPos, 3150000 + 60000);
 
     // Now the slide alone: its views follow, the cursor view's stator stays.
     const QImage afterCursor = image().copy();
     window->model().setPosition(Part::Slide, 3150000 + 60000);
-    window->paintState().mask = 1;
+    EXPECT_EQ(window->clientArea()->nextRepaint(), painting::kSlideMoved);
     paint();
     EXPECT_TRUE(shows(88, kSlide, 69 + 20));
     bool statorKept = true;
@@ -278,7 +281,7 @@ TEST_F(PaintingTest, BarLabelsWithWhiteEdge)
         EXPECT_TRUE(hasText) << top;
         EXPECT_TRUE(hasEdge) << top;
     }
-    EXPECT_TRUE(window->paintState().paintedOnce);
+    EXPECT_TRUE(window->clientArea()->paintState().paintedOnce);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "calc/number_format.h"
 #include "calc/position.h"
 #include "drawing/face_colours.h"
+#include "drawing/painting.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
@@ -59,7 +60,10 @@ struct ReadoutTest : testing::Test {
         window->clientArea()->repaint();
     }
     QRgb pixel(int x, int y) const { return rgb(window->clientArea()->image().pixel(x, y)); }
-    double value(int item) const { return window->paintState().readings[static_cast<std::size_t>(item - 1)]; }
+    double value(int item) const
+    {
+        return window->clientArea()->paintState().readings[static_cast<std::size_t>(item - 1)];
+    }
     QString text(int item) const
     {
         const int shown = calc::itemFormat(item, window->model().slideRev(), window->model().conversionCode()).shown;
@@ -94,8 +98,7 @@ struct ReadoutTest : testing::Test {
     {
         window->model().setFace(face);
         window->model().setNumbering(numbering);
-        window->recomposeFace();
-        window->paintState().mask = 7;
+        EXPECT_EQ(window->clientArea()->nextRepaint(), painting::kRepaintAll);
         paint();
     }
 
@@ -141,7 +144,6 @@ TEST_F(ReadoutTest, DashesForAnIndexOffTheStator)
         SCOPED_TRACE(c.slidePos);
         window->model().setFocusedItem(11);
         window->model().setPosition(Part::Slide, c.slidePos);
-        window->paintState().mask = 1;
         paint();
         for (int item = c.dashedFirst; item < c.dashedFirst + 4; ++item) {
             EXPECT_EQ(value(item), calc::kNoValue) << item;
@@ -206,7 +208,7 @@ TEST_F(ReadoutTest, ConversionDisplay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        window->setConversionMode(c.code);
+        window->model().setConversion(c.code);
         ASSERT_EQ(window->model().focusedItem(), 10);
         paint();
         // A conversion keeps the focus on C, whose box's top edge runs along the cell's top row.
@@ -222,7 +224,7 @@ TEST_F(ReadoutTest, ConversionDisplay)
             EXPECT_EQ(inks(leftColumnRow), c.names[row - 1]) << "row " << row;
             EXPECT_EQ(inks(rightColumnRow), c.names[row - 1]) << "row " << row;
         }
-        window->setConversionMode(0);
+        window->model().setConversion(0);
     }
     EXPECT_EQ(value(11), std::pow(10.0, 0.5));  // D is read even when it is not printed
 }
@@ -254,7 +256,7 @@ TEST_F(ReadoutTest, FocusBoxAroundTheFocusedItem)
     for (const auto& b : boxes) {
         window->model().setFocusedItem(b.item);
         ASSERT_EQ(window->model().focusedItem(), b.item);
-        window->requestFaceRepaint();
+        window->clientArea()->repaintFace();
         paint();
         for (const auto& other : boxes)
             EXPECT_EQ(isBox(other), other.item == b.item) << "focus " << b.item << ", box of " << other.item;
@@ -266,15 +268,15 @@ TEST_F(ReadoutTest, FocusBoxAroundTheFocusedItem)
 TEST_F(ReadoutTest, ChangeFlagsBeyondTheRepaintMask)
 {
     window->model().setPosition(Part::Cursor, 3150000 + 1);
-    window->paintState().mask = 0;
+    EXPECT_EQ(window->clientArea()->nextRepaint(), 0);
     paint();
     EXPECT_EQ(value(11), std::pow(10.0, 3150001.0 / 21000 / 300));
-    EXPECT_EQ(window->paintState().paintedCursorPos, 3150001);
+    EXPECT_EQ(window->clientArea()->paintState().paintedCursorPos, 3150001);
 
     setFace(Face::Back, AngleNumbering::Black);
     EXPECT_EQ(inks(10), kInkOnly);
     window->model().setNumbering(AngleNumbering::Red);
-    window->paintState().mask = 0;
+    window->clientArea()->paintState().mask = 0;  // the readout alone must see the new numbering
     paint();
     EXPECT_EQ(inks(10), kRedOnly);
 }

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "calc/layout.h"
 #include "calc/position.h"
+#include "controllers/bar_controller.h"
 #include "drawing/painting.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
@@ -33,10 +34,10 @@ struct WindowAtRatio : testing::Test {
 
 TEST_F(WindowAtRatio, CanvasAndImageHoldTheDevicePixels)
 {
-    const ClientArea& client = *window->clientArea();
+    ClientArea& client = *window->clientArea();
     EXPECT_EQ(client.imageScale(), 2.0);
     EXPECT_EQ(client.image().size(), client.size() * 2);
-    EXPECT_EQ(window->canvas().size(), QSize(layout::kCanvasWidth, layout::kCanvasHeight) * 2);
+    EXPECT_EQ(client.canvas().size(), QSize(layout::kCanvasWidth, layout::kCanvasHeight) * 2);
     // The hairline, one pixel at x 345, is two device columns wide.
     const int hairline = layout::kHairlineX + window->settings().extraWidth / 2;
     const QRgb red = client.image().pixel(2 * hairline, 2 * 100);
@@ -50,15 +51,14 @@ TEST_F(WindowAtRatio, HalfPixelMoveRepaintsTheView)
     // A line step from just below 3 150 750, where the device column goes from 2100 to 2101 and
     // the pixel column stays 1050.
     const int32_t from = calc::kHome + 745;
-    window->place(Part::Cursor, from);
-    window->paintState().mask = painting::kRepaintAll;
+    window->model().setPosition(Part::Cursor, from);
     paint();
     const QImage before = window->clientArea()->image().copy();
-    window->onScroll(1, ScrollCode::LineRight);
+    window->bars().scroll(Part::Cursor, calc::ScrollCode::LineRight);
     const int32_t to = window->model().cursorPosition();
     ASSERT_EQ(calc::nearestPixel(to), calc::nearestPixel(from));
     ASSERT_EQ(calc::nearestDevicePixel(to, 2), calc::nearestDevicePixel(from, 2) + 1);
-    EXPECT_NE(window->paintState().mask & painting::kCursorMoved, 0);
+    EXPECT_NE(window->clientArea()->nextRepaint() & painting::kCursorMoved, 0);
     paint();
     // The cursor view's stator moved by one device pixel: its columns now show their left neighbours'.
     const QImage& after = window->clientArea()->image();

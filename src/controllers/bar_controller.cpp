@@ -37,6 +37,7 @@ BarController::BarController(RuleModel& model, const ClientArea& view, StatusLin
         bar->setRange(calc::kBarMin, calc::kBarMax);
         bar->setContextMenuPolicy(Qt::NoContextMenu);  // the right button is a variation
         bar->installEventFilter(this);
+        bar->hide();  // shown with the window, when the face is there to go with them
         m_bars[index(part)] = bar;
         // Qt's slider actions arrive before the slider applies them; the thumb follows the model.
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, part](int action) {

@@ -26,5 +26,7 @@ void LanguageController::setLanguage(Language language)
         QCoreApplication::removeTranslator(&m_japanese);
         m_installed = false;
     }
+    // The widgets' LanguageChange comes posted; the switch is done when the command is.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit languageChanged(language);
 }

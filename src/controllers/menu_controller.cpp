@@ -203,8 +203,10 @@ void MenuController::setToolbarImages(const QPalette& palette)
         const std::vector<QPixmap> images = resources::toolbarImages(strip, palette);
         size_t image = 0;
         for (QAction* action : toolbar->actions())
-            if (!action->isSeparator() && image < images.size())
+            if (!action->isSeparator() && image < images.size()) {
                 action->setIcon(QIcon(images[image++]));
+                action->setIconVisibleInMenu(false);  // menus show the marks of the modes
+            }
     }
 }
 

@@ -244,8 +244,11 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!m_shownOnce)
+    if (!m_shownOnce) {
+        for (Part part : {Part::Slide, Part::Cursor})
+            m_bars->bar(part)->show();
         m_bars->focusBar(Part::Cursor);  // the keys start on the cursor bar
+    }
     m_shownOnce = true;
 }
 
