@@ -15,6 +15,7 @@
 #include "platform/dc.h"
 #include "drawing/face_composer.h"
 #include "calc/graduation_tables.h"
+#include "controllers/bar_controller.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 
@@ -50,7 +51,8 @@ constexpr int32_t kDragFrom = 3'230'000;
 constexpr int32_t kDragTo = kDragFrom - 150'000;
 
 // The device pixel ratio the window paints at (QT_SCALE_FACTOR), and what is built for it.
-double scale() { return g_window->clientArea()->imageScale(); }
+ClientArea* client() { return g_window->clientArea(); }
+double scale() { return client()->imageScale(); }
 
 // The handler's column is p × k / 3000 rounded, so at k = 1 3000 c - 1500 lies in column c and
 // one unit less in column c - 1 (at k = 2, 1500 c - 750): a line step across this boundary moves
@@ -79,16 +81,15 @@ void placeRule(int32_t slidePos, int32_t cursorPos)
 {
     g_window->model().setPosition(Part::Slide, slidePos);
     g_window->model().setPosition(Part::Cursor, cursorPos);
-    g_window->paintState().mask = 7;
-    g_window->paintFace(QRegion(g_window->faceRect()));
-    g_window->paintState().paintedSlidePos = slidePos;
-    g_window->paintState().paintedCursorPos = cursorPos;
+    client()->paintState().mask = painting::kRepaintAll;
+    client()->repaint(QRegion(client()->faceRect()));
+    client()->paintState().paintedSlidePos = slidePos;
+    client()->paintState().paintedCursorPos = cursorPos;
 }
 
 bool formatsHold(benchmark::State& state)
 {
-    if (g_window->canvas().format() != QImage::Format_RGB32 ||
-        g_window->clientArea()->image().format() != QImage::Format_RGB32) {
+    if (client()->canvas().format() != QImage::Format_RGB32 || client()->image().format() != QImage::Format_RGB32) {
         state.SkipWithError("canvas or window image is not RGB32");
         return false;
     }
@@ -101,10 +102,10 @@ void FaceCopyFloor(benchmark::State& state)
 {
     if (!formatsHold(state))
         return;
-    QImage& image = g_window->clientArea()->image();
-    const QImage& canvas = g_window->canvas();
+    QImage& image = client()->image();
+    const QImage& canvas = client()->canvas();
     const double k = scale();
-    const QRect area(0, 0, devicePixel(g_window->clientWidth(), k), devicePixel(layout::kCanvasHeight, k));
+    const QRect area(0, 0, devicePixel(client()->width(), k), devicePixel(layout::kCanvasHeight, k));
     const QPoint to(0, devicePixel(layout::kFaceTopY - 1, k));
     for (auto _ : state) {
         QPainter painter(&image);
@@ -114,31 +115,31 @@ void FaceCopyFloor(benchmark::State& state)
 
 // One line step of a bar through the real handler, then the paint of the face. The steps
 // alternate right and left across a column boundary; "moved" is the share of steps whose
-// repaint mask asked for the moved part to be drawn again.
-void lineStep(benchmark::State& state, int bar)
+// paint was to draw the moved part again.
+void lineStep(benchmark::State& state, Part bar)
 {
     if (!formatsHold(state))
         return;
     // The slide bar runs against the slide position: a right step lowers it.
-    if (bar == 0)
+    if (bar == Part::Slide)
         placeRule(columnBoundary(), calc::kHome);
     else
         placeRule(calc::kHome, columnBoundary() - 1);
-    const QRegion face(g_window->faceRect());
-    const int bit = bar == 0 ? 1 : 2;
+    const QRegion face(client()->faceRect());
+    const int bit = bar == Part::Slide ? painting::kSlideMoved : painting::kCursorMoved;
     bool right = true;
     int64_t moved = 0;
     for (auto _ : state) {
-        g_window->onScroll(bar, right ? ScrollCode::LineRight : ScrollCode::LineLeft);
-        moved += (g_window->paintState().mask & bit) != 0;
-        g_window->paintFace(face);
+        g_window->bars().scroll(bar, right ? calc::ScrollCode::LineRight : calc::ScrollCode::LineLeft);
+        moved += (client()->nextRepaint() & bit) != 0;
+        client()->repaint(face);
         right = !right;
     }
     state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
 }
 
-void SlideStep(benchmark::State& state) { lineStep(state, 0); }
-void CursorStep(benchmark::State& state) { lineStep(state, 1); }
+void SlideStep(benchmark::State& state) { lineStep(state, Part::Slide); }
+void CursorStep(benchmark::State& state) { lineStep(state, Part::Cursor); }
 
 // A drag notification as the bar sends it: the thumb is already where the mouse put it.
 void ThumbDragStep(benchmark::State& state)
@@ -146,8 +147,8 @@ void ThumbDragStep(benchmark::State& state)
     if (!formatsHold(state))
         return;
     placeRule(kDragFrom, calc::kHome);
-    QScrollBar* bar = g_window->bar(0);
-    const QRegion face(g_window->faceRect());
+    QScrollBar* bar = g_window->bars().bar(Part::Slide);
+    const QRegion face(client()->faceRect());
     const int32_t barPositions[2] = {calc::kDecade - kDragTo, calc::kDecade - kDragFrom};
     int next = 0;
     int64_t moved = 0;
@@ -156,9 +157,9 @@ void ThumbDragStep(benchmark::State& state)
             const QSignalBlocker quiet(bar);  // the handler is called once, below
             bar->setSliderPosition(barPositions[next]);
         }
-        g_window->onScroll(0, ScrollCode::ThumbTrack);
-        moved += (g_window->paintState().mask & 1) != 0;
-        g_window->paintFace(face);
+        g_window->bars().scroll(Part::Slide, calc::ScrollCode::ThumbTrack);
+        moved += (client()->nextRepaint() & painting::kSlideMoved) != 0;
+        client()->repaint(face);
         next ^= 1;
     }
     state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
@@ -169,10 +170,10 @@ void FullRepaint(benchmark::State& state)
     if (!formatsHold(state))
         return;
     placeRule(calc::kHome, calc::kHome);
-    const QRegion face(g_window->faceRect());
+    const QRegion face(client()->faceRect());
     for (auto _ : state) {
-        g_window->paintState().mask = 7;
-        g_window->paintFace(face);
+        client()->paintState().mask = painting::kRepaintAll;
+        client()->repaint(face);
     }
 }
 
@@ -228,13 +229,13 @@ void FaceCompositionFloor(benchmark::State& state)
 void Readout(benchmark::State& state)
 {
     placeRule(calc::kHome, calc::kHome);
-    QImage image = g_window->clientArea()->image().copy();
+    QImage image = client()->image().copy();
     Dc dc(image, scale());
     dc.selectFont(normalFont());
     drawing::ReadoutPanelInput input;
     const RuleModel& model = g_window->model();
     input.reading = {model.slidePosition(), model.cursorPosition(), model.slideRev(), model.sinNum(),
-                     g_window->conversion()};
+                     model.conversion()};
     input.paintedSlidePos = model.slidePosition();
     input.paintedCursorPos = model.cursorPosition();
     input.focusedItem = static_cast<int16_t>(model.focusedItem());
@@ -262,7 +263,7 @@ void Readout(benchmark::State& state)
 // Sixteen seven-character texts where the readout prints its items, by one painter.
 void ReadoutFloor(benchmark::State& state)
 {
-    QImage image = g_window->clientArea()->image().copy();
+    QImage image = client()->image().copy();
     const int w = g_window->settings().extraWidth, h = w / 2;
     const int columns[3] = {(layout::kLeftColumnX + layout::kLeftColumnRightX) / 2,
                             (layout::kHairlineColumnX + layout::kHairlineColumnRightX) / 2 + h,
@@ -378,7 +379,7 @@ int main(int argc, char** argv)
     g_window = new MainWindow(Settings{});
     g_window->show();
     g_window->repaint();
-    for (int i = 0; i < 100 && !g_window->paintState().paintedOnce; ++i)
+    for (int i = 0; i < 100 && !client()->paintState().paintedOnce; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     benchmark::RegisterBenchmark("FaceCopyFloor", FaceCopyFloor)->Unit(benchmark::kMicrosecond);

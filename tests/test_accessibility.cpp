@@ -2,7 +2,12 @@
 // changed readings, described bars, named controls and a readable status line.
 
 #include "model/settings.h"
-#include "calc/commands.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
 #include "view/client_area.h"
 #include "window/face_accessible.h"
 #include "window/main_window.h"
@@ -31,7 +36,17 @@ std::unique_ptr<MainWindow> paintedWindow(const Settings& settings = Settings())
     return w;
 }
 
+// The translator changes at once; the widgets retranslate at the LanguageChange it posts.
+void setLanguage(MainWindow& w, Language language)
+{
+    w.languages().setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 QAccessibleInterface* faceOf(MainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea()); }
+
+// The window announces from a zero-time timer once the readings or the focus have changed.
+void settle() { QCoreApplication::processEvents(); }
 
 // The child of the face named `name`, or null.
 QAccessibleInterface* cellNamed(MainWindow& w, const QString& name)
@@ -117,7 +132,7 @@ TEST(Accessibility, FaceIsATableOfTheSixteenCells)
 
     // The controls on the face stay reachable after the cells.
     EXPECT_GT(face->childCount(), 16);
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->bar(1));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->bars().bar(Part::Cursor));
     EXPECT_GE(face->indexOfChild(bar), 16);
     EXPECT_EQ(face->child(face->indexOfChild(bar)), bar);
 }
@@ -160,7 +175,7 @@ TEST(Accessibility, NamesFollowTheLanguage)
     Settings s;
     s.rule.slidePosition = 3'800'000;
     auto w = paintedWindow(s);
-    w->OnJapanese();
+    setLanguage(*w, Language::Japanese);
     EXPECT_EQ(cellNamed(*w, "D, hairline"), nullptr);
     QAccessibleInterface* hairlineD = cellNamed(*w, QStringLiteral("D、カーソル線"));
     ASSERT_NE(hairlineD, nullptr);
@@ -168,9 +183,9 @@ TEST(Accessibility, NamesFollowTheLanguage)
     ASSERT_NE(cellNamed(*w, QStringLiteral("K、右指標")), nullptr);
     ASSERT_NE(cellNamed(*w, QStringLiteral("A、左指標")), nullptr);
     EXPECT_EQ(cellNamed(*w, QStringLiteral("A、左指標"))->text(QAccessible::Value), QStringLiteral("値なし"));
-    EXPECT_EQ(w->bar(1)->accessibleDescription().left(5), QStringLiteral("カーソル："));
+    EXPECT_EQ(w->bars().bar(Part::Cursor)->accessibleDescription().left(5), QStringLiteral("カーソル："));
 
-    w->OnEnglish();
+    setLanguage(*w, Language::English);
     EXPECT_NE(cellNamed(*w, "D, hairline"), nullptr);
 }
 
@@ -180,7 +195,7 @@ TEST(Accessibility, FocusedItemIsTheFocusedCell)
     QAccessibleInterface* face = faceOf(*w);
     for (const auto& [item, name] : {std::pair{11, "D, hairline"}, {1, "K, left index"}, {16, "A, right index"}}) {
         w->model().setFocusedItem(item);
-        w->clientArea()->repaint();
+        settle();
         ASSERT_NE(face->focusChild(), nullptr);
         EXPECT_EQ(face->focusChild()->text(QAccessible::Name), name);
         EXPECT_TRUE(face->focusChild()->state().focused);
@@ -195,8 +210,8 @@ TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
     Listening listener;
     faceOf(*w);  // the reader looks at the face before the move
 
-    w->place(calc::MovePart::Cursor, w->model().cursorPosition() + 300'000);
-    w->clientArea()->repaint();
+    w->model().setPosition(Part::Cursor, w->model().cursorPosition() + 300'000);
+    settle();
     const std::vector<QString> changed = listener.heard(QAccessible::ValueChanged);
     EXPECT_NE(std::find(changed.begin(), changed.end(), "D, hairline"), changed.end());
     for (const QString& name : changed)
@@ -208,11 +223,11 @@ TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
     }
 
     g_heard.clear();
-    w->clientArea()->repaint();
+    accessibility::readingsSettled(*w);
     EXPECT_TRUE(g_heard.empty()) << "nothing changed";
 
-    w->onCommand(cmd::NextItem);
-    w->clientArea()->repaint();
+    w->rule().nextItem();
+    settle();
     const std::vector<QString> focused = listener.heard(QAccessible::Focus);
     ASSERT_EQ(focused.size(), 1u);
     EXPECT_EQ(focused[0], faceOf(*w)->focusChild()->text(QAccessible::Name));
@@ -221,17 +236,19 @@ TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
 TEST(Accessibility, BarsSayWhatTheyMoveAndTheFocusedReading)
 {
     auto w = paintedWindow();
-    EXPECT_EQ(w->bar(0)->accessibleDescription(), "Slide: D 3.16228");
-    EXPECT_EQ(w->bar(1)->accessibleDescription(), "Cursor: D 3.16228");
-    QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(w->bar(1));
+    QScrollBar* slideBar = w->bars().bar(Part::Slide);
+    QScrollBar* cursorBarWidget = w->bars().bar(Part::Cursor);
+    EXPECT_EQ(slideBar->accessibleDescription(), "Slide: D 3.16228");
+    EXPECT_EQ(cursorBarWidget->accessibleDescription(), "Cursor: D 3.16228");
+    QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(cursorBarWidget);
     EXPECT_EQ(cursorBar->text(QAccessible::Name), "Cursor");
     EXPECT_EQ(cursorBar->text(QAccessible::Description), "Cursor: D 3.16228");
     ASSERT_NE(cursorBar->valueInterface(), nullptr);
     EXPECT_EQ(cursorBar->valueInterface()->currentValue().toInt(), w->model().cursorPosition());
 
     w->model().setFocusedItem(12);  // A under the hairline
-    w->clientArea()->repaint();
-    EXPECT_EQ(w->bar(1)->accessibleDescription(), "Cursor: A 10.0000");
+    settle();
+    EXPECT_EQ(cursorBarWidget->accessibleDescription(), "Cursor: A 10.0000");
 }
 
 TEST(Accessibility, EveryControlIsNamed)
@@ -239,7 +256,7 @@ TEST(Accessibility, EveryControlIsNamed)
     auto w = paintedWindow();
     for (int language : {0, 1}) {
         if (language == 1)
-            w->OnJapanese();
+            setLanguage(*w, Language::Japanese);
         QApplication::processEvents();
         QStringList names;
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
@@ -253,25 +270,28 @@ TEST(Accessibility, EveryControlIsNamed)
         EXPECT_EQ(names.removeDuplicates(), 0) << "two commands, one name: " << names.join(" / ").toStdString();
 
         // On this platform an editable combo box says its text as its name: the name is its label's.
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->editBox());
+        QComboBox* editBox = w->editBox().editBox();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(editBox);
         const auto labels = box->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         const QString name = language == 0 ? QStringLiteral("Number") : QStringLiteral("数値");
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), name);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(w->editBox()->lineEdit())->text(QAccessible::Name), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(editBox->lineEdit())->text(QAccessible::Name), name);
     }
+    QToolBar* editToolbar = w->menus().editToolbar();
     QAccessibleInterface* clipboardCopy =
-        QAccessible::queryAccessibleInterface(w->editToolbar()->widgetForAction(w->editToolbar()->actions()[0]));
-    EXPECT_EQ(clipboardCopy->text(QAccessible::Name), QStringLiteral("クリップボードに、コピー"));
-    w->OnEnglish();
-    clipboardCopy = QAccessible::queryAccessibleInterface(w->editToolbar()->widgetForAction(w->editToolbar()->actions()[0]));
+        QAccessible::queryAccessibleInterface(editToolbar->widgetForAction(editToolbar->actions()[0]));
+    // Named as the tooltip names it, in either language.
+    EXPECT_EQ(clipboardCopy->text(QAccessible::Name), QStringLiteral("クリップボード: コピー"));
+    setLanguage(*w, Language::English);
+    clipboardCopy = QAccessible::queryAccessibleInterface(editToolbar->widgetForAction(editToolbar->actions()[0]));
     EXPECT_EQ(clipboardCopy->text(QAccessible::Name), "Clipboard: Copy");
 }
 
 TEST(Accessibility, StatusLineIsReadable)
 {
     auto w = paintedWindow();
-    w->writeStatus("Out of range");
+    w->statusLine().showMessage("Out of range");
     auto* status = w->findChild<QStatusBar*>();
     ASSERT_NE(status, nullptr);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);

@@ -105,7 +105,7 @@ TEST(CalcHostile, MoveRefusesWhatIsNotFiniteAndNothingMoves)
                 EXPECT_EQ(result.error, MoveError::Overflow) << item;
                 EXPECT_EQ(result.barPosition, -1);
                 EXPECT_FALSE(result.applied);
-                EXPECT_EQ(result.status, QStringLiteral("Slide Rule overflow error."));
+                EXPECT_TRUE(result.writesStatus);  // "Slide Rule overflow error."
             }
         }
     }
@@ -144,7 +144,7 @@ TEST(CalcHostile, MoveLandsInRangeForAnyFiniteNumberAndPosition)
                             EXPECT_LE(result.barPosition, kDecade);
                         } else {
                             EXPECT_EQ(result.barPosition, -1);
-                            EXPECT_FALSE(result.status.isEmpty());
+                            EXPECT_TRUE(result.writesStatus);  // every failure is reported
                         }
                     }
                 }

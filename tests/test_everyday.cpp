@@ -2,8 +2,16 @@
 // mark, button tips, dragging the rule, the fixed height and a right click on a cell.
 
 #include "model/settings.h"
-#include "calc/commands.h"
 #include "calc/items.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/clipboard_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/mouse_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
@@ -28,6 +36,13 @@ using testsupport::makeWindow;
 using testsupport::readingsOf;
 using testsupport::showAndActivate;
 
+// The translator changes at once; the widgets retranslate at the LanguageChange it posts.
+void setLanguage(MainWindow& w, Language language)
+{
+    w.languages().setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 struct EverydayTest : testing::Test {
     void SetUp() override
     {
@@ -35,11 +50,13 @@ struct EverydayTest : testing::Test {
         ASSERT_TRUE(showAndActivate(*w));
         computeReadings(*w);
     }
-    QLineEdit* edit() const { return w->editBox()->lineEdit(); }
+    QComboBox* box() const { return w->editBox().editBox(); }
+    QLineEdit* edit() const { return box()->lineEdit(); }
+    QScrollBar* bar(Part part) const { return w->bars().bar(part); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     void typeAndPress(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        w->editBox()->setFocus();
+        box()->setFocus();
         edit()->setText(text);
         QTest::keyClick(edit(), Qt::Key_Return, modifiers);
     }
@@ -51,8 +68,8 @@ TEST_F(EverydayTest, EnterMovesTheCursorShiftEnterTheSlideEscapeGoesBack)
 {
     typeAndPress("2.5");
     EXPECT_EQ(w->model().cursorPosition(), 2507022);
-    EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    EXPECT_EQ(focus(), w->bar(1));
+    EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
+    EXPECT_EQ(focus(), bar(Part::Cursor));
     EXPECT_EQ(testsupport::undoItem(*w), 1);
     EXPECT_EQ(w->settings().history[0], "2.5");
 
@@ -61,62 +78,65 @@ TEST_F(EverydayTest, EnterMovesTheCursorShiftEnterTheSlideEscapeGoesBack)
     computeReadings(*w);
     typeAndPress("3", Qt::ShiftModifier);
     EXPECT_NEAR(readingsOf(*w).values[2], 3.0, 1e-5) << "the slide's index stands over D 3";
-    EXPECT_EQ(focus(), w->bar(0));
+    EXPECT_EQ(focus(), bar(Part::Slide));
 
-    for (int bar : {0, 1}) {
-        w->bar(bar)->setFocus();
-        w->onCommand(cmd::FocusEditBox);
-        ASSERT_EQ(focus(), w->editBox());
+    for (Part part : {Part::Slide, Part::Cursor}) {
+        bar(part)->setFocus();
+        w->editBox().focus();
+        ASSERT_EQ(focus(), box());
         QTest::keyClick(edit(), Qt::Key_Escape);
-        EXPECT_EQ(focus(), w->bar(bar));
+        EXPECT_EQ(focus(), bar(part));
     }
 }
 
 // The focused bar is framed; the face itself does not change by a pixel.
 TEST_F(EverydayTest, FocusedBarIsMarkedOutsideTheFace)
 {
-    w->onCommand(cmd::FocusSlideBar);
+    w->bars().focusBar(Part::Slide);
     QApplication::processEvents();
     const QImage slideFocused = w->clientArea()->grab().toImage();
-    w->onCommand(cmd::FocusCursorBar);
+    w->bars().focusBar(Part::Cursor);
     QApplication::processEvents();
     const QImage cursorFocused = w->clientArea()->grab().toImage();
-    const QRect face = w->faceRect();
+    const QRect face = w->clientArea()->faceRect();
     EXPECT_EQ(slideFocused.copy(face), cursorFocused.copy(face));
-    for (int bar : {0, 1}) {
-        const QRect r = w->bar(bar)->geometry();
-        EXPECT_NE(slideFocused.copy(r), cursorFocused.copy(r)) << "bar " << bar;
+    for (Part part : {Part::Slide, Part::Cursor}) {
+        const QRect r = bar(part)->geometry();
+        EXPECT_NE(slideFocused.copy(r), cursorFocused.copy(r)) << "bar " << static_cast<int>(part);
     }
 }
 
 TEST_F(EverydayTest, EveryButtonSaysWhatItDoesInTheMenuLanguage)
 {
     struct Case {
-        int16_t language;
-        int command;
+        Language language;
+        QAction* Actions::*action;
         const char* tip;
     } cases[] = {
-        {0, cmd::ClipboardCopyE, "Clipboard: Copy"},     {0, cmd::UndoE, "Undo"},
-        {0, cmd::RightClickFastE, "Right Click: Fast"},  {0, cmd::ZeroRoundCursorMoveE, "0 Round: Cursor move"},
-        {1, cmd::ClipboardCopy, "クリップボード: コピー"}, {1, cmd::RightClickFast, "右クリック動作: 高速動作"},
+        {Language::English, &Actions::copy, "Clipboard: Copy"},
+        {Language::English, &Actions::undo, "Undo"},
+        {Language::English, &Actions::rightClickFast, "Right Click: Fast"},
+        {Language::English, &Actions::zeroRoundCursorMove, "0 Round: Cursor move"},
+        {Language::Japanese, &Actions::copy, "クリップボード: コピー"},
+        {Language::Japanese, &Actions::rightClickFast, "右クリック動作: 高速動作"},
     };
     for (const Case& c : cases) {
-        w->onCommand(c.language ? cmd::Japanese : cmd::English);
-        EXPECT_EQ(w->commandTip(c.command), c.tip);
+        setLanguage(*w, c.language);
+        EXPECT_EQ((w->actions().*c.action)->toolTip(), QString::fromUtf8(c.tip));
     }
-    for (int16_t language : {0, 1}) {
-        w->onCommand(language ? cmd::Japanese : cmd::English);
-        for (QToolBar* toolbar : {w->numberingToolbar(), w->editToolbar(), w->modeToolbar()})
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(*w, language);
+        for (QToolBar* toolbar : {w->menus().numberingToolbar(), w->menus().editToolbar(), w->menus().modeToolbar()})
             for (QAction* action : toolbar->actions()) {
                 if (action->isSeparator())
                     continue;
-                EXPECT_FALSE(action->toolTip().isEmpty()) << language;
+                EXPECT_FALSE(action->toolTip().isEmpty()) << static_cast<int>(language);
                 EXPECT_FALSE(action->toolTip().contains('&') || action->toolTip().contains('\t'))
                     << action->toolTip().toStdString();
             }
         for (QToolButton* button : w->clientArea()->findChildren<QToolButton*>()) {
             if (!qobject_cast<QToolBar*>(button->parentWidget())) {
-                EXPECT_FALSE(button->toolTip().isEmpty()) << language;
+                EXPECT_FALSE(button->toolTip().isEmpty()) << static_cast<int>(language);
             }
         }
     }
@@ -137,7 +157,7 @@ TEST_F(EverydayTest, DraggingTheRule)
     ClientArea* area = w->clientArea();
     for (const Case& c : cases) {
         const int32_t before = w->model().position(c.part);
-        EXPECT_EQ(w->dragPartAt(c.press), static_cast<int>(c.part));
+        EXPECT_EQ(calc::dragPartAt(c.press, area->width()), static_cast<int>(c.part));
         QTest::mousePress(area, Qt::LeftButton, {}, c.press);
         for (int dx : {10, 30, 50}) {
             QMouseEvent move(QEvent::MouseMove, c.press + QPoint(dx, 3), area->mapToGlobal(c.press + QPoint(dx, 3)),
@@ -146,7 +166,7 @@ TEST_F(EverydayTest, DraggingTheRule)
         }
         QTest::mouseRelease(area, Qt::LeftButton, {}, c.press + QPoint(50, 3));
         EXPECT_EQ(w->model().position(c.part), before + c.change);
-        w->onCommand(cmd::Undo);
+        w->rule().undo();
         EXPECT_EQ(w->model().position(c.part), before) << "one undo point for the drag";
     }
     // A click without a move keeps what a click does: nothing moves.
@@ -155,15 +175,15 @@ TEST_F(EverydayTest, DraggingTheRule)
     EXPECT_EQ(w->model().slidePosition(), slide);
     EXPECT_EQ(w->model().cursorPosition(), cursor);
     // Readout cells and the name column are not handles.
-    EXPECT_EQ(w->dragPartAt(calc::cellOf(11, w->settings().extraWidth).center()), -1);
-    EXPECT_EQ(w->dragPartAt({10, 100}), -1);
+    EXPECT_EQ(calc::dragPartAt(calc::cellOf(11, w->settings().extraWidth).center(), area->width()), -1);
+    EXPECT_EQ(calc::dragPartAt({10, 100}, area->width()), -1);
 }
 
 TEST_F(EverydayTest, OnlyTheWidthChanges)
 {
     EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
     EXPECT_EQ(w->clientArea()->height(), 290);
-    w->onCommand(cmd::Japanese);
+    setLanguage(*w, Language::Japanese);
     EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
 }
 
@@ -174,27 +194,28 @@ TEST_F(EverydayTest, RightClickOnACellFocusesItFirst)
     w->model().setFocusedItem(11);
     computeReadings(*w);
     const QPoint kAtLeftIndex = calc::cellOf(1, w->settings().extraWidth).center();
-    w->OnRightButtonDown(kAtLeftIndex, w->clientArea()->mapToGlobal(kAtLeftIndex));
+    w->mouse().rightPressed(kAtLeftIndex, w->clientArea()->mapToGlobal(kAtLeftIndex));
     EXPECT_EQ(w->model().focusedItem(), 1);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    w->onCommand(cmd::ClipboardCopyE);
+    w->clipboard().copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "3.52874");
 }
 
-// The language routine runs at every reverse and memory read; its toolbars must not pile up.
+// Turning the slide and switching the language retranslate the toolbars; no buttons pile up.
 TEST_F(EverydayTest, RefilledToolbarsKeepNoOldButtons)
 {
     const auto count = [this] {
-        return w->numberingToolbar()->findChildren<QAction*>().size() + w->editToolbar()->findChildren<QAction*>().size() +
-               w->modeToolbar()->findChildren<QAction*>().size();
+        const MenuController& menus = w->menus();
+        return menus.numberingToolbar()->findChildren<QAction*>().size() +
+               menus.editToolbar()->findChildren<QAction*>().size() + menus.modeToolbar()->findChildren<QAction*>().size();
     };
-    w->onCommand(cmd::ReverseSlide);
+    w->rule().reverseSlide();
     const auto after = count();
     for (int i = 0; i < 4; ++i) {
-        w->onCommand(cmd::ReverseSlide);
-        w->onCommand(i % 2 ? cmd::English : cmd::Japanese);
+        w->rule().reverseSlide();
+        setLanguage(*w, i % 2 ? Language::English : Language::Japanese);
     }
-    w->onCommand(cmd::English);
+    setLanguage(*w, Language::English);
     EXPECT_EQ(count(), after);
 }

@@ -1,55 +1,231 @@
-// Context menus, menu prompts, menu closing, help and about.
+// The menus and toolbars made of the window's actions: the menu bar, the context menus and the
+// toolbars with their entries, texts, keys, prompts and tooltips in both languages; switching the
+// language live; menu prompts and closing, help and about.
 
-#include "calc/commands.h"
 #include "model/settings.h"
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/menu_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
 #include "ui/help_window.h"
+#include "ui/resources.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
-#include "ui/context_menus.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusTipEvent>
-#include <QTimer>
-#include <QWidget>
-#include <QComboBox>
 #include <QTest>
-#include <vector>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// Texts and keys in failure messages as UTF-8 instead of bytes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QKeySequence& keys, std::ostream* os)
+{
+    *os << '"' << keys.toString(QKeySequence::PortableText).toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 using testsupport::makeWindow;
+
+namespace {
+
+// The entry at `path` under a menu bar or a menu: one index per level, each into the popup of
+// the entry before. Null when there is none.
+QAction* entryAt(const QWidget* menu, const std::vector<int>& path)
+{
+    QAction* entry = nullptr;
+    for (int index : path) {
+        if (!menu)
+            return nullptr;
+        const QList<QAction*> actions = menu->actions();
+        if (index < 0 || index >= actions.size())
+            return nullptr;
+        entry = actions[index];
+        menu = entry->menu();
+    }
+    return entry;
+}
+
+std::string pathText(const std::vector<int>& path)
+{
+    std::string text;
+    for (int index : path)
+        text += (text.empty() ? "" : "/") + std::to_string(index);
+    return text;
+}
+
+// Every action of `Actions`, named for failure messages.
+std::vector<std::pair<std::string, QAction*>> everyAction(const Actions& a)
+{
+    std::vector<std::pair<std::string, QAction*>> all = {
+        {"reverseSlide", a.reverseSlide},
+        {"initialize", a.initialize},
+        {"blackNumbering", a.blackNumbering},
+        {"redNumbering", a.redNumbering},
+        {"quit", a.quit},
+        {"numberLock", a.numberLock},
+        {"rightClickDouble", a.rightClickDouble},
+        {"rightClickFast", a.rightClickFast},
+        {"rightClickReverse", a.rightClickReverse},
+        {"english", a.english},
+        {"japanese", a.japanese},
+        {"alwaysOnTop", a.alwaysOnTop},
+        {"undo", a.undo},
+        {"copy", a.copy},
+        {"slidePaste", a.slidePaste},
+        {"cursorPaste", a.cursorPaste},
+        {"editBoxCopy", a.editBoxCopy},
+        {"editBoxSlideMove", a.editBoxSlideMove},
+        {"editBoxCursorMove", a.editBoxCursorMove},
+        {"zeroRoundSlideMove", a.zeroRoundSlideMove},
+        {"zeroRoundCursorMove", a.zeroRoundCursorMove},
+        {"help", a.help},
+        {"about", a.about},
+        {"focusSlideBar", a.focusSlideBar},
+        {"focusCursorBar", a.focusCursorBar},
+        {"focusEditBox", a.focusEditBox},
+        {"slideHome", a.slideHome},
+        {"cursorHome", a.cursorHome},
+        {"toggleNumbering", a.toggleNumbering},
+        {"nextItem", a.nextItem},
+        {"previousItem", a.previousItem},
+    };
+    for (size_t i = 0; i < a.conversions.size(); ++i)
+        all.push_back({"conversions[" + std::to_string(i) + "]", a.conversions[i]});
+    for (size_t i = 0; i < a.readMemory.size(); ++i) {
+        all.push_back({"readMemory[" + std::to_string(i) + "]", a.readMemory[i]});
+        all.push_back({"setMemory[" + std::to_string(i) + "]", a.setMemory[i]});
+    }
+    return all;
+}
+
+std::string nameOf(const Actions& a, const QAction* action)
+{
+    for (const auto& [name, candidate] : everyAction(a))
+        if (candidate == action)
+            return name;
+    return action ? "an action not in Actions" : "none";
+}
+
+// Where the readout's and the face's context menus open.
+QPoint readoutPoint(const MainWindow& w) { return {250 + w.settings().extraWidth / 2, 150}; }
+constexpr QPoint kFacePoint(150, 100);
+
+// The context menu a right click at `client` opens, or null.
+QMenu* openContextMenu(MainWindow& w, const QPoint& client)
+{
+    w.menus().openContextMenu(w.clientArea(), w.clientArea()->mapToGlobal(client));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void closeContextMenu(QMenu* menu)
+{
+    if (menu)
+        menu->close();
+    QCoreApplication::processEvents();
+}
+
+// The translator changes at once; the widgets retranslate at the LanguageChange it posts.
+void setLanguage(MainWindow& w, Language language)
+{
+    w.languages().setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+QStringList menuBarTitles(const MainWindow& w)
+{
+    QStringList titles;
+    for (QAction* entry : w.menuBar()->actions())
+        titles << entry->text();
+    return titles;
+}
+
+// The Japanese translation file by context: each source text and its translation, and how many
+// of its messages are not finished.
+struct TranslationFile {
+    std::map<QString, std::map<QString, QString>> contexts;
+    int unfinished = 0;
+};
+
+TranslationFile readTranslationFile()
+{
+    TranslationFile read;
+    QFile file(QStringLiteral(KESTRIN_TEST_DATA_DIR "/../../translations/kestrin_ja.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QStringView type = xml.attributes().value(QStringLiteral("type"));
+            read.unfinished += type == u"unfinished" || type == u"vanished" || type == u"obsolete";
+            read.contexts[context][source] = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return read;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- context menus, prompts, help
 
 TEST(Menus, ContextMenuByZone)
 {
     struct Case {
         QPoint point;
-        int extra, language;
-        const char* menu;
+        int extra;
+        ContextMenu menu;
     } cases[] = {
-        {{50, 60}, 0, 0, "POPEMENU"},     {{50, 60}, 0, 1, "POPMENU"},
-        {{10, 60}, 0, 0, "SLIDEEMENU"},   {{150, 100}, 0, 1, "SLIDEMENU"},
-        {{250, 100}, 0, 0, "POPEMENU"},   {{250, 100}, 255, 0, "SLIDEEMENU"},
-        {{400, 100}, 255, 0, "POPEMENU"}, {{820, 170}, 255, 0, "POPEMENU"},
-        {{30, 60}, 0, 0, ""},             {{89, 60}, 0, 0, ""},   // column edges
-        {{50, 40}, 0, 0, ""},             {{50, 175}, 0, 0, ""},  // above and below the face
-        {{50, 174}, 0, 0, "POPEMENU"},    {{0, 60}, 0, 0, ""},
+        {{50, 60}, 0, ContextMenu::Readout},    {{10, 60}, 0, ContextMenu::Face},
+        {{150, 100}, 0, ContextMenu::Face},     {{250, 100}, 0, ContextMenu::Readout},
+        {{250, 100}, 255, ContextMenu::Face},   {{400, 100}, 255, ContextMenu::Readout},
+        {{820, 170}, 255, ContextMenu::Readout},
+        {{30, 60}, 0, ContextMenu::None},       {{89, 60}, 0, ContextMenu::None},  // column edges
+        {{50, 40}, 0, ContextMenu::None},       {{50, 175}, 0, ContextMenu::None},  // above and below the face
+        {{50, 174}, 0, ContextMenu::Readout},   {{0, 60}, 0, ContextMenu::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(contextMenuAt(c.point, c.extra, c.language), c.menu)
+        EXPECT_EQ(contextMenuAt(c.point, c.extra), c.menu)
             << c.point.x() << "," << c.point.y() << " extra " << c.extra;
 }
 
 TEST(Menus, KeyboardOpensTheReadoutMenuOnlyWhereItsCellIs)
 {
     for (int item = 1; item <= 16; ++item) {
-        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 0, 0), "POPEMENU") << item;
+        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 0), ContextMenu::Readout) << item;
         const bool indexColumn = item <= 4;
-        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 255, 0), indexColumn ? "POPEMENU" : "SLIDEEMENU")
+        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 255), indexColumn ? ContextMenu::Readout : ContextMenu::Face)
             << item;
     }
 }
@@ -57,24 +233,24 @@ TEST(Menus, KeyboardOpensTheReadoutMenuOnlyWhereItsCellIs)
 TEST(Menus, PromptsOnlyWhileAMenuIsOpenAndClosingEmptiesTheLine)
 {
     auto w = makeWindow();
-    w->writeStatus("Moved CURSOR.");
+    w->statusLine().showMessage("Moved CURSOR.");
     QStatusTipEvent leave(QString{});
     QApplication::sendEvent(w.get(), &leave);  // a toolbar button left: no menu open
-    EXPECT_EQ(w->statusText(), "Moved CURSOR.");
-    w->paintState().faceIntact = 1;
-    w->menuClosed();
-    EXPECT_EQ(w->statusText(), "");
-    EXPECT_EQ(w->paintState().faceIntact, 0);
+    EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
+    w->clientArea()->paintState().faceIntact = 1;
+    emit w->menus().menuClosed();
+    EXPECT_EQ(w->statusLine().text(), "");
+    EXPECT_EQ(w->clientArea()->paintState().faceIntact, 0);
 }
 
 TEST(Menus, HelpOpensAtItsContents)
 {
     auto w = makeWindow();
-    w->onCommand(cmd::HelpKey);  // F1
+    w->actions().help->trigger();  // F1
     auto* help = w->findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    w->onCommand(cmd::Help);
+    w->actions().help->trigger();  // the menu's entry
     EXPECT_EQ(w->findChildren<HelpWindow*>().size(), 1);
 }
 
@@ -91,13 +267,13 @@ TEST(Menus, AboutShowsTheVersionInTheLanguage)
         Settings s;
         s.language = c.language;
         auto w = makeWindow(s);
-        w->onCommand(c.language == Language::English ? 32790 : 100);
-        auto* dialog = w->findChild<QDialog*>();
+        w->actions().about->trigger();
+        auto* dialog = w->findChild<QDialog*>("aboutBox");
         ASSERT_NE(dialog, nullptr);
         QString seen = dialog->windowTitle();
-        EXPECT_EQ(seen, c.caption);
+        EXPECT_EQ(seen, QString::fromUtf8(c.caption));
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->findChild<QLabel*>("aboutTitle")->text(), c.title);
+        EXPECT_EQ(dialog->findChild<QLabel*>("aboutTitle")->text(), QString::fromUtf8(c.title));
 
         // The parts of the box besides the texts: two etched lines, three filled bars and a
         // second line that does not contradict the title.
@@ -136,8 +312,7 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
         auto w = makeWindow();
         ASSERT_TRUE(testsupport::showAndActivate(*w));
         testsupport::computeReadings(*w);
-        const QPoint dUnderHairline(250 + w->settings().extraWidth / 2, 150);
-        w->openContextMenu(w->clientArea()->mapToGlobal(dUnderHairline));
+        w->menus().openContextMenu(w->clientArea(), w->clientArea()->mapToGlobal(readoutPoint(*w)));
         for (Qt::Key key : c.keys) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr);
@@ -145,7 +320,7 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(w->statusText(), c.status);
+        EXPECT_EQ(w->statusLine().text(), c.status);
     }
 }
 
@@ -155,8 +330,453 @@ TEST(Menus, EditBoxHasItsTipInEitherLanguage)
         Settings s;
         s.language = language;
         auto w = makeWindow(s);
-        w->onCommand(language == Language::Japanese ? cmd::Japanese : cmd::English);
-        // The system's table: English here.
-        EXPECT_EQ(w->editBox()->toolTip(), "EditBox") << static_cast<int>(language);
+        setLanguage(*w, language);
+        EXPECT_EQ(w->editBox().editBox()->toolTip(),
+                  language == Language::Japanese ? QStringLiteral("エディット・ボックス") : QStringLiteral("EditBox"))
+            << static_cast<int>(language);
+    }
+}
+
+// ---------------------------------------------------------------- the menus' entries
+
+// Each entry of the menu bar and the context menus is the action of its command, in either
+// language, with its text in the language and its key as the action's shortcut.
+TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
+{
+    Settings s;
+    s.rule.face = Face::Back;  // the face menu holds the numbering only on the back faces
+    auto w = makeWindow(s);
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    const Actions& a = w->actions();
+    enum class In { MenuBar, ReadoutMenu, FaceMenu };
+    struct Case {
+        In menu;
+        std::vector<int> path;
+        QAction* action;
+        const char* english;
+        const char* japanese;
+        const char* key;  // the action's shortcut, none for ""
+    };
+    const Case cases[] = {
+        {In::MenuBar, {0, 0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
+        {In::MenuBar, {0, 2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
+        {In::MenuBar, {0, 2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
+        {In::MenuBar, {0, 4, 1}, a.conversions[1], "&Area", "直径 - 円面積(&A)", ""},
+        // The unit conversions keep their unit in the key column.
+        {In::MenuBar, {0, 5, 0}, a.conversions[3], "&inch\tmm", "&inch\tmm", ""},
+        {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
+        {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
+        {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+X"},
+        {In::MenuBar, {1, 1, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
+        {In::MenuBar, {1, 1, 2}, a.rightClickReverse, "&Reverse", "反転動作(&R)", "Ctrl+R"},
+        {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
+        {In::MenuBar, {2, 0}, a.undo, "&Undo", "アンドゥ(&U)", "Ctrl+Z"},
+        {In::MenuBar, {2, 2, 2}, a.slidePaste, "&Slide Paste", "滑尺移動(&S)", "Ctrl+S"},
+        {In::MenuBar, {2, 2, 3}, a.cursorPaste, "Cursor &Paste", "カーソル移動(&P)", "Ctrl+P"},
+        {In::MenuBar, {2, 3, 2}, a.editBoxSlideMove, "Slide move", "渇尺移動", ""},
+        {In::MenuBar, {2, 5, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
+        {In::MenuBar, {3, 0}, a.readMemory[0], "&1 <C:D=1.00000:||>", "&1 <C:D=1.00000:||>", "Shift+1"},
+        {In::MenuBar, {3, 13}, a.readMemory[9], "&0 <C:D=1.00000:||>", "&0 <C:D=1.00000:||>", "Shift+0"},
+        {In::MenuBar, {3, 15, 0}, a.setMemory[0], "Set &1", "Set &1", ""},
+        {In::MenuBar, {3, 15, 9}, a.setMemory[9], "Set &0", "Set &0", ""},
+        {In::MenuBar, {4, 0}, a.help, "&Help", "ヘルプ(&H)", "F1"},
+        {In::MenuBar, {4, 2}, a.about, "&Version...", "バージョン情報(&A)...", ""},
+        // One action, one text: the context menus' entries read as the menu bar's.
+        {In::ReadoutMenu, {0, 0}, a.copy, "&Copy", "コピー(&C)", "Ctrl+C"},
+        {In::ReadoutMenu, {3, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
+        {In::ReadoutMenu, {5}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::FaceMenu, {0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
+        {In::FaceMenu, {1}, a.initialize, "&Initialization", "初期化(&I)", "I"},
+        {In::FaceMenu, {2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
+        {In::FaceMenu, {2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
+        {In::FaceMenu, {4}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::FaceMenu, {5, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
+    };
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(*w, language);
+        const bool english = language == Language::English;
+        for (const Case& c : cases) {
+            QMenu* popup = nullptr;
+            const QWidget* menu = w->menuBar();
+            if (c.menu != In::MenuBar) {
+                popup = openContextMenu(*w, c.menu == In::ReadoutMenu ? readoutPoint(*w) : kFacePoint);
+                ASSERT_NE(popup, nullptr);
+                menu = popup;
+            }
+            const std::string where = std::string(c.menu == In::MenuBar       ? "menu bar "
+                                                  : c.menu == In::ReadoutMenu ? "readout menu "
+                                                                              : "face menu ") +
+                                      pathText(c.path) + (english ? " in English" : " in Japanese");
+            QAction* entry = entryAt(menu, c.path);
+            ASSERT_NE(entry, nullptr) << where;
+            EXPECT_EQ(entry, c.action) << where << ": " << nameOf(a, entry) << " instead of " << nameOf(a, c.action);
+            EXPECT_EQ(entry->text(), QString::fromUtf8(english ? c.english : c.japanese)) << where;
+            EXPECT_EQ(entry->shortcut(), QKeySequence(QString::fromUtf8(c.key), QKeySequence::PortableText)) << where;
+            EXPECT_FALSE(entry->menu() || entry->isSeparator()) << where;
+            closeContextMenu(popup);
+        }
+    }
+}
+
+// The bar's menus and the popups below them, with their titles in both languages and their
+// entries in order (null for a separator); the unit and memory-set popups stand where the
+// separators once kept their places.
+TEST(MenuEntries, PopupsAndSeparatorsStandInPlace)
+{
+    auto w = makeWindow();
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    const Actions& a = w->actions();
+    std::vector<QAction*> change(a.conversions.begin(), a.conversions.begin() + 3);
+    std::vector<QAction*> units(a.conversions.begin() + 3, a.conversions.end());
+    std::vector<QAction*> memorySet(a.setMemory.begin(), a.setMemory.end());
+    struct Popup {
+        std::vector<int> path;
+        const char* english;
+        const char* japanese;
+        std::vector<QAction*> entries;
+    };
+    const Popup popups[] = {
+        {{0}, "&Operation", "動作(&D)", {}},
+        {{1}, "&Setting", "設定(&S)", {}},
+        {{2}, "&Edit", "編集(&E)", {}},
+        {{3}, "&Memory", "滑尺メモリ(&M)", {}},
+        {{4}, "&Help", "ヘルプ(&H)", {a.help, nullptr, a.about}},
+        {{0, 2}, "SI,TI &Number", "SI,TI尺表示(&N)", {a.blackNumbering, a.redNumbering}},
+        {{0, 4}, "Ch&ange", "変換(&A)", change},
+        {{0, 5}, "Change &Unit", "単位変換(&U)", units},
+        {{1, 1}, "Right &Click", "右クリック動作(&C)", {a.rightClickDouble, a.rightClickFast, a.rightClickReverse}},
+        {{1, 2}, "Lan&guage", "言語(Lan&guage)", {a.english, a.japanese}},
+        {{2, 2}, "Clipboard", "クリップボード", {a.copy, nullptr, a.slidePaste, a.cursorPaste}},
+        {{2, 3}, "EditBox", "エディット・ボックス", {a.editBoxCopy, nullptr, a.editBoxSlideMove, a.editBoxCursorMove}},
+        {{2, 5}, "0 Round", "0 丸め", {a.zeroRoundSlideMove, a.zeroRoundCursorMove}},
+        {{3, 15}, "&Set", "セット(&S)", memorySet},
+    };
+    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(*w, language);
+        const char* in = language == Language::English ? " in English" : " in Japanese";
+        EXPECT_EQ(w->menuBar()->actions().size(), 5);
+        for (const Popup& p : popups) {
+            QAction* entry = entryAt(w->menuBar(), p.path);
+            ASSERT_NE(entry, nullptr) << pathText(p.path) << in;
+            ASSERT_NE(entry->menu(), nullptr) << pathText(p.path) << in;
+            // A popup carries no command of its own.
+            EXPECT_EQ(nameOf(a, entry), "an action not in Actions") << pathText(p.path);
+            EXPECT_EQ(entry->text(), QString::fromUtf8(language == Language::English ? p.english : p.japanese))
+                << pathText(p.path);
+            if (p.entries.empty())
+                continue;
+            std::vector<QAction*> seen;
+            for (QAction* inside : entry->menu()->actions())
+                seen.push_back(inside->isSeparator() ? nullptr : inside);
+            EXPECT_EQ(seen, p.entries) << pathText(p.path) << in;
+        }
+        for (const std::vector<int>& path : separators) {
+            QAction* entry = entryAt(w->menuBar(), path);
+            ASSERT_NE(entry, nullptr) << pathText(path);
+            EXPECT_TRUE(entry->isSeparator()) << pathText(path) << in;
+        }
+        QMenu* readout = openContextMenu(*w, readoutPoint(*w));
+        ASSERT_NE(readout, nullptr);
+        for (const std::vector<int>& path : {std::vector<int>{0, 1}, {1, 1}, {2}, {4}}) {
+            QAction* entry = entryAt(readout, path);
+            ASSERT_NE(entry, nullptr) << "readout menu " << pathText(path);
+            EXPECT_TRUE(entry->isSeparator()) << "readout menu " << pathText(path) << in;
+        }
+        closeContextMenu(readout);
+    }
+}
+
+// The front face has no angle scales: its menu offers no numbering.
+TEST(MenuEntries, FaceMenuOffersTheNumberingOnlyOnTheBackFaces)
+{
+    auto w = makeWindow();
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    const Actions& a = w->actions();
+    for (Face face : {Face::Front, Face::Back, Face::EndForEnd}) {
+        w->model().setFace(face);
+        QMenu* menu = openContextMenu(*w, kFacePoint);
+        ASSERT_NE(menu, nullptr);
+        std::vector<QAction*> numbering;
+        for (QAction* entry : menu->actions())
+            if (entry->menu())
+                for (QAction* inside : entry->menu()->actions())
+                    if (inside == a.blackNumbering || inside == a.redNumbering)
+                        numbering.push_back(inside);
+        EXPECT_EQ(numbering.size(), face == Face::Front ? 0u : 2u) << static_cast<int>(face);
+        EXPECT_EQ(a.blackNumbering->isEnabled(), face != Face::Front) << static_cast<int>(face);
+        closeContextMenu(menu);
+    }
+}
+
+// ---------------------------------------------------------------- toolbars
+
+TEST(Toolbars, ButtonsInOrderWithTheirTipsAndImages)
+{
+    auto w = makeWindow();
+    const Actions& a = w->actions();
+    const MenuController& menus = w->menus();
+    struct Strip {
+        QToolBar* toolbar;
+        resources::Bitmap images;
+        std::vector<QAction*> buttons;  // null for a separator
+    };
+    const Strip strips[] = {
+        {menus.numberingToolbar(), resources::Bitmap::NumberingToolbar, {a.blackNumbering, a.redNumbering}},
+        {menus.editToolbar(), resources::Bitmap::EditToolbar,
+         {a.copy, a.slidePaste, a.cursorPaste, nullptr, a.editBoxCopy, a.editBoxSlideMove, a.editBoxCursorMove, nullptr,
+          a.zeroRoundSlideMove, a.zeroRoundCursorMove, nullptr, a.undo}},
+        {menus.modeToolbar(), resources::Bitmap::ModeToolbar,
+         {a.numberLock, nullptr, a.rightClickDouble, a.rightClickFast, a.rightClickReverse}},
+    };
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(*w, language);
+        for (const Strip& strip : strips) {
+            const std::string name = strip.toolbar->objectName().toStdString();
+            std::vector<QAction*> seen;
+            for (QAction* action : strip.toolbar->actions())
+                seen.push_back(action->isSeparator() ? nullptr : action);
+            ASSERT_EQ(seen, strip.buttons) << name << " in language " << static_cast<int>(language);
+            const std::vector<QPixmap> images = resources::toolbarImages(strip.images, QGuiApplication::palette());
+            size_t image = 0;
+            for (QAction* action : strip.buttons) {
+                if (!action)
+                    continue;
+                QWidget* button = strip.toolbar->widgetForAction(action);
+                ASSERT_NE(button, nullptr) << nameOf(a, action);
+                EXPECT_FALSE(action->toolTip().isEmpty()) << nameOf(a, action);
+                EXPECT_EQ(button->toolTip(), action->toolTip()) << nameOf(a, action);
+                ASSERT_LT(image, images.size()) << name;
+                EXPECT_FALSE(action->icon().isNull()) << nameOf(a, action);
+                EXPECT_EQ(action->icon().pixmap(resources::kToolbarImageSize).toImage().convertToFormat(QImage::Format_ARGB32),
+                          images[image++].toImage().convertToFormat(QImage::Format_ARGB32))
+                    << nameOf(a, action) << " shows another button's image";
+            }
+        }
+        EXPECT_EQ(a.rightClickDouble->toolTip(), language == Language::English ? QStringLiteral("Right Click: Double")
+                                                                               : QStringLiteral("右クリック動作: 同時動作"));
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+TEST(Keys, EachKeyBelongsToOneAction)
+{
+    auto w = makeWindow();
+    const Actions& a = w->actions();
+    const QList<QAction*> windowActions = w->findChildren<QAction*>();
+    auto owners = [&](const QKeySequence& keys) {
+        std::vector<QAction*> found;
+        for (QAction* action : windowActions)
+            if (action->shortcuts().contains(keys))
+                found.push_back(action);
+        return found;
+    };
+    QAction* const contextMenuKey = nullptr;  // an action of the window's own, not of Actions
+    struct Case {
+        const char* keys;
+        QAction* action;
+    };
+    const Case cases[] = {
+        {"Shift+1", a.readMemory[0]}, {"Shift+9", a.readMemory[8]}, {"Shift+0", a.readMemory[9]},
+        {"C", a.focusCursorBar},      {"Ctrl+C", a.copy},           {"Shift+C", a.cursorHome},
+        {"Ctrl+D", a.rightClickDouble}, {"Ctrl+F", a.rightClickFast}, {"H", a.focusEditBox},
+        {"I", a.initialize},          {"Shift+N", a.toggleNumbering}, {"Ctrl+P", a.cursorPaste},
+        {"R", a.reverseSlide},        {"Ctrl+R", a.rightClickReverse}, {"Shift+R", a.reverseSlide},
+        {"S", a.focusSlideBar},       {"Ctrl+S", a.slidePaste},     {"Shift+S", a.slideHome},
+        {"F1", a.help},               {"Tab", a.nextItem},          {"Shift+Tab", a.previousItem},
+        {"Ctrl+X", a.quit},           {"Ctrl+Z", a.undo},
+        {"Shift+F10", contextMenuKey}, {"Menu", contextMenuKey},
+    };
+    QWidget* window = w.get();
+    for (const Case& c : cases) {
+        const std::vector<QAction*> found = owners(QKeySequence(c.keys, QKeySequence::PortableText));
+        ASSERT_EQ(found.size(), 1u) << c.keys;
+        if (c.action)
+            EXPECT_EQ(found[0], c.action) << c.keys << ": " << nameOf(a, found[0]);
+        else
+            EXPECT_EQ(nameOf(a, found[0]), "an action not in Actions") << c.keys;
+        // A shortcut works only for an action added to a widget of the window.
+        EXPECT_TRUE(window->actions().contains(found[0])) << c.keys;
+        EXPECT_EQ(found[0]->shortcutContext(), Qt::WindowShortcut) << c.keys;
+    }
+    for (const char* none : {"Z", "Ctrl+I"})
+        EXPECT_TRUE(owners(QKeySequence(none, QKeySequence::PortableText)).empty()) << none;
+
+    // Two actions on one key would make Qt run neither.
+    std::map<QString, std::string> taken;
+    for (QAction* action : windowActions)
+        for (const QKeySequence& keys : action->shortcuts()) {
+            const auto [at, added] = taken.emplace(keys.toString(QKeySequence::PortableText), nameOf(a, action));
+            EXPECT_TRUE(added) << keys.toString().toStdString() << ": " << at->second << " and " << nameOf(a, action);
+        }
+}
+
+// ---------------------------------------------------------------- prompts, tips and translations
+
+// The status line's prompt and the tooltip of each command follow the chosen language.
+TEST(ActionTexts, PromptsAndTipsInBothLanguages)
+{
+    auto w = makeWindow();
+    const Actions& a = w->actions();
+    struct Case {
+        QAction* action;
+        const char* englishPrompt;
+        const char* englishTip;
+        const char* japanesePrompt;
+        const char* japaneseTip;
+    };
+    const Case cases[] = {
+        {a.undo, "Undo", "Undo", "やり直し", "やり直し"},
+        {a.initialize, "Puts the rule back to its initial state", "Initialization", "初期化", "初期化"},
+        {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Numbar Lock",
+         "スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします", "数値ロック"},
+        {a.rightClickDouble, "The right button on a bar moves the cursor and the slide together", "Right Click: Double",
+         "スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します", "右クリック動作: 同時動作"},
+        {a.blackNumbering, "SI and TI scales numbered in black", "SI,TI Number: 90-0", "SI,TI尺、黒数値",
+         "SI,TI尺表示: 0-90"},
+        {a.redNumbering, "SI and TI scales numbered in red", "SI,TI Number: 0-90", "SI,TI尺、赤数値",
+         "SI,TI尺表示: 90-0"},
+        {a.zeroRoundSlideMove, "0 Round Slide move", "0 Round: Slide move", "0 丸め、渇尺移動", "0 丸め: 渇尺移動"},
+        {a.editBoxCopy, "Copies the reading to the edit box", "EditBox: Copy", "エディット・ボックスに、コピー",
+         "エディット・ボックス: コピー"},
+        {a.editBoxSlideMove, "Moves the slide to the edit box's value", "EditBox: Slide move",
+         "エディット・ボックスの値に、渇尺を移動", "エディット・ボックス: 渇尺移動"},
+        {a.copy, "Copies the reading to the clipboard", "Clipboard: Copy", "クリップボードに、コピー",
+         "クリップボード: コピー"},
+        {a.help, "Opens the help", "Help", "ヘルプ", "ヘルプ"},
+        {a.about, "Shows the program's version", "Version", "バージョン表示", "バージョン情報"},
+        {a.conversions[3], "Sets the slide for the conversion", nullptr, "変換のために滑尺を合わせます", nullptr},
+        {a.setMemory[0], "Keeps the slide's place in memory 1", nullptr, "滑尺の位置をメモリ 1 に記録します", nullptr},
+        {a.readMemory[9], "Brings the slide to the place in memory 10", nullptr, "滑尺をメモリ 10 の位置に移動します",
+         nullptr},
+        {a.slideHome, "", "Slide home", "", "滑尺を原点へ"},
+    };
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(*w, language);
+        const bool english = language == Language::English;
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.action->statusTip(), QString::fromUtf8(english ? c.englishPrompt : c.japanesePrompt))
+                << nameOf(a, c.action);
+            if (const char* tip = english ? c.englishTip : c.japaneseTip) {
+                EXPECT_EQ(c.action->toolTip(), QString::fromUtf8(tip)) << nameOf(a, c.action);
+            }
+        }
+    }
+    // The formulas shown over the scale names.
+    setLanguage(*w, Language::English);
+    EXPECT_EQ(w->clientArea()->captionTipText(5), "C=nD");
+    setLanguage(*w, Language::Japanese);
+    EXPECT_EQ(w->clientArea()->captionTipText(3), "CIF=10/(nD*sqrt(10))");
+}
+
+// Every command has a text in both languages, and every text, prompt and tip the window shows in
+// English comes out in Japanese as the translation file has it.
+TEST(ActionTexts, EveryTextIsTranslated)
+{
+    const TranslationFile file = readTranslationFile();
+    EXPECT_EQ(file.unfinished, 0) << "messages of the translation file not finished";
+    ASSERT_TRUE(file.contexts.count("Actions"));
+    ASSERT_TRUE(file.contexts.count("MenuController"));
+    const std::map<QString, QString>& actionTexts = file.contexts.at("Actions");
+    const std::map<QString, QString>& menuTitles = file.contexts.at("MenuController");
+
+    auto w = makeWindow();
+    const Actions& a = w->actions();
+    struct Shown {
+        QString text, prompt, tip;
+    };
+    std::map<QAction*, Shown> english;
+    for (const auto& [name, action] : everyAction(a)) {
+        EXPECT_FALSE(action->text().isEmpty()) << name << " in English";
+        english[action] = {action->text(), action->statusTip(), action->toolTip()};
+    }
+    std::vector<std::pair<QAction*, QString>> titles;  // every popup's, at any depth
+    const QList<QAction*> barEntries = w->menuBar()->actions();
+    std::vector<QAction*> entries(barEntries.begin(), barEntries.end());
+    while (!entries.empty()) {
+        QAction* entry = entries.back();
+        entries.pop_back();
+        if (QMenu* popup = entry->menu()) {
+            titles.push_back({entry, popup->title()});
+            const QList<QAction*> inside = popup->actions();
+            entries.insert(entries.end(), inside.begin(), inside.end());
+        }
+    }
+
+    setLanguage(*w, Language::Japanese);
+    for (const auto& [name, action] : everyAction(a)) {
+        EXPECT_FALSE(action->text().isEmpty()) << name << " in Japanese";
+        if (name.rfind("readMemory", 0) == 0 || name.rfind("setMemory", 0) == 0)
+            continue;  // the memories' texts are made, not translated
+        const Shown& before = english[action];
+        for (const auto& [shownBefore, shownNow, what] :
+             {std::tuple{before.text, action->text(), "text"}, std::tuple{before.prompt, action->statusTip(), "prompt"}}) {
+            if (shownBefore.isEmpty())
+                continue;
+            const auto translated = actionTexts.find(shownBefore);
+            ASSERT_NE(translated, actionTexts.end()) << name << "'s " << what << " has no translation";
+            EXPECT_EQ(shownNow, translated->second) << name << "'s " << what;
+        }
+        if (const auto translated = actionTexts.find(before.tip); translated != actionTexts.end()) {
+            EXPECT_EQ(action->toolTip(), translated->second) << name << "'s tip";
+        }
+    }
+    for (const auto& [menuAction, englishTitle] : titles) {
+        const auto translated = menuTitles.find(englishTitle);
+        ASSERT_NE(translated, menuTitles.end()) << englishTitle.toStdString() << " has no translation";
+        EXPECT_EQ(menuAction->text(), translated->second) << englishTitle.toStdString();
+    }
+}
+
+// Switching the language while the window is open retranslates everything it shows, and back.
+TEST(Language, SwitchingLiveRetranslatesTheWindow)
+{
+    auto w = makeWindow();
+    const Actions& a = w->actions();
+    struct Case {
+        Language language;
+        QStringList titles;
+        const char* windowTitle;
+        const char* copyTip;
+        const char* numberLockTip;
+        const char* editBoxTip;
+        const char* slideHomeTip;
+        const char* message;
+    };
+    const Case english{Language::English,
+                       {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"},
+                       "Kestrin for Windows",
+                       "Clipboard: Copy",
+                       "Numbar Lock",
+                       "EditBox",
+                       "Slide home",
+                       "Moved CURSOR."};
+    const Case japanese{Language::Japanese,
+                        {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"},
+                        "Velmo - 片面型デジタル計算尺",
+                        "クリップボード: コピー",
+                        "数値ロック",
+                        "エディット・ボックス",
+                        "滑尺を原点へ",
+                        "カーソル を移動しました。"};
+    double value = 2.0;
+    for (const Case* c : {&english, &japanese, &english}) {
+        setLanguage(*w, c->language);
+        const int language = static_cast<int>(c->language);
+        EXPECT_EQ(w->language(), c->language);
+        EXPECT_TRUE((c->language == Language::English ? a.english : a.japanese)->isChecked()) << language;
+        EXPECT_EQ(menuBarTitles(*w), c->titles) << language;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c->windowTitle)) << language;
+        EXPECT_EQ(w->menus().editToolbar()->widgetForAction(a.copy)->toolTip(), QString::fromUtf8(c->copyTip))
+            << language;
+        EXPECT_EQ(w->menus().modeToolbar()->widgetForAction(a.numberLock)->toolTip(),
+                  QString::fromUtf8(c->numberLockTip))
+            << language;
+        EXPECT_EQ(w->editBox().editBox()->toolTip(), QString::fromUtf8(c->editBoxTip)) << language;
+        EXPECT_EQ(w->bars().homeButton(Part::Slide)->toolTip(), QString::fromUtf8(c->slideHomeTip)) << language;
+        value += 0.5;  // a new place each time, so a message is written
+        ASSERT_GE(w->rule().moveToValue(value, Part::Cursor), 0);
+        EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c->message)) << language;
     }
 }

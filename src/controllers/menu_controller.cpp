@@ -168,6 +168,11 @@ void MenuController::retranslate()
     m.memory->setTitle(tr("&Memory"));
     m.memorySet->setTitle(tr("&Set"));
     m.help->setTitle(tr("&Help"));
+    // A button shows only its picture: it is named as its tooltip names it.
+    for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar})
+        for (QAction* action : toolbar->actions())
+            if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator())
+                button->setAccessibleName(action->toolTip());
 }
 
 QToolBar* MenuController::createToolbar(const char* name, std::initializer_list<QAction*> actions)

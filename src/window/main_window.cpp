@@ -74,6 +74,7 @@ MainWindow::MainWindow(const Settings& settings)
     clientResized(m_client->width());
     loadBitmaps();
     m_language->setLanguage(settings.language);
+    (settings.language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     retranslate();
 
     // Screen readers hear a reading once it has settled, not at every step of a drag.
