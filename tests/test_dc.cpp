@@ -241,3 +241,36 @@ TEST(Dc, TextCacheOutgrownByFontsStillDrawsEachRight)
             EXPECT_EQ(alone, through) << "height " << height << ", round " << round;
         }
 }
+
+// What an observer is told: the lines that show (logical pixels, end point excluded) and every
+// text at its reference point; nothing once it is taken off.
+TEST(Dc, ObserverIsToldEveryVisibleLineAndText)
+{
+    struct Log : DrawingObserver {
+        std::vector<QLineF> lines;
+        std::vector<std::pair<QPointF, QString>> texts;
+        void lineDrawn(const QLineF& line) override { lines.push_back(line); }
+        void textDrawn(QPointF at, const QString& text) override { texts.emplace_back(at, text); }
+    } log;
+    QImage image = blank(40, 40);
+    Dc dc(image, 2.0);
+    EXPECT_EQ(dc.setObserver(&log), nullptr);
+    dc.line(1, 2, 10.5, 2);
+    dc.line(3, 3, 3, 3);  // no length: nothing drawn
+    dc.selectPen(Pen::null());
+    dc.line(0, 0, 5, 5);
+    dc.selectPen(Pen::solid(kInk));
+    dc.moveTo(4, 4);
+    dc.lineTo(8, 9);
+    dc.rectangle(0, 0, 5, 5);  // outlines and fills are no lines
+    dc.textOut(1.5, 2, QStringLiteral("x"));
+    dc.textOut(0, 0, QString());
+    EXPECT_EQ(log.lines, (std::vector<QLineF>{QLineF(1, 2, 10.5, 2), QLineF(4, 4, 8, 9)}));
+    EXPECT_EQ(log.texts, (std::vector<std::pair<QPointF, QString>>{{QPointF(1.5, 2), QStringLiteral("x")},
+                                                                  {QPointF(0, 0), QString()}}));
+    EXPECT_EQ(dc.setObserver(nullptr), &log);
+    dc.line(0, 10, 20, 10);
+    dc.textOut(0, 0, QStringLiteral("y"));
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.texts.size(), 2u);
+}

@@ -255,6 +255,7 @@ QRgb Dc::setBackgroundColour(QRgb colour) { return std::exchange(m_backgroundCol
 BackgroundMode Dc::setBackgroundMode(BackgroundMode mode) { return std::exchange(m_backgroundMode, mode); }
 unsigned Dc::setTextAlign(unsigned align) { return std::exchange(m_textAlign, align); }
 TextCache* Dc::selectTextCache(TextCache* texts) { return std::exchange(m_texts, texts); }
+DrawingObserver* Dc::setObserver(DrawingObserver* observer) { return std::exchange(m_observer, observer); }
 
 void Dc::setClipRect(double left, double top, double right, double bottom)
 {
@@ -288,6 +289,8 @@ void Dc::lineTo(double x, double y)
     m_current = QPointF(x, y);
     if (m_pen.style == Pen::Style::Null || from == m_current)
         return;
+    if (m_observer) [[unlikely]]
+        m_observer->lineDrawn(QLineF(from, m_current));
     const Brush ink = Brush::solid(m_pen.colour);
     const int w = m_lineWidth;
     // Upright and level lines cover the device pixels of the logical pixels they pass, as wide as a line.
@@ -388,6 +391,8 @@ QSize Dc::textExtent(const QString& text) const
 
 void Dc::textOut(double x, double y, const QString& text)
 {
+    if (m_observer) [[unlikely]]
+        m_observer->textDrawn(QPointF(x, y), text);
     TextCache::Store& kept = texts();
     const CachedFont& cached = kept.font(m_font, m_scale);
     const QFont& font = cached.font;

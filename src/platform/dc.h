@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -109,6 +110,14 @@ private:
     mutable std::unique_ptr<Store> m_store;
 };
 
+// Told what a Dc draws, for measuring it: every visible line (logical pixels, end point
+// excluded) and every text at its reference point.
+class DrawingObserver {
+public:
+    virtual ~DrawingObserver() = default;
+    virtual void lineDrawn(const QLineF& line) = 0;
+    virtual void textDrawn(QPointF at, const QString& text) = 0;
+};
 
 class Dc {
 public:
@@ -133,6 +142,7 @@ public:
     unsigned setTextAlign(unsigned align);
     // The cache texts are drawn through; null for the Dc's own.
     TextCache* selectTextCache(TextCache* texts);
+    DrawingObserver* setObserver(DrawingObserver* observer);
 
     const Pen& pen() const { return m_pen; }
     const Brush& brush() const { return m_brush; }
@@ -208,4 +218,5 @@ private:
     QRect m_clip;
     TextCache* m_texts = nullptr;
     TextCache m_ownTexts;
+    DrawingObserver* m_observer = nullptr;
 };
