@@ -5,16 +5,11 @@
 #include "platform/dc.h"
 #include "platform/fresh_memory.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QToolTip>
-
-#include <algorithm>
-#include <future>
-#include <system_error>
 
 ClientArea::ClientArea(MainWindow* window) : QWidget(window), m_window(window)
 {
@@ -93,26 +88,7 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Qt's backing image of the window is new at the first paint and after a resize, and that
-    // paint writes all of it: its pages are brought in on a second thread while the face is drawn.
-    std::future<void> faulting;
-    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (target && target->devType() == QInternal::Image) {
-        const auto* shown = static_cast<const QImage*>(target);
-        const std::pair<const uchar*, qsizetype> backing(shown->constBits(), shown->sizeInBytes());
-        // A platform may take turns with a few images: each is new only once.
-        if (std::find(m_faultedImages.begin(), m_faultedImages.end(), backing) == m_faultedImages.end()) {
-            std::rotate(m_faultedImages.rbegin(), m_faultedImages.rbegin() + 1, m_faultedImages.rend());
-            m_faultedImages.front() = backing;
-            try {
-                faulting = std::async(std::launch::async, [backing] { faultInForWriting(backing.first, size_t(backing.second)); });
-            } catch (const std::system_error&) {  // no thread to spare: the paint's writes fault them
-            }
-        }
-    }
     m_window->paintFace(event->region());
-    if (faulting.valid())
-        faulting.wait();
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)
             painter.drawImage(r.topLeft(), m_image, r);

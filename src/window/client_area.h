@@ -6,9 +6,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <array>
-#include <utility>
-
 class MainWindow;
 
 class ClientArea : public QWidget {
@@ -37,5 +34,4 @@ private:
     MainWindow* m_window;
     QImage m_image;
     double m_scale = 1.0;
-    std::array<std::pair<const uchar*, qsizetype>, 3> m_faultedImages{};  // backing images brought in, newest first
 };
