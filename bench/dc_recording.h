@@ -1,6 +1,8 @@
 #pragma once
-// What a stretch of drawing asked a Dc for: its visible lines and its texts, as the link-time
-// wrappers of Dc::moveTo, lineTo and textOut saw them (see dc_recording.cpp).
+// What a stretch of drawing asked a Dc for: its visible lines and its texts, as the Dc's
+// observer saw them.
+
+#include "platform/dc.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -17,11 +19,19 @@ struct DcRecording {
     std::vector<Text> texts;
 };
 
-// Records every Dc line and text drawn while it lives; one at a time.
-class DcRecorder {
+// Records every line and text drawn on one Dc while it lives.
+class DcRecorder : public DrawingObserver {
 public:
-    explicit DcRecorder(DcRecording& into);
-    ~DcRecorder();
+    DcRecorder(Dc& dc, DcRecording& into) : m_dc(dc), m_into(into), m_previous(dc.setObserver(this)) {}
+    ~DcRecorder() override { m_dc.setObserver(m_previous); }
     DcRecorder(const DcRecorder&) = delete;
     DcRecorder& operator=(const DcRecorder&) = delete;
+
+    void lineDrawn(const QLineF& line) override { m_into.lines.push_back(line); }
+    void textDrawn(QPointF at, const QString& text) override { m_into.texts.push_back({at, text}); }
+
+private:
+    Dc& m_dc;
+    DcRecording& m_into;
+    DrawingObserver* m_previous;
 };

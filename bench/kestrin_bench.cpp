@@ -195,7 +195,7 @@ const DcRecording& faceRecording()
         DcRecording r;
         QImage canvas = newCanvas(scale());
         Dc dc(canvas, scale());
-        const DcRecorder recorder(r);
+        const DcRecorder recorder(dc, r);
         FaceComposer().compose(dc, tables(), FaceState{0, 0});
         return r;
     }();
@@ -246,7 +246,7 @@ void Readout(benchmark::State& state)
     values.fill(std::numeric_limits<double>::quiet_NaN());
     DcRecording printed;  // one untimed pass, to tell how many texts a readout prints
     {
-        const DcRecorder recorder(printed);
+        const DcRecorder recorder(dc, printed);
         drawing::drawReadout(dc, input, memory, values);
     }
     for (auto _ : state) {
@@ -401,7 +401,7 @@ int main(int argc, char** argv)
         const DcRecording& recording = faceRecording();
         lines += "# the face composition draws " + std::to_string(recording.lines.size()) +
                  " one-pixel lines and " + std::to_string(recording.texts.size()) +
-                 " texts (recorded at Dc::lineTo and Dc::textOut)\n";
+                 " texts (recorded by the Dc's observer)\n";
     }
     // Figures at another ratio are named for it, so that both runs can stand in one table.
     const std::string at = scale() == 1.0 ? std::string() : " at k=" + QString::number(scale()).toStdString();

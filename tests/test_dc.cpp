@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
@@ -198,16 +201,20 @@ TEST(Dc, TransparentTextOnTheBaselineLeavesTheGround)
 }
 
 // A text met again is laid from a kept picture of its glyphs (or of its opaque cell); that
-// must give the pixels of drawing it, antialiased too, whatever the colours and the scale.
+// must give the pixels of drawing it, antialiased too, whatever the colours and the scale. One
+// cache serves every case, as the painter's does, so a picture kept for another colour, scale or
+// background must never be taken for this one.
 TEST(Dc, TextMetAgainHasThePixelsOfTheFirstDrawing)
 {
+    TextCache shared;
     for (const double scale : {1.0, 1.5, 2.0, 3.0})
         for (const BackgroundMode mode : {BackgroundMode::Transparent, BackgroundMode::Opaque})
             for (const QRgb colour : {qRgb(16, 16, 16), qRgb(255, 0, 0), qRgb(0, 128, 0)})
                 for (const char* text : {"3.16228", "73°37′12″", "version 3.2.0"}) {
                     QImage first = blank(220, 60, kFill), kept = first, again = first;
-                    for (QImage* image : {&first, &kept, &again}) {  // met, kept, laid from what was kept
-                        Dc dc(*image, scale);
+                    // Met by a Dc of its own, then met and laid from what `shared` kept.
+                    for (QImage* image : {&first, &kept, &again}) {
+                        Dc dc(*image, scale, image == &first ? nullptr : &shared);
                         dc.setBackgroundMode(mode);
                         dc.setBackgroundColour(kGrey);
                         dc.setTextColour(colour);
@@ -216,4 +223,54 @@ TEST(Dc, TextMetAgainHasThePixelsOfTheFirstDrawing)
                     }
                     EXPECT_EQ(first, again) << "scale " << scale << ", " << text;
                 }
+}
+
+// More fonts than a cache keeps: the ones dropped are made again, and every text still comes
+// out as a Dc of its own draws it.
+TEST(Dc, TextCacheOutgrownByFontsStillDrawsEachRight)
+{
+    TextCache shared;
+    for (int round = 0; round < 2; ++round)
+        for (int height = 6; height <= 40; ++height) {
+            QImage alone = blank(120, 60), through = alone;
+            for (QImage* image : {&alone, &through}) {
+                Dc dc(*image, 1.0, image == &through ? &shared : nullptr);
+                dc.selectFont(Font{QStringLiteral("Arial"), height, 700});
+                dc.textOut(2, 2, QStringLiteral("12.5"));
+            }
+            EXPECT_EQ(alone, through) << "height " << height << ", round " << round;
+        }
+}
+
+// What an observer is told: the lines that show (logical pixels, end point excluded) and every
+// text at its reference point; nothing once it is taken off.
+TEST(Dc, ObserverIsToldEveryVisibleLineAndText)
+{
+    struct Log : DrawingObserver {
+        std::vector<QLineF> lines;
+        std::vector<std::pair<QPointF, QString>> texts;
+        void lineDrawn(const QLineF& line) override { lines.push_back(line); }
+        void textDrawn(QPointF at, const QString& text) override { texts.emplace_back(at, text); }
+    } log;
+    QImage image = blank(40, 40);
+    Dc dc(image, 2.0);
+    EXPECT_EQ(dc.setObserver(&log), nullptr);
+    dc.line(1, 2, 10.5, 2);
+    dc.line(3, 3, 3, 3);  // no length: nothing drawn
+    dc.selectPen(Pen::null());
+    dc.line(0, 0, 5, 5);
+    dc.selectPen(Pen::solid(kInk));
+    dc.moveTo(4, 4);
+    dc.lineTo(8, 9);
+    dc.rectangle(0, 0, 5, 5);  // outlines and fills are no lines
+    dc.textOut(1.5, 2, QStringLiteral("x"));
+    dc.textOut(0, 0, QString());
+    EXPECT_EQ(log.lines, (std::vector<QLineF>{QLineF(1, 2, 10.5, 2), QLineF(4, 4, 8, 9)}));
+    EXPECT_EQ(log.texts, (std::vector<std::pair<QPointF, QString>>{{QPointF(1.5, 2), QStringLiteral("x")},
+                                                                  {QPointF(0, 0), QString()}}));
+    EXPECT_EQ(dc.setObserver(nullptr), &log);
+    dc.line(0, 10, 20, 10);
+    dc.textOut(0, 0, QStringLiteral("y"));
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.texts.size(), 2u);
 }

@@ -3,17 +3,16 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
-#include <QSet>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <memory>
+#include <deque>
 #include <utility>
-#include <vector>
 
 
 QFont qtFont(const Font& font, double scale)
@@ -29,9 +28,11 @@ QFont qtFont(const Font& font, double scale)
 
 namespace {
 
-// Fonts and their metrics are made once per face, height, weight and scale: building them per
-// text costs more than drawing the text.
+// A font and its metrics, made once per face, height, weight and scale: building them per text
+// costs more than drawing the text.
 struct CachedFont {
+    static constexpr qsizetype kMaxAdvances = 4000;
+
     Font key;
     double scale;
     QFont font;
@@ -42,24 +43,11 @@ struct CachedFont {
     {
         if (const auto found = advances.constFind(text); found != advances.cend())
             return *found;
-        if (advances.size() > 4000)
+        if (advances.size() >= kMaxAdvances)
             advances.clear();
         return *advances.insert(text, metrics.horizontalAdvance(text));
     }
 };
-
-const CachedFont& cachedFont(const Font& font, double scale)
-{
-    static std::vector<std::unique_ptr<CachedFont>> cache;
-    for (const auto& entry : cache)
-        if (entry->key.face == font.face && entry->key.height == font.height && entry->key.weight == font.weight &&
-            entry->scale == scale)
-            return *entry;
-    const QFont q = qtFont(font, scale);
-    const QImage device(1, 1, QImage::Format_RGB32);
-    cache.push_back(std::make_unique<CachedFont>(CachedFont{font, scale, q, QFontMetrics(q, &device), {}}));
-    return *cache.back();
-}
 
 QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
@@ -97,15 +85,69 @@ void drawText(QPainter& painter, const QFont& font, QRgb colour, bool antialiase
     painter.drawText(at, text);
 }
 
+const TextPicture kNoPicture;
+const QImage kNoCell;
+
+}  // namespace
+
+struct TextCache::Store {
+    // Texts come and go with the values shown; the bounds keep memory flat.
+    static constexpr std::size_t kMaxFonts = 16;
+    static constexpr qsizetype kMaxSeen = 8000;
+    static constexpr qsizetype kMaxKept = 4000;  // pictures, and cells
+
+    std::deque<CachedFont> fonts;  // a deque keeps the others in place as one is added
+    QSet<TextPictureKey> seen;
+    QHash<TextPictureKey, TextPicture> pictures;
+    QHash<TextPictureKey, QImage> cells;
+
+    const CachedFont& font(const Font& font, double scale);
+    bool firstSight(const TextPictureKey& key);
+    template <class Value>
+    const Value* keptFor(QHash<TextPictureKey, Value>& kept, const TextPictureKey& key, const Value& none);
+    const TextPicture& picture(const TextPictureKey& key, const CachedFont& cached);
+    const QImage& cell(const TextPictureKey& key, const CachedFont& cached);
+};
+
+TextCache::TextCache() = default;
+TextCache::~TextCache() = default;
+TextCache::TextCache(const TextCache&) {}
+TextCache& TextCache::operator=(const TextCache& other)
+{
+    if (this != &other)
+        m_store.reset();
+    return *this;
+}
+
+TextCache::Store& TextCache::store() const
+{
+    if (!m_store)
+        m_store = std::make_unique<Store>();
+    return *m_store;
+}
+
+const CachedFont& TextCache::Store::font(const Font& font, double scale)
+{
+    for (const CachedFont& entry : fonts)
+        if (entry.key.face == font.face && entry.key.height == font.height && entry.key.weight == font.weight &&
+            entry.scale == scale)
+            return entry;
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    const QFont q = qtFont(font, scale);
+    const QImage device(1, 1, QImage::Format_RGB32);
+    fonts.push_back(CachedFont{font, scale, q, QFontMetrics(q, &device), {}});
+    return fonts.back();
+}
+
 // A picture laid gives the pixels of drawing the text (the blend is the raster engine's own), so
 // a text is kept only when it comes a second time: one drawn once (most of a composition, all of
 // a first paint) costs no more than drawing it.
-bool firstSight(const TextPictureKey& key)
+bool TextCache::Store::firstSight(const TextPictureKey& key)
 {
-    static QSet<TextPictureKey> seen;
     if (seen.contains(key))
         return false;
-    if (seen.size() > 8000)
+    if (seen.size() >= kMaxSeen)
         seen.clear();
     seen.insert(key);
     return true;
@@ -114,22 +156,20 @@ bool firstSight(const TextPictureKey& key)
 // The entry kept for a text, `none` for a text seen the first time, or null when the caller is
 // to make the entry.
 template <class Value>
-const Value* keptFor(QHash<TextPictureKey, Value>& kept, const TextPictureKey& key, const Value& none)
+const Value* TextCache::Store::keptFor(QHash<TextPictureKey, Value>& kept, const TextPictureKey& key, const Value& none)
 {
     if (const auto found = kept.constFind(key); found != kept.cend())
         return &*found;
     if (firstSight(key))
         return &none;
-    if (kept.size() > 4000)
-        kept.clear();  // texts come and go with the values shown; a bound keeps memory flat
+    if (kept.size() >= kMaxKept)
+        kept.clear();
     return nullptr;
 }
 
-const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cached)
+const TextPicture& TextCache::Store::picture(const TextPictureKey& key, const CachedFont& cached)
 {
-    static QHash<TextPictureKey, TextPicture> pictures;
-    static const TextPicture none;
-    if (const TextPicture* kept = keptFor(pictures, key, none))
+    if (const TextPicture* kept = keptFor(pictures, key, kNoPicture))
         return *kept;
     const QFontMetrics& metrics = cached.metrics;
     const int height = metrics.ascent() + metrics.descent(), margin = height;
@@ -160,25 +200,25 @@ const TextPicture& textPicture(const TextPictureKey& key, const CachedFont& cach
 
 // An opaque text's whole cell, the glyphs laid on its background: copied as it is, the cheapest
 // of all. Null when the glyphs reach out of the cell.
-const QImage& textCell(const TextPictureKey& key, const CachedFont& cached)
+const QImage& TextCache::Store::cell(const TextPictureKey& key, const CachedFont& cached)
 {
-    static QHash<TextPictureKey, QImage> cells;
-    static const QImage none;
-    if (const QImage* kept = keptFor(cells, key, none))
+    if (const QImage* kept = keptFor(cells, key, kNoCell))
         return *kept;
     TextPictureKey glyphs = key;
     glyphs.background = 0;
-    const TextPicture& picture = textPicture(glyphs, cached);
-    const QRect cell(0, 0, cached.advance(key.text), cached.metrics.ascent() + cached.metrics.descent());
-    const QPoint at = QPoint(0, cached.metrics.ascent()) - picture.origin;
+    const TextPicture& glyphPicture = picture(glyphs, cached);
+    const QRect area(0, 0, cached.advance(key.text), cached.metrics.ascent() + cached.metrics.descent());
+    const QPoint at = QPoint(0, cached.metrics.ascent()) - glyphPicture.origin;
     QImage image;
-    if (!picture.image.isNull() && cell.contains(QRect(at, picture.image.size()))) {
-        image = QImage(cell.size(), QImage::Format_RGB32);
+    if (!glyphPicture.image.isNull() && area.contains(QRect(at, glyphPicture.image.size()))) {
+        image = QImage(area.size(), QImage::Format_RGB32);
         image.fill(key.background | 0xff000000u);
-        Dc(image).lay(picture.image, at);
+        Dc(image).lay(glyphPicture.image, at);
     }
     return *cells.insert(key, image);
 }
+
+namespace {
 
 // Each channel of x times a / 255, rounded (as the raster engine blends).
 QRgb scaled(QRgb x, uint a)
@@ -200,8 +240,8 @@ int roundedQuotient(int a, int n)
 
 }  // namespace
 
-Dc::Dc(QImage& target, double scale)
-    : m_image(&target), m_scale(scale), m_lineWidth(std::max(1, int(std::lround(scale))))
+Dc::Dc(QImage& target, double scale, TextCache* texts)
+    : m_image(&target), m_scale(scale), m_lineWidth(std::max(1, int(std::lround(scale)))), m_texts(texts)
 {
     if (target.format() != QImage::Format_RGB32)
         target = target.convertToFormat(QImage::Format_RGB32);
@@ -214,6 +254,8 @@ QRgb Dc::setTextColour(QRgb colour) { return std::exchange(m_textColour, colour)
 QRgb Dc::setBackgroundColour(QRgb colour) { return std::exchange(m_backgroundColour, colour); }
 BackgroundMode Dc::setBackgroundMode(BackgroundMode mode) { return std::exchange(m_backgroundMode, mode); }
 unsigned Dc::setTextAlign(unsigned align) { return std::exchange(m_textAlign, align); }
+TextCache* Dc::selectTextCache(TextCache* texts) { return std::exchange(m_texts, texts); }
+DrawingObserver* Dc::setObserver(DrawingObserver* observer) { return std::exchange(m_observer, observer); }
 
 void Dc::setClipRect(double left, double top, double right, double bottom)
 {
@@ -247,6 +289,8 @@ void Dc::lineTo(double x, double y)
     m_current = QPointF(x, y);
     if (m_pen.style == Pen::Style::Null || from == m_current)
         return;
+    if (m_observer) [[unlikely]]
+        m_observer->lineDrawn(QLineF(from, m_current));
     const Brush ink = Brush::solid(m_pen.colour);
     const int w = m_lineWidth;
     // Upright and level lines cover the device pixels of the logical pixels they pass, as wide as a line.
@@ -340,14 +384,17 @@ void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), 
 
 QSize Dc::textExtent(const QString& text) const
 {
-    const CachedFont& cached = cachedFont(m_font, m_scale);
+    const CachedFont& cached = texts().font(m_font, m_scale);
     const int width = cached.advance(text), height = cached.metrics.ascent() + cached.metrics.descent();
     return QSize(int(std::lround(width / m_scale)), int(std::lround(height / m_scale)));
 }
 
 void Dc::textOut(double x, double y, const QString& text)
 {
-    const CachedFont& cached = cachedFont(m_font, m_scale);
+    if (m_observer) [[unlikely]]
+        m_observer->textDrawn(QPointF(x, y), text);
+    TextCache::Store& kept = texts();
+    const CachedFont& cached = kept.font(m_font, m_scale);
     const QFont& font = cached.font;
     const QFontMetrics& metrics = cached.metrics;
     const int width = cached.advance(text);
@@ -368,7 +415,7 @@ void Dc::textOut(double x, double y, const QString& text)
     TextPictureKey key{text, m_font.face, m_font.height, m_font.weight, m_scale, m_textColour, 0};
     if (m_backgroundMode == BackgroundMode::Opaque) {
         key.background = m_backgroundColour;
-        if (const QImage& cell = textCell(key, cached); !cell.isNull()) {
+        if (const QImage& cell = kept.cell(key, cached); !cell.isNull()) {
             stretchCopy(left, top, width, height, cell, 0, 0, width, height);
             return;
         }
@@ -376,7 +423,7 @@ void Dc::textOut(double x, double y, const QString& text)
         fillDevice(left, top, left + width, top + height, Brush::solid(m_backgroundColour));
     }
 
-    if (const TextPicture& picture = textPicture(key, cached); !picture.image.isNull()) {
+    if (const TextPicture& picture = kept.picture(key, cached); !picture.image.isNull()) {
         lay(picture.image, QPoint(left, top + ascent) - picture.origin);
         return;
     }

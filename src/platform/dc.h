@@ -24,10 +24,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 // The device pixel of a logical coordinate at `scale` device pixels per pixel: the nearest one,
 // halves upwards. The small allowance keeps a whole number of device pixels, given as a
@@ -89,10 +92,38 @@ enum class RasterOp {
     And,   // destination AND source, bit by bit
 };
 
+// What a Dc keeps between texts so that the next one costs less: fonts with their metrics, advance
+// widths, and pictures of the texts met more than once. Whoever draws the same texts paint after
+// paint keeps one and hands it to each Dc; a Dc given none uses its own. Bounded, as texts come
+// and go with the values shown. A copy starts empty.
+class TextCache {
+public:
+    TextCache();
+    ~TextCache();
+    TextCache(const TextCache&);
+    TextCache& operator=(const TextCache&);
+
+private:
+    friend class Dc;
+    struct Store;
+    Store& store() const;  // made at the first text
+    mutable std::unique_ptr<Store> m_store;
+};
+
+// Told what a Dc draws, for measuring it: every visible line (logical pixels, end point
+// excluded) and every text at its reference point.
+class DrawingObserver {
+public:
+    virtual ~DrawingObserver() = default;
+    virtual void lineDrawn(const QLineF& line) = 0;
+    virtual void textDrawn(QPointF at, const QString& text) = 0;
+};
+
 class Dc {
 public:
     // Draws into `target`, which must outlive the Dc; it is converted to Format_RGB32 if needed.
-    explicit Dc(QImage& target, double scale = 1.0);
+    // `texts`, when given, must outlive the Dc too.
+    explicit Dc(QImage& target, double scale = 1.0, TextCache* texts = nullptr);
 
     double scale() const { return m_scale; }
     int device(double logical) const { return devicePixel(logical, m_scale); }
@@ -109,6 +140,9 @@ public:
     QRgb setBackgroundColour(QRgb colour);
     BackgroundMode setBackgroundMode(BackgroundMode mode);
     unsigned setTextAlign(unsigned align);
+    // The cache texts are drawn through; null for the Dc's own.
+    TextCache* selectTextCache(TextCache* texts);
+    DrawingObserver* setObserver(DrawingObserver* observer);
 
     const Pen& pen() const { return m_pen; }
     const Brush& brush() const { return m_brush; }
@@ -167,6 +201,7 @@ private:
     // Device pixels, right and bottom excluded.
     void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
     void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
+    TextCache::Store& texts() const { return (m_texts ? m_texts : &m_ownTexts)->store(); }
 
     QImage* m_image;
     double m_scale = 1.0;
@@ -181,4 +216,7 @@ private:
     QPointF m_current;
     bool m_clipped = false;
     QRect m_clip;
+    TextCache* m_texts = nullptr;
+    TextCache m_ownTexts;
+    DrawingObserver* m_observer = nullptr;
 };

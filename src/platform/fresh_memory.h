@@ -1,8 +1,8 @@
 #pragma once
 // Large images that are written whole as soon as they are made. The first write of a page is
-// what such an image costs most (in a virtual machine several times more again), so its pages
-// are asked to be huge ones, or are faulted in ahead on another thread. Both are requests:
-// where the system does not take them, nothing changes but the time.
+// what such an image costs most (in a virtual machine several times more again), so on Linux its
+// pages are asked to be huge ones and are brought in at once. Both are requests: where the system
+// does not take them, and on other systems, nothing changes but the time.
 
 #include <QImage>
 #include <QSize>
@@ -19,6 +19,6 @@ void askForHugePages(const void* start, std::size_t bytes);
 // Linux 5.14, and each read once, so that the first writes cost less.
 void faultInForWriting(const void* start, std::size_t bytes);
 
-// A new RGB32 image in huge pages, its pages brought in at once. Its pixels are all 0: black,
-// with an alpha the format ignores.
+// A new RGB32 image, in huge pages brought in at once where the system has them. Its pixels are
+// all 0: black, with an alpha the format ignores.
 QImage newPreparedImage(QSize size);
