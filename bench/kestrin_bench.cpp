@@ -9,7 +9,7 @@
 #include "dc_recording.h"
 
 #include "model/settings.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/position.h"
 #include "drawing/readout_panel.h"
 #include "platform/dc.h"

@@ -2,7 +2,7 @@
 // an empty main window of the program's size with a menu bar and a status bar. It quits right
 // after that paint.
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "quit_after_paint.h"
 
 #include <QApplication>

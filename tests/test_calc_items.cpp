@@ -1,24 +1,10 @@
-// The one description of the readout items: cells, the item under a point, menu points.
+// The one description of the readout items: rows, columns, scales, Tab order.
 
 #include "calc/items.h"
 
 #include <gtest/gtest.h>
 
 using namespace calc;
-
-// Every point of an item's cell finds that item, and the points just outside it do not.
-TEST(CalcItems, EachCellFindsItsItemAndNothingBeyond)
-{
-    for (int extra : {0, 1, 255, 1375}) {
-        for (int item = 1; item <= kItemCount; ++item) {
-            const QRect cell = cellOf(item, extra);
-            for (const QPoint p : {cell.topLeft(), cell.bottomRight(), cell.center()})
-                EXPECT_EQ(itemAt(p, extra), item) << item << " extra " << extra;
-            for (const QPoint p : {cell.topLeft() - QPoint(1, 0), cell.bottomRight() + QPoint(1, 0)})
-                EXPECT_NE(itemAt(p, extra), item) << item << " extra " << extra;
-        }
-    }
-}
 
 TEST(CalcItems, RowsAndColumns)
 {
@@ -32,9 +18,6 @@ TEST(CalcItems, RowsAndColumns)
         EXPECT_EQ(rowOf(c.item), c.row) << c.item;
         EXPECT_EQ(columnOf(c.item), c.column) << c.item;
     }
-    // The keyboard's menu point lies in the item's own cell at the base width.
-    for (int item = 1; item <= kItemCount; ++item)
-        EXPECT_EQ(itemAt(contextMenuPoint(item) + QPoint(8, 13), 0), item) << item;
 }
 
 TEST(CalcItems, ScaleOfEachItemByFace)

@@ -3,6 +3,7 @@
 
 #include "model/settings.h"
 #include "calc/items.h"
+#include "drawing/layout.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
@@ -157,7 +158,7 @@ TEST_F(EverydayTest, DraggingTheRule)
     ClientArea* area = w->clientArea();
     for (const Case& c : cases) {
         const int32_t before = w->model().position(c.part);
-        EXPECT_EQ(calc::dragPartAt(c.press, area->width()), static_cast<int>(c.part));
+        EXPECT_EQ(layout::dragPartAt(c.press, area->width()), static_cast<int>(c.part));
         QTest::mousePress(area, Qt::LeftButton, {}, c.press);
         for (int dx : {10, 30, 50}) {
             QMouseEvent move(QEvent::MouseMove, c.press + QPoint(dx, 3), area->mapToGlobal(c.press + QPoint(dx, 3)),
@@ -175,8 +176,8 @@ TEST_F(EverydayTest, DraggingTheRule)
     EXPECT_EQ(w->model().slidePosition(), slide);
     EXPECT_EQ(w->model().cursorPosition(), cursor);
     // Readout cells and the name column are not handles.
-    EXPECT_EQ(calc::dragPartAt(calc::cellOf(11, w->settings().extraWidth).center(), area->width()), -1);
-    EXPECT_EQ(calc::dragPartAt({10, 100}, area->width()), -1);
+    EXPECT_EQ(layout::dragPartAt(layout::cellOf(11, w->settings().extraWidth).center(), area->width()), -1);
+    EXPECT_EQ(layout::dragPartAt({10, 100}, area->width()), -1);
 }
 
 TEST_F(EverydayTest, OnlyTheWidthChanges)
@@ -193,7 +194,7 @@ TEST_F(EverydayTest, RightClickOnACellFocusesItFirst)
     w->model().setPosition(Part::Slide, 2000000);
     w->model().setFocusedItem(11);
     computeReadings(*w);
-    const QPoint kAtLeftIndex = calc::cellOf(1, w->settings().extraWidth).center();
+    const QPoint kAtLeftIndex = layout::cellOf(1, w->settings().extraWidth).center();
     w->mouse().rightPressed(kAtLeftIndex, w->clientArea()->mapToGlobal(kAtLeftIndex));
     EXPECT_EQ(w->model().focusedItem(), 1);
     if (QWidget* popup = QApplication::activePopupWidget())

@@ -2,7 +2,7 @@
 // own device column, every mark of a kind one weight, at the ratios desktops use.
 
 #include "calc/graduation_tables.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "drawing/face_colours.h"
 #include "drawing/face_composer.h"
 

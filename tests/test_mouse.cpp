@@ -1,5 +1,6 @@
 // Clicks and double clicks on the face: the hit test, the focus, the bars' edges, the CURSOR label.
 
+#include "drawing/layout.h"
 #include "model/settings.h"
 #include "calc/items.h"
 #include "controllers/mouse_controller.h"
@@ -70,7 +71,7 @@ TEST(HitTest, CellsRowsAndColumns)
         {219, 50, 1, 5}, {219, 50, 3, 0}, {220, 50, 3, 5},  // half of an odd width truncates
     };
     for (const Case& c : cases)
-        EXPECT_EQ(calc::itemAt({c.x, c.y}, c.extra), c.item) << c.x << "," << c.y << " extra " << c.extra;
+        EXPECT_EQ(layout::itemAt({c.x, c.y}, c.extra), c.item) << c.x << "," << c.y << " extra " << c.extra;
 }
 
 TEST_F(MouseTest, ClickFocusesOnlyWhatTheConversionUses)

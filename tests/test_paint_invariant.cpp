@@ -4,7 +4,7 @@
 // paint of the same state from the background.
 
 #include "model/settings.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/edit_box_controller.h"

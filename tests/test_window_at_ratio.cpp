@@ -2,7 +2,7 @@
 // composes and paints at the screen's resolution, and a move of one device pixel shows.
 
 #include "model/settings.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/position.h"
 #include "controllers/bar_controller.h"
 #include "drawing/painting.h"

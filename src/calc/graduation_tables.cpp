@@ -1,6 +1,5 @@
 #include "calc/graduation_tables.h"
 
-#include "calc/layout.h"
 #include "calc/position.h"
 
 #include <cmath>
@@ -12,14 +11,14 @@
 
 namespace {
 
-constexpr int16_t kShort = layout::kLogTickLengths[0];
-constexpr int16_t kMedium = layout::kLogTickLengths[1];
-constexpr int16_t kLong = layout::kLogTickLengths[2];
-constexpr int16_t kArrow = layout::kLogTickLengths[3];
+constexpr int16_t kShort = calc::kLogTickLengths[0];
+constexpr int16_t kMedium = calc::kLogTickLengths[1];
+constexpr int16_t kLong = calc::kLogTickLengths[2];
+constexpr int16_t kArrow = calc::kLogTickLengths[3];
 
-constexpr int16_t kAngleShort = layout::kAngleTickLengths[0];
-constexpr int16_t kAngleMedium = layout::kAngleTickLengths[1];
-constexpr int16_t kAngleLong = layout::kAngleTickLengths[2];
+constexpr int16_t kAngleShort = calc::kAngleTickLengths[0];
+constexpr int16_t kAngleMedium = calc::kAngleTickLengths[1];
+constexpr int16_t kAngleLong = calc::kAngleTickLengths[2];
 
 // Distances and figures are non-negative, so truncating x + 0.5 gives the nearest integer.
 int16_t nearest(double x) { return static_cast<int16_t>(std::trunc(x + 0.5)); }

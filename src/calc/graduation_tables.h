@@ -13,10 +13,19 @@
 //   tangent  TI1, TI2                  tangent angle 45°       290
 //   L        L                         L reading 1             500
 
-#include "calc/layout.h"
+#include "calc/items.h"
 
 #include <array>
 #include <cstdint>
+
+namespace calc {
+// Decade lengths in pixels at one device pixel per pixel, and the lengths of the ticks.
+inline constexpr int16_t kScaleLength = 2100;
+inline constexpr int16_t kADecadeLength = 1050;
+inline constexpr int16_t kKDecadeLength = 700;
+inline constexpr std::array<int16_t, 4> kLogTickLengths = {3, 5, 7, 9};
+inline constexpr std::array<int16_t, 3> kAngleTickLengths = {3, 5, 7};
+}  // namespace calc
 
 // Figure codes besides a printed number (> 0) and none (0).
 inline constexpr int16_t kDotMarker = -1;    // a dot one pixel beyond the end of the tick
@@ -45,5 +54,5 @@ struct GraduationTables {
     int16_t scaleLength = 0;  // pixels per decade of the positions
 
     // Fills all six tables and their last indexes, at `scaleLength` device pixels per decade.
-    static GraduationTables build(int scaleLength = layout::kScaleLength);
+    static GraduationTables build(int scaleLength = calc::kScaleLength);
 };

@@ -1,6 +1,6 @@
 #include "controllers/bar_controller.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/items.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
@@ -175,7 +175,7 @@ void BarController::focusLastBar() { focusBar(m_lastFocused); }
 void BarController::startDrag(const QPoint& point)
 {
     m_drag = {};
-    m_drag.part = calc::dragPartAt(point, m_view.width());
+    m_drag.part = layout::dragPartAt(point, m_view.width());
     if (m_drag.part < 0)
         return;
     m_drag.pressX = point.x();

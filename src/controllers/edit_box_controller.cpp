@@ -1,6 +1,6 @@
 #include "controllers/edit_box_controller.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/number_format.h"
 #include "controllers/bar_controller.h"
 #include "controllers/messages.h"

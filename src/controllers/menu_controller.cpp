@@ -1,7 +1,7 @@
 #include "controllers/menu_controller.h"
 
 #include "calc/items.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
@@ -22,18 +22,18 @@ ContextMenu contextMenuAt(const QPoint& client, int extraWidth)
     const int x = client.x();
     if (client.y() <= kFaceTopY || client.y() > kFaceBottomY)
         return ContextMenu::None;
-    const calc::ColumnEdges left = calc::columnEdges(calc::ItemColumn::LeftIndex, extraWidth);
-    const calc::ColumnEdges hairline = calc::columnEdges(calc::ItemColumn::Hairline, extraWidth);
-    const calc::ColumnEdges right = calc::columnEdges(calc::ItemColumn::RightIndex, extraWidth);
+    const layout::ColumnEdges left = layout::columnEdges(calc::ItemColumn::LeftIndex, extraWidth);
+    const layout::ColumnEdges hairline = layout::columnEdges(calc::ItemColumn::Hairline, extraWidth);
+    const layout::ColumnEdges right = layout::columnEdges(calc::ItemColumn::RightIndex, extraWidth);
     if (left.contains(x) || hairline.contains(x) || right.contains(x))
         return ContextMenu::Readout;
-    if (calc::ColumnEdges{0, left.left}.contains(x) || calc::ColumnEdges{left.right, hairline.left}.contains(x) ||
-        calc::ColumnEdges{hairline.right, right.left}.contains(x))
+    if (layout::ColumnEdges{0, left.left}.contains(x) || layout::ColumnEdges{left.right, hairline.left}.contains(x) ||
+        layout::ColumnEdges{hairline.right, right.left}.contains(x))
         return ContextMenu::Face;
     return ContextMenu::None;
 }
 
-QPoint contextMenuKeyPoint(int focusedItem) { return calc::contextMenuPoint(focusedItem) + QPoint(8, 13); }
+QPoint contextMenuKeyPoint(int focusedItem) { return layout::contextMenuPoint(focusedItem) + QPoint(8, 13); }
 
 MenuController::MenuController(const RuleModel& model, Actions& actions, const BarController& bars, QMainWindow* window,
                                QWidget* toolbarParent)

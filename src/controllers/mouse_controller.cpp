@@ -1,7 +1,7 @@
 #include "controllers/mouse_controller.h"
 
 #include "calc/items.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
 #include "controllers/menu_controller.h"
@@ -46,7 +46,7 @@ MouseController::MouseController(RuleModel& model, ClientArea& view, BarControll
 void MouseController::leftPressed(const QPoint& point)
 {
     m_status.clearMessage();
-    if (const int item = calc::itemAt(point, m_view.width() - layout::kBaseClientWidth)) {
+    if (const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth)) {
         m_model.setFocusedItem(item);
         m_view.repaintFace();
     }
@@ -58,7 +58,7 @@ void MouseController::leftPressed(const QPoint& point)
 
 void MouseController::rightPressed(const QPoint& point, const QPoint& globalPoint)
 {
-    const int item = calc::itemAt(point, m_view.width() - layout::kBaseClientWidth);
+    const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
     if (item != 0 && m_model.readings()[item] != calc::kNoValue) {
         m_model.setFocusedItem(item);
         m_view.repaintFace();
@@ -70,7 +70,7 @@ void MouseController::leftDoubleClicked(const QPoint& point)
 {
     // Only the cell that was double-clicked is copied: where the first click could not move
     // the focus to it (a conversion, or an index cell the focus left), nothing is.
-    const int item = calc::itemAt(point, m_view.width() - layout::kBaseClientWidth);
+    const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
     if (item != 0 && item == m_model.focusedItem() && m_model.focusedHasReading()) {
         m_view.repaintFace();
         m_clipboard.copyItem(item);

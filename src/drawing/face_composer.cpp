@@ -2,7 +2,7 @@
 
 #include "kestrin_config.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "drawing/face_colours.h"
 #include "drawing/graduation_drawing.h"
 #include "platform/fresh_memory.h"

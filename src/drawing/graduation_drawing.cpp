@@ -1,6 +1,6 @@
 #include "drawing/graduation_drawing.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "platform/dc.h"
 #include "drawing/face_colours.h"
 #include "drawing/gauge_glyphs.h"

@@ -1,6 +1,6 @@
 #include "drawing/painting.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/position.h"
 #include "drawing/face_colours.h"
 #include "drawing/face_composer.h"

@@ -1,7 +1,7 @@
 #include "drawing/readout_panel.h"
 
 #include "calc/items.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/number_format.h"
 #include "drawing/face_colours.h"
 
@@ -47,7 +47,7 @@ struct Column {
 // column's, as they always have.
 Column columnOf(calc::ItemColumn which, int extraWidth, int centreShift)
 {
-    const calc::ColumnEdges edges = calc::columnEdges(which, extraWidth);
+    const layout::ColumnEdges edges = layout::columnEdges(which, extraWidth);
     return {edges.left, edges.right, (edges.left + edges.right) / 2 + centreShift};
 }
 Column leftIndexColumn() { return columnOf(calc::ItemColumn::LeftIndex, 0, -1); }

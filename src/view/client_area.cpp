@@ -1,6 +1,6 @@
 #include "view/client_area.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/items.h"
 #include "calc/position.h"
 #include "drawing/painting.h"
@@ -296,7 +296,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() & Qt::LeftButton)
         emit dragMoved(at);
     else
-        setCursor(calc::dragPartAt(at, width()) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        setCursor(layout::dragPartAt(at, width()) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event)

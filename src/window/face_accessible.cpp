@@ -2,7 +2,7 @@
 
 #include "model/settings.h"
 #include "calc/items.h"
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
 #include "view/client_area.h"
@@ -315,7 +315,7 @@ QString ReadoutCell::text(QAccessible::Text t) const
 QRect ReadoutCell::rect() const
 {
     const QWidget* area = m_table->area();
-    const QRect cell = calc::cellOf(m_item, area->width() - layout::kBaseClientWidth);
+    const QRect cell = layout::cellOf(m_item, area->width() - layout::kBaseClientWidth);
     return QRect(area->mapToGlobal(cell.topLeft()), cell.size());
 }
 

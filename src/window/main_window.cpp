@@ -1,6 +1,6 @@
 #include "window/main_window.h"
 
-#include "calc/layout.h"
+#include "drawing/layout.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"

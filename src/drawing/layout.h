@@ -1,6 +1,12 @@
 #pragma once
 // The window's layout table: client-area pixels at the base client width (extra width 0).
-// Values marked "+ half extra" or "+ extra" grow with CxSize where the window is wider.
+// Values marked "+ half extra" or "+ extra" grow with the window's extra width. The readout
+// cells' places in the client area, and the face's handles.
+
+#include "calc/graduation_tables.h"
+
+#include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -41,17 +47,38 @@ inline constexpr int16_t kAngleFigureOffset = -3;
 inline constexpr int16_t kFigureOffsetAbove = -3;
 inline constexpr int16_t kFigureOffsetBelow = 13;
 inline constexpr int16_t kPaintOffset = -20;
-inline constexpr std::array<int16_t, 4> kLogTickLengths = {3, 5, 7, 9};
-inline constexpr std::array<int16_t, 3> kAngleTickLengths = {3, 5, 7};
+using calc::kLogTickLengths;
+using calc::kAngleTickLengths;
 inline constexpr int16_t kEditBoxLeftX = 71;
 inline constexpr int16_t kEditBoxTopY = 2;
 
-// Decade lengths in pixels.
-inline constexpr int16_t kScaleLength = 2100;
-inline constexpr int16_t kADecadeLength = 1050;
-inline constexpr int16_t kKDecadeLength = 700;
+using calc::kScaleLength;
+using calc::kADecadeLength;
+using calc::kKDecadeLength;
 
 // The off-screen canvas of the whole face.
 inline constexpr int kCanvasWidth = 2501;
 inline constexpr int kCanvasHeight = kFaceBottomY - kFaceTopY + 2;  // 136
+// A readout column's edges in client x; its cells lie strictly between them. The hairline
+// column moves by half the extra width, the right index column by all of it.
+struct ColumnEdges {
+    int left, right;
+    bool contains(int x) const { return left < x && x < right; }
+};
+ColumnEdges columnEdges(calc::ItemColumn column, int extraWidth);
+
+// The cell of an item in client coordinates: between its column's edges, from its row's top
+// line (exclusive) to the next row's top or the face's bottom (inclusive).
+QRect cellOf(int item, int extraWidth);
+// The item whose cell holds a client point, or 0.
+int itemAt(QPoint client, int extraWidth);
+
+// The part a press on the face would drag (0 slide, 1 cursor), or -1: the views are handles,
+// the readout cells and the name column are not.
+int dragPartAt(QPoint client, int clientWidth);
+
+// Where the keyboard opens the context menu of an item: inside its cell at the base width, or
+// the face's top for no item.
+QPoint contextMenuPoint(int item);
+
 }  // namespace layout
