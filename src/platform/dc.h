@@ -142,7 +142,7 @@ public:
     unsigned setTextAlign(unsigned align);
     // The cache texts are drawn through; null for the Dc's own.
     TextCache* selectTextCache(TextCache* texts);
-    DrawingObserver* setObserver(DrawingObserver* observer);
+    DrawingObserver* setObserver(DrawingObserver* observer);  // null, the default: none
 
     const Pen& pen() const { return m_pen; }
     const Brush& brush() const { return m_brush; }
