@@ -29,6 +29,9 @@ struct PaintState {
     std::array<double, 16> readings = noReadings();  // as last painted; [0] is item 1
     PaintMemory views;                                // extra width, follows, reading column
     drawing::ReadoutChangeMemory readout;             // what each readout cell shows
+    // The paint's texts come back paint after paint (values as the rule goes to and fro, the
+    // labels at every full paint), through a Dc that is new each time.
+    TextCache texts;
 };
 
 }  // namespace painting

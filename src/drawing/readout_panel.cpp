@@ -270,7 +270,6 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
     const Brush previousBrush = dc.selectBrush(Brush::solid(colours::kReadoutBackground));
     const Pen previousPen = dc.selectPen(Pen::null());
     const QRgb previousColour = dc.textColour();
-    dc.selectTextCache(&memory.texts);
     dc.setBackgroundMode(BackgroundMode::Opaque);
     dc.setTextAlign(TextAlign::Centre | TextAlign::Top);
     dc.setTextColour(colours::kInk);

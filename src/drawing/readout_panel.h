@@ -48,9 +48,6 @@ struct ReadoutChangeMemory {
     const QImage* image = nullptr;        // what the cells were printed into
     QSize imageSize;
     Font font;
-    // The paint's texts come back paint after paint (values as the rule goes to and fro, the
-    // labels at every full paint); the painter's Dc is new each time, so they are kept here.
-    TextCache texts;
 };
 
 struct ReadoutPanelInput {
@@ -64,8 +61,7 @@ struct ReadoutPanelInput {
 
 // Draw readout. Writes the items of the sections it reprints into `values`
 // (values[0] is item 1) and updates `memory`. Puts the Dc's pen, brush and text colour back and
-// leaves it unclipped; its background mode, background colour and alignment are the panel's, and
-// so is its text cache: memory.texts, through which the rest of the paint draws too.
+// leaves it unclipped; its background mode, background colour and alignment are the panel's.
 void drawReadout(Dc& dc, const ReadoutPanelInput& input, ReadoutChangeMemory& memory,
                  std::array<double, 16>& values);
 

@@ -254,7 +254,6 @@ QRgb Dc::setTextColour(QRgb colour) { return std::exchange(m_textColour, colour)
 QRgb Dc::setBackgroundColour(QRgb colour) { return std::exchange(m_backgroundColour, colour); }
 BackgroundMode Dc::setBackgroundMode(BackgroundMode mode) { return std::exchange(m_backgroundMode, mode); }
 unsigned Dc::setTextAlign(unsigned align) { return std::exchange(m_textAlign, align); }
-TextCache* Dc::selectTextCache(TextCache* texts) { return std::exchange(m_texts, texts); }
 DrawingObserver* Dc::setObserver(DrawingObserver* observer) { return std::exchange(m_observer, observer); }
 
 void Dc::setClipRect(double left, double top, double right, double bottom)

@@ -140,8 +140,6 @@ public:
     QRgb setBackgroundColour(QRgb colour);
     BackgroundMode setBackgroundMode(BackgroundMode mode);
     unsigned setTextAlign(unsigned align);
-    // The cache texts are drawn through; null for the Dc's own.
-    TextCache* selectTextCache(TextCache* texts);
     DrawingObserver* setObserver(DrawingObserver* observer);  // null, the default: none
 
     const Pen& pen() const { return m_pen; }

@@ -175,7 +175,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
     if (!m_canvasDc || devicePixelRatioF() != m_paintScale)
         adoptPaintScale(devicePixelRatioF());
     const bool newImage = prepareImage(m_paintScale);
-    Dc dc(m_image, m_paintScale);
+    Dc dc(m_image, m_paintScale, &m_paint.texts);
     const int extraWidth = width() - kBaseClientWidth;
     const Brush& background = m_backgroundBrush;
 
