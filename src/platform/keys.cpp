@@ -9,19 +9,17 @@ const State* g_override = nullptr;
 
 void overrideState(const State* state) { g_override = state; }
 
+// The state as of the event being handled, not a new look at the keyboard.
 bool ctrl()
 {
-    return g_override ? g_override->ctrl
-                      : bool(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    return g_override ? g_override->ctrl : bool(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
 }
 bool shift()
 {
-    return g_override ? g_override->shift
-                      : bool(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+    return g_override ? g_override->shift : bool(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 bool rightButton()
 {
-    return g_override ? g_override->rightButton
-                      : bool(QGuiApplication::mouseButtons() & Qt::RightButton);
+    return g_override ? g_override->rightButton : bool(QGuiApplication::mouseButtons() & Qt::RightButton);
 }
 }  // namespace Keys

@@ -1,5 +1,6 @@
 #pragma once
-// Modifier keys and the right button as they are when a message is handled.
+// Modifier keys and the right button as the event being handled left them, for the handlers that
+// the widgets call without their event (a scroll bar's action, a menu command).
 
 namespace Keys {
 bool ctrl();
