@@ -572,6 +572,18 @@ Kestrin for Windows</source>
         <source>EditBox</source>
         <translation>エディット・ボックス</translation>
     </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>滑尺</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>カーソル</translation>
+    </message>
 </context>
 <context>
     <name>MenuController</name>

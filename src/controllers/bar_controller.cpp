@@ -32,7 +32,6 @@ BarController::BarController(RuleModel& model, const ClientArea& view, StatusLin
     for (Part part : {Part::Slide, Part::Cursor}) {
         auto* bar = new PatternedScrollBar(Qt::Horizontal, parent);
         bar->setObjectName(part == Part::Slide ? "slideBar" : "cursorBar");
-        bar->setAccessibleName(part == Part::Slide ? "Slide" : "Cursor");
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->setRange(calc::kBarMin, calc::kBarMax);
         bar->setContextMenuPolicy(Qt::NoContextMenu);  // the right button is a variation

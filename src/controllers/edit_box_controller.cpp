@@ -43,7 +43,6 @@ EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, Bar
 {
     m_box->setEditable(true);
     m_box->setInsertPolicy(QComboBox::NoInsert);
-    m_box->setAccessibleName("Number");
     m_box->lineEdit()->setMaxLength(kEditTextMax);
     m_box->setCompleter(nullptr);  // a typed number must stay as typed
     m_box->setMaxVisibleItems(12);

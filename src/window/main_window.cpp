@@ -206,6 +206,9 @@ void MainWindow::retranslate()
     m_menus->retranslate();
     m_memories->retranslate();
     m_editBox->editBox()->setToolTip(tr("EditBox"));
+    m_editBox->editBox()->setAccessibleName(tr("Number"));
+    m_bars->bar(Part::Slide)->setAccessibleName(tr("Slide"));
+    m_bars->bar(Part::Cursor)->setAccessibleName(tr("Cursor"));
     const std::pair<QToolButton*, QAction*> buttons[] = {
         {m_bars->homeButton(Part::Slide), m_actions->slideHome},
         {m_bars->homeButton(Part::Cursor), m_actions->cursorHome},
