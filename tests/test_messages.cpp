@@ -2,6 +2,7 @@
 // messages of the commands.
 
 #include "calc/move_to_value.h"
+#include "move_request.h"
 #include "controllers/language_controller.h"
 #include "controllers/messages.h"
 
@@ -10,21 +11,9 @@
 #include <cmath>
 
 using namespace calc;
+using testsupport::moveRequest;
 
 namespace {
-MoveRequest request(double x, MovePart target, int16_t item, int16_t slideRev = 0, int16_t sinNum = 0,
-                    int32_t slidePos = 3150000, int32_t cursorPos = 3150000)
-{
-    MoveRequest r;
-    r.value = x;
-    r.target = target;
-    r.focusedItem = item;
-    r.slideRev = slideRev;
-    r.sinNum = sinNum;
-    r.slidePos = slidePos;
-    r.cursorPos = cursorPos;
-    return r;
-}
 
 struct InLanguage {
     explicit InLanguage(Language language) : languages(nullptr) { languages.setLanguage(language); }
@@ -44,22 +33,22 @@ TEST(Messages, MoveResults)
         const char16_t* japanese;
     };
     const Case cases[] = {
-        {"zero on D", request(0, kCursor, 11), u"Slide Rule overflow error.", u"Slide Rule overflow error."},
-        {"TI1 3 degrees", request(3, kCursor, 8, 1), u"DOMAIN error.", u"DOMAIN error."},
-        {"TI1 0 degrees: domain, not overflow", request(0, kCursor, 8, 1), u"DOMAIN error.", u"DOMAIN error."},
-        {"SI 0 degrees", request(0, kCursor, 10, 1, 0), u"DOMAIN error.", u"DOMAIN error."},
-        {"SI 0 degrees, SinNum 1: overflow", request(0, kCursor, 10, 1, 1), u"Slide Rule overflow error.",
+        {"zero on D", moveRequest(0, kCursor, 11), u"Slide Rule overflow error.", u"Slide Rule overflow error."},
+        {"TI1 3 degrees", moveRequest(3, kCursor, 8, 1), u"DOMAIN error.", u"DOMAIN error."},
+        {"TI1 0 degrees: domain, not overflow", moveRequest(0, kCursor, 8, 1), u"DOMAIN error.", u"DOMAIN error."},
+        {"SI 0 degrees", moveRequest(0, kCursor, 10, 1, 0), u"DOMAIN error.", u"DOMAIN error."},
+        {"SI 0 degrees, SinNum 1: overflow", moveRequest(0, kCursor, 10, 1, 1), u"Slide Rule overflow error.",
          u"Slide Rule overflow error."},
-        {"SI 5 degrees", request(5, kCursor, 10, 1), u"DOMAIN error.", u"DOMAIN error."},
-        {"SI 30 degrees, slide, cursor near D's right end", request(30, kSlide, 10, 1, 0, 3150000, 6200000),
+        {"SI 5 degrees", moveRequest(5, kCursor, 10, 1), u"DOMAIN error.", u"DOMAIN error."},
+        {"SI 30 degrees, slide, cursor near D's right end", moveRequest(30, kSlide, 10, 1, 0, 3150000, 6200000),
          u"Cannot move SLIDE.", u"渇尺 を移動できません。"},
-        {"TI1 30 degrees, cursor off the slide", request(30, kCursor, 8, 1, 0, 5000000), u"Cannot move CURSOR.",
+        {"TI1 30 degrees, cursor off the slide", moveRequest(30, kCursor, 8, 1, 0, 5000000), u"Cannot move CURSOR.",
          u"カーソル を移動できません。"},
-        {"S 30 degrees end for end, cursor off the slide", request(30, kCursor, 7, 3, 0, 1000000),
+        {"S 30 degrees end for end, cursor off the slide", moveRequest(30, kCursor, 7, 3, 0, 1000000),
          u"Cannot move CURSOR.", u"カーソル を移動できません。"},
-        {"not finite", request(INFINITY, kCursor, 11), u"Slide Rule overflow error.", u"Slide Rule overflow error."},
-        {"applied, cursor", request(2, kCursor, 3), u"Moved CURSOR.", u"カーソル を移動しました。"},
-        {"applied, slide", request(2, kSlide, 3), u"Moved SLIDE.", u"渇尺 を移動しました。"},
+        {"not finite", moveRequest(INFINITY, kCursor, 11), u"Slide Rule overflow error.", u"Slide Rule overflow error."},
+        {"applied, cursor", moveRequest(2, kCursor, 3), u"Moved CURSOR.", u"カーソル を移動しました。"},
+        {"applied, slide", moveRequest(2, kSlide, 3), u"Moved SLIDE.", u"渇尺 を移動しました。"},
     };
     for (Language language : {Language::English, Language::Japanese}) {
         InLanguage in(language);
