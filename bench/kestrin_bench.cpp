@@ -82,7 +82,7 @@ void placeRule(int32_t slidePos, int32_t cursorPos)
     g_window->model().setPosition(Part::Slide, slidePos);
     g_window->model().setPosition(Part::Cursor, cursorPos);
     client()->paintState().mask = painting::kRepaintAll;
-    client()->repaint(QRegion(client()->faceRect()));
+    client()->paintFace();
     client()->paintState().paintedSlidePos = slidePos;
     client()->paintState().paintedCursorPos = cursorPos;
 }
@@ -125,14 +125,13 @@ void lineStep(benchmark::State& state, Part bar)
         placeRule(columnBoundary(), calc::kHome);
     else
         placeRule(calc::kHome, columnBoundary() - 1);
-    const QRegion face(client()->faceRect());
     const int bit = bar == Part::Slide ? painting::kSlideMoved : painting::kCursorMoved;
     bool right = true;
     int64_t moved = 0;
     for (auto _ : state) {
         g_window->bars().scroll(bar, right ? calc::ScrollCode::LineRight : calc::ScrollCode::LineLeft);
         moved += (client()->nextRepaint() & bit) != 0;
-        client()->repaint(face);
+        client()->paintFace();
         right = !right;
     }
     state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
@@ -148,7 +147,6 @@ void ThumbDragStep(benchmark::State& state)
         return;
     placeRule(kDragFrom, calc::kHome);
     QScrollBar* bar = g_window->bars().bar(Part::Slide);
-    const QRegion face(client()->faceRect());
     const int32_t barPositions[2] = {calc::kDecade - kDragTo, calc::kDecade - kDragFrom};
     int next = 0;
     int64_t moved = 0;
@@ -159,7 +157,7 @@ void ThumbDragStep(benchmark::State& state)
         }
         g_window->bars().scroll(Part::Slide, calc::ScrollCode::ThumbTrack);
         moved += (client()->nextRepaint() & painting::kSlideMoved) != 0;
-        client()->repaint(face);
+        client()->paintFace();
         next ^= 1;
     }
     state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
@@ -170,10 +168,9 @@ void FullRepaint(benchmark::State& state)
     if (!formatsHold(state))
         return;
     placeRule(calc::kHome, calc::kHome);
-    const QRegion face(client()->faceRect());
     for (auto _ : state) {
         client()->paintState().mask = painting::kRepaintAll;
-        client()->repaint(face);
+        client()->paintFace();
     }
 }
 

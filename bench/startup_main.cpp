@@ -4,7 +4,6 @@
 #include "app/run.h"
 #include "quit_after_paint.h"
 #include "view/client_area.h"
-#include "window/main_window.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -18,10 +17,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("kestrin");  // the program's settings file, not one named after this binary
     // The first paint of the client area that covers the face.
     QuitAfterPaint quitter([](QObject* watched, const QPaintEvent& paint) {
-        if (!qobject_cast<ClientArea*>(watched))
-            return false;
-        auto* window = qobject_cast<MainWindow*>(watched->parent());
-        return !window || paint.region().intersects(window->faceRect());
+        const auto* face = qobject_cast<ClientArea*>(watched);
+        return face && paint.region().intersects(face->faceRect());
     });
     app.installEventFilter(&quitter);
     return runKestrin();

@@ -51,12 +51,11 @@ MenuController::MenuController(const RuleModel& model, Actions& actions, const B
         toolbar->setParent(toolbarParent);
     retranslate();
 
-    connect(&model, &RuleModel::readingsChanged, this, &MenuController::updateStates);
-    connect(&model, &RuleModel::focusChanged, this, &MenuController::updateStates);
-    connect(&model, &RuleModel::faceChanged, this, &MenuController::updateStates);
-    connect(&model, &RuleModel::undoChanged, this, &MenuController::updateStates);
+    for (auto change : {&RuleModel::readingsChanged, &RuleModel::focusChanged, &RuleModel::faceChanged,
+                        &RuleModel::undoChanged})
+        connect(&model, change, this, &MenuController::updateStates);
     connect(&bars, &BarController::modesChanged, this, &MenuController::updateStates);
-    updateStates();
+    clipboardChanged();
 }
 
 void MenuController::watch(QMenu* menu)
@@ -237,9 +236,14 @@ void MenuController::updateStates()
     m_actions.zeroRoundSlideMove->setEnabled(m_model.slideEligible());
     m_actions.editBoxCursorMove->setEnabled(m_model.cursorEligible());
     m_actions.zeroRoundCursorMove->setEnabled(m_model.cursorEligible());
-    const bool pasteable = ClipboardController::offersText();
-    m_actions.slidePaste->setEnabled(m_model.slideEligible() && pasteable);
-    m_actions.cursorPaste->setEnabled(m_model.cursorEligible() && pasteable);
+    m_actions.slidePaste->setEnabled(m_model.slideEligible() && m_pasteable);
+    m_actions.cursorPaste->setEnabled(m_model.cursorEligible() && m_pasteable);
+}
+
+void MenuController::clipboardChanged()
+{
+    m_pasteable = ClipboardController::offersText();
+    updateStates();
 }
 
 // Shown without a nested event loop, so a close that arrives while it is open never deletes the

@@ -41,6 +41,8 @@ public:
 
 public slots:
     void updateStates();
+    // Another program put something on the clipboard, or took it away.
+    void clipboardChanged();
 
 signals:
     void menuClosed();
@@ -57,6 +59,7 @@ private:
     Actions& m_actions;
     const BarController& m_bars;
     QMainWindow* m_window;
+    bool m_pasteable = false;  // the clipboard holds text; asked only when it changes
     QToolBar* m_numberingToolbar;
     QToolBar* m_editToolbar;
     QToolBar* m_modeToolbar;

@@ -169,7 +169,7 @@ void ClientArea::faceChanged()
     update(faceRect());
 }
 
-void ClientArea::paintEvent(QPaintEvent* event)
+void ClientArea::paintFace()
 {
     // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
     if (!m_canvasDc || devicePixelRatioF() != m_paintScale)
@@ -224,7 +224,11 @@ void ClientArea::paintEvent(QPaintEvent* event)
     m_paint.paintedCursorPos = cursor;
     m_paint.mask = 0;
     m_paint.paintedOnce = true;
+}
 
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    paintFace();
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)

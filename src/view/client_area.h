@@ -32,6 +32,9 @@ public:
     bool prepareImage(double scale);
 
     const QImage& canvas();  // the composed face; made now if no paint has made it yet
+    // Draws the face into the image as the model stands now (the paint event then shows it):
+    // what has moved since the last time, or all of it.
+    void paintFace();
     QRect faceRect() const;
     // What the next paint redraws: the views that moved (painting::kSlideMoved, kCursorMoved), or all.
     int16_t nextRepaint() const;

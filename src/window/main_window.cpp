@@ -109,7 +109,7 @@ void MainWindow::createControllers(const Settings& settings)
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
     });
-    connect(m_clipboard, &ClipboardController::contentChanged, m_menus, &MenuController::updateStates);
+    connect(m_clipboard, &ClipboardController::contentChanged, m_menus, &MenuController::clipboardChanged);
 }
 
 void MainWindow::connectActions()
