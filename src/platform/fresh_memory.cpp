@@ -1,5 +1,7 @@
 #include "platform/fresh_memory.h"
 
+#include <system_error>
+
 #ifdef __linux__
 #include <algorithm>
 #include <cstdint>
@@ -58,6 +60,15 @@ void faultInForWriting(const void* start, std::size_t bytes)
     (void)seen;
 }
 
+std::future<void> faultInForWritingAside(const void* start, std::size_t bytes)
+{
+    try {
+        return std::async(std::launch::async, [start, bytes] { faultInForWriting(start, bytes); });
+    } catch (const std::system_error&) {  // no thread to spare: the writes fault the pages
+        return {};
+    }
+}
+
 QImage newPreparedImage(QSize size)
 {
     const qsizetype stride = qsizetype(size.width()) * 4;
@@ -94,6 +105,7 @@ QImage newPreparedImage(QSize size)
 
 void askForHugePages(const void*, std::size_t) {}
 void faultInForWriting(const void*, std::size_t) {}
+std::future<void> faultInForWritingAside(const void*, std::size_t) { return {}; }
 QImage newPreparedImage(QSize size) { return plainImage(size); }
 
 #endif

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <future>
 
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 
@@ -18,6 +19,10 @@ void askForHugePages(const void* start, std::size_t bytes);
 // Brings the pages of [start, start + bytes) in without changing what they hold: writable from
 // Linux 5.14, and each read once, so that the first writes cost less.
 void faultInForWriting(const void* start, std::size_t bytes);
+
+// faultInForWriting on a second thread, to overlap with other work; an invalid future where no
+// thread can be started, and on systems without the faulting.
+std::future<void> faultInForWritingAside(const void* start, std::size_t bytes);
 
 // A new RGB32 image, in huge pages brought in at once where the system has them. Its pixels are
 // all 0: black, with an alpha the format ignores.

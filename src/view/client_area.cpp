@@ -9,12 +9,15 @@
 #include "platform/fresh_memory.h"
 #include "platform/system_colours.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace layout;
 
@@ -226,9 +229,31 @@ void ClientArea::paintFace()
     m_paint.paintedOnce = true;
 }
 
+// Qt's backing image of the window is new at the first paint and after a resize, and that paint
+// writes all of it: its pages are brought in on a second thread while the face is drawn. Measured
+// (make bench): start-up 1.17 x the empty window with it at k = 1 and 2, 1.27 x and 1.39 x without.
+std::future<void> ClientArea::faultInNewBackingImage()
+{
+    QBackingStore* store = backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* shown = static_cast<const QImage*>(device);
+    const std::pair<const uchar*, qsizetype> backing(shown->constBits(), shown->sizeInBytes());
+    // A platform may take turns with a few images: each is new only once.
+    if (std::find(m_faultedBackings.begin(), m_faultedBackings.end(), backing) != m_faultedBackings.end())
+        return {};
+    std::rotate(m_faultedBackings.rbegin(), m_faultedBackings.rbegin() + 1, m_faultedBackings.rend());
+    m_faultedBackings.front() = backing;
+    return faultInForWritingAside(backing.first, size_t(backing.second));
+}
+
 void ClientArea::paintEvent(QPaintEvent* event)
 {
+    std::future<void> faulting = faultInNewBackingImage();
     paintFace();
+    if (faulting.valid())
+        faulting.wait();
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)

@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <memory>
+#include <utility>
 
 class RuleModel;
 
@@ -75,8 +77,11 @@ private:
     void faceChanged();
     void showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
 
+    std::future<void> faultInNewBackingImage();
+
     const RuleModel& m_model;
     QImage m_image;
+    std::array<std::pair<const uchar*, qsizetype>, 3> m_faultedBackings{};  // newest first
     double m_scale = 1.0;
 
     QImage m_canvas;
