@@ -16,7 +16,6 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -95,13 +94,6 @@ int itemInGrid(int row, int column)
 
 class FaceTable;
 
-// The tables made so far, by client area: Qt may make one before anyone listens (when a widget
-// is shown), and it must not announce what changed while nobody did.
-QHash<const QObject*, FaceTable*>& tables()
-{
-    static QHash<const QObject*, FaceTable*> made;
-    return made;
-}
 
 class ReadoutCell : public QAccessibleInterface,
                     public QAccessibleTableCellInterface,
@@ -161,11 +153,9 @@ public:
             m_cellIds[static_cast<std::size_t>(item - 1)] = QAccessible::registerAccessibleInterface(cell);
         }
         rememberAnnounced();
-        tables().insert(area, this);
     }
     ~FaceTable() override
     {
-        tables().remove(tables().key(this));
         for (QAccessible::Id id : m_cellIds)
             QAccessible::deleteAccessibleInterface(id);
     }
@@ -242,12 +232,9 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+    // Both only while someone listens (see listenedTable).
     void announceChanges()
     {
-        if (!listening()) {
-            rememberAnnounced();
-            return;
-        }
         const MainWindow* window = mainWindow();
         if (!window)
             return;
@@ -271,10 +258,6 @@ public:
 
     void announceNames()
     {
-        if (!listening()) {
-            rememberAnnounced();
-            return;
-        }
         for (int item = 1; item <= calc::kItemCount; ++item) {
             QAccessibleEvent event(cell(item), QAccessible::NameChanged);
             announce(event);
@@ -345,7 +328,14 @@ QAccessibleInterface* faceFactory(const QString& key, QObject* object)
     return nullptr;
 }
 
-FaceTable* existingTable(MainWindow& window) { return tables().value(window.clientArea()); }
+// The readout's table, while an assistive technology listens (it is made at its first question):
+// nobody is told what changed while nobody listened.
+FaceTable* listenedTable(MainWindow& window)
+{
+    if (!listening())
+        return nullptr;
+    return dynamic_cast<FaceTable*>(QAccessible::queryAccessibleInterface(window.clientArea()));
+}
 
 void describeBars(MainWindow& window)
 {
@@ -393,7 +383,7 @@ void installFactory()
 void readingsSettled(MainWindow& window)
 {
     describeBars(window);
-    if (FaceTable* table = existingTable(window))
+    if (FaceTable* table = listenedTable(window))
         table->announceChanges();
 }
 
@@ -405,7 +395,7 @@ void languageChanged(MainWindow& window)
     nameEditBox(window);
     if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
         statusBar->setAccessibleName(Words::statusLine());
-    if (FaceTable* table = existingTable(window))
+    if (FaceTable* table = listenedTable(window))
         table->announceNames();
 }
 
