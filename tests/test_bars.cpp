@@ -3,6 +3,7 @@
 #include "model/settings.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
+#include "controllers/rule_controller.h"
 #include "controllers/edit_box_controller.h"
 #include "controllers/status_line.h"
 #include "drawing/painting.h"
@@ -114,6 +115,23 @@ TEST_F(BarsTest, RightButtonModes)
         if (c.slideDelta) {
             EXPECT_EQ(bar(kSlide)->sliderPosition(), 6300000 - slidePos());
         }
+    }
+}
+
+// Double moves the other part by this step alone, also when a jump came since the last paint
+// (steps and jumps faster than the screen draws).
+TEST_F(BarsTest, DoubleStepAfterAnUnpaintedJump)
+{
+    open();
+    window->bars().setRightClick(RightClickMode::Double);
+    setPositions(3150000, 2000000);
+    painted().paintedSlidePos = painted().paintedCursorPos = 2000000;
+    window->rule().cursorHome();  // a jump to 3 150 000, not painted yet
+    keys.hold(false, false, true);
+    for (ScrollCode code : {ScrollCode::LineRight, ScrollCode::PageLeft}) {
+        const int32_t slide = slidePos(), cursor = cursorPos();
+        scroll(kCursor, code);
+        EXPECT_EQ(slidePos() - slide, cursor - cursorPos()) << int(code);
     }
 }
 

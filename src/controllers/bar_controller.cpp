@@ -112,6 +112,7 @@ void BarController::scroll(Part part, ScrollCode code)
     // Right button: Double takes plain steps, Fast the Shift steps, Reverse the Ctrl steps.
     const int stepMode = std::clamp(subMode, 0, 2);
 
+    const int32_t before = m_model.position(part);
     const int32_t position = barPosition(part);
     int32_t newPosition = position;
     if (numberLock && isStep(code)) {
@@ -149,9 +150,8 @@ void BarController::scroll(Part part, ScrollCode code)
     const int32_t newStored = part == Part::Slide ? calc::slidePositionFromBar(newPosition) : newPosition;
     const bool doubleMove = rightButtonVariation && m_rightClick == RightClickMode::Double;
     if (doubleMove) {
-        // The other part travels as far as this one has since the face was last painted.
-        const painting::PaintState& painted = m_view.paintState();
-        const int32_t travelled = (part == Part::Slide ? painted.paintedSlidePos : painted.paintedCursorPos) - newStored;
+        // The other part travels as far as this one does.
+        const int64_t travelled = int64_t(before) - newStored;
         m_model.setPosition(other(part), limited(int64_t(m_model.position(other(part))) + travelled));
     }
     m_model.setPosition(part, limited(newStored));

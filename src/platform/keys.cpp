@@ -18,6 +18,15 @@ bool shift()
 {
     return g_override ? g_override->shift : bool(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
+State now()
+{
+    if (g_override)
+        return *g_override;
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+    return {bool(modifiers & Qt::ControlModifier), bool(modifiers & Qt::ShiftModifier),
+            bool(QGuiApplication::mouseButtons() & Qt::RightButton)};
+}
+
 bool rightButton()
 {
     return g_override ? g_override->rightButton : bool(QGuiApplication::mouseButtons() & Qt::RightButton);

@@ -14,4 +14,8 @@ struct State {
     bool rightButton = false;
 };
 void overrideState(const State* state);
+
+// The keys and the button as they are this moment, for what no input event brings (a close from
+// the window manager, a logout, a signal).
+State now();
 }

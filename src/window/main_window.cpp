@@ -87,7 +87,16 @@ MainWindow::MainWindow(const Settings& settings)
         });
 }
 
-MainWindow::~MainWindow() = default;
+// The view and the controllers refer to the model, a member of the window: they go before it.
+MainWindow::~MainWindow()
+{
+    delete m_client;
+    for (QObject* controller : {static_cast<QObject*>(m_mouse), static_cast<QObject*>(m_menus),
+                                static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
+                                static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
+                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language)})
+        delete controller;
+}
 
 void MainWindow::createControllers(const Settings& settings)
 {
@@ -284,7 +293,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     // Closing with Shift held puts the rule back to its initial state; Ctrl or the right button
     // held keeps it as it is.
-    if (!Keys::ctrl() && !Keys::rightButton() && Keys::shift())
+    const Keys::State keys = Keys::now();
+    if (!keys.ctrl && !keys.rightButton && keys.shift)
         m_rule->initialize();
     emit closed(settings());
 }
