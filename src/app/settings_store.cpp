@@ -40,10 +40,6 @@ Face faceOfFlags(int flags)
     default: return Face::Front;
     }
 }
-int faceFlags(Face face, AngleNumbering numbering)
-{
-    return static_cast<int>(face) | (numbering == AngleNumbering::Red ? 4 : 0);
-}
 
 // The stored words of the first section are 16-bit.
 int16_t readShort(const Profile& profile, const char* key, int16_t defaultValue)
@@ -75,7 +71,7 @@ SlideMemory parseMemoryText(const QString& text)
 
 QString memoryText(const SlideMemory& memory)
 {
-    return QString::asprintf("%d,%d", faceFlags(memory.face, memory.numbering), memory.position);
+    return QString::asprintf("%d,%d", memory.faceFlags(), memory.position);
 }
 
 Settings readSettings(const Profile& profile)

@@ -24,8 +24,7 @@ MemoryController::MemoryController(RuleModel& model, Actions& actions, BarContro
 void MemoryController::showMemory(int slot)
 {
     const SlideMemory& memory = m_model.memory(slot);
-    const int faceFlags = static_cast<int>(memory.face) | (memory.numbering == AngleNumbering::Red ? 4 : 0);
-    const QString text = calc::memoryReadText(slot - 1, memory.position, faceFlags);
+    const QString text = calc::memoryReadText(slot - 1, memory.position, memory.faceFlags());
     m_actions.readMemory[slot - 1]->setText(text.section(QChar(u'\t'), 0, 0));
 }
 

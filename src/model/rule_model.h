@@ -27,6 +27,8 @@ struct SlideMemory {
     int32_t position = calc::kHome;
     Face face = Face::Front;
     AngleNumbering numbering = AngleNumbering::Black;
+    // The face in bits 0-1 (0, 1 or 3), the red numbering in bit 2: as stored and as its menu entry shows it.
+    int faceFlags() const { return static_cast<int>(face) | (numbering == AngleNumbering::Red ? 4 : 0); }
     bool operator==(const SlideMemory&) const = default;
 };
 
