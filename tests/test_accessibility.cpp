@@ -1,5 +1,6 @@
-// What a screen reader is given: the readout as a table of named cells, announcements of
-// changed readings, described bars, named controls and a readable status line.
+// What a screen reader is given: the readout as a table of cells named with what they show,
+// announcements of the focused reading once it settles, bars that say the focused reading,
+// named controls and a readable status line.
 
 #include "model/settings.h"
 #include "controllers/bar_controller.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -43,17 +45,23 @@ void setLanguage(MainWindow& w, Language language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-QAccessibleInterface* faceOf(MainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea()); }
+QAccessibleInterface* faceOf(MainWindow& w) { return accessibility::readoutTable(w.clientArea()); }
 
-// The window announces from a zero-time timer once the readings or the focus have changed.
-void settle() { QCoreApplication::processEvents(); }
-
-// The child of the face named `name`, or null.
-QAccessibleInterface* cellNamed(MainWindow& w, const QString& name)
+// The window announces once the readings or the focus have stood still for a moment.
+void settle()
 {
-    QAccessibleInterface* face = faceOf(w);
-    for (int i = 0; i < face->childCount(); ++i)
-        if (QAccessibleInterface* child = face->child(i); child && child->text(QAccessible::Name) == name)
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2 * MainWindow::kAnnounceDelay)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The cell of the readout at `place` ("D, hairline"), or null.
+QAccessibleInterface* cellNamed(MainWindow& w, const QString& place)
+{
+    QAccessibleInterface* table = faceOf(w);
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface* child = table->child(i); child && child->text(QAccessible::Description) == place)
             return child;
     return nullptr;
 }
@@ -61,19 +69,15 @@ QAccessibleInterface* cellNamed(MainWindow& w, const QString& name)
 struct Announcement {
     QAccessible::Event type;
     QString name;
-    QString value;
 };
 std::vector<Announcement> g_heard;
 
 void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (!iface || iface->role() != QAccessible::Cell)
+    if (!iface || (iface->role() != QAccessible::Cell && iface->role() != QAccessible::Notification))
         return;
-    QString value;
-    if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    g_heard.push_back({event->type(), iface->text(QAccessible::Name), value});
+    g_heard.push_back({event->type(), iface->text(QAccessible::Name)});
 }
 
 // Listens as an assistive technology would, for the scope of a test. The offscreen platform
@@ -97,11 +101,12 @@ public:
 };
 }  // namespace
 
-TEST(Accessibility, FaceIsATableOfTheSixteenCells)
+TEST(Accessibility, FaceHoldsATableOfTheSixteenCells)
 {
     auto w = paintedWindow();
     QAccessibleInterface* face = faceOf(*w);
     ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), "Readings");
     EXPECT_EQ(face->role(), QAccessible::Table);
     QAccessibleTableInterface* table = face->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -130,14 +135,18 @@ TEST(Accessibility, FaceIsATableOfTheSixteenCells)
     EXPECT_EQ(table->columnDescription(1), "hairline");
     EXPECT_EQ(table->rowDescription(6), "D");
 
-    // The controls on the face stay reachable after the cells.
-    EXPECT_GT(face->childCount(), 16);
+    // The table holds only its cells; the controls on the face are the face's, beside it.
+    EXPECT_EQ(face->childCount(), 16);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(w->clientArea());
+    EXPECT_EQ(face->parent(), client);
+    EXPECT_EQ(client->child(client->indexOfChild(face)), face);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->bars().bar(Part::Cursor));
-    EXPECT_GE(face->indexOfChild(bar), 16);
-    EXPECT_EQ(face->child(face->indexOfChild(bar)), bar);
+    EXPECT_EQ(face->indexOfChild(bar), -1);
+    EXPECT_EQ(bar->parent(), client);
+    EXPECT_EQ(client->child(client->indexOfChild(bar)), bar);
 }
 
-TEST(Accessibility, CellsAreNamedByScaleAndColumnAndReadWhatTheyShow)
+TEST(Accessibility, CellsSayWhereTheyAreAndWhatTheyShow)
 {
     auto w = paintedWindow();
     const struct {
@@ -153,9 +162,29 @@ TEST(Accessibility, CellsAreNamedByScaleAndColumnAndReadWhatTheyShow)
         QAccessibleInterface* cell = cellNamed(*w, c.name);
         ASSERT_NE(cell, nullptr) << c.name;
         EXPECT_EQ(cell->text(QAccessible::Value), c.value) << c.name;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString(c.name) + ", " + c.value);
         EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->valueInterface(), nullptr) << "a number at full precision is not what the cell shows";
     }
-    EXPECT_NEAR(cellNamed(*w, "D, hairline")->valueInterface()->currentValue().toDouble(), 3.16228, 1e-5);
+}
+
+// Angles as the face shows them, L as the face shows it, not the numbers behind them.
+TEST(Accessibility, AnglesAndLogarithmsAsShown)
+{
+    Settings s;
+    s.rule.face = Face::Back;
+    s.rule.cursorPosition = 3'000'000;
+    auto w = paintedWindow(s);
+    for (const char* place : {"SI, hairline", "L, hairline"}) {
+        QAccessibleInterface* cell = cellNamed(*w, place);
+        ASSERT_NE(cell, nullptr) << place;
+        const QString shown = cell->text(QAccessible::Value);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString(place) + ", " + shown);
+        if (QString(place).startsWith("SI"))
+            EXPECT_TRUE(shown.contains(QChar(0x00B0)) && shown.contains(QChar(0x2032))) << shown.toStdString();
+        else
+            EXPECT_TRUE(shown.startsWith('.')) << shown.toStdString();
+    }
 }
 
 TEST(Accessibility, BackFaceAndNoReadingAreNamed)
@@ -167,7 +196,7 @@ TEST(Accessibility, BackFaceAndNoReadingAreNamed)
     EXPECT_NE(cellNamed(*w, "TI1, hairline"), nullptr);
     EXPECT_EQ(cellNamed(*w, "C, hairline"), nullptr);
     EXPECT_EQ(cellNamed(*w, "D, left index")->text(QAccessible::Value), "no value");
-    EXPECT_EQ(cellNamed(*w, "D, left index")->valueInterface()->currentValue(), QVariant());
+    EXPECT_EQ(cellNamed(*w, "D, left index")->text(QAccessible::Name), "D, left index, no value");
 }
 
 TEST(Accessibility, NamesFollowTheLanguage)
@@ -183,72 +212,91 @@ TEST(Accessibility, NamesFollowTheLanguage)
     ASSERT_NE(cellNamed(*w, QStringLiteral("K、右指標")), nullptr);
     ASSERT_NE(cellNamed(*w, QStringLiteral("A、左指標")), nullptr);
     EXPECT_EQ(cellNamed(*w, QStringLiteral("A、左指標"))->text(QAccessible::Value), QStringLiteral("値なし"));
-    EXPECT_EQ(w->bars().bar(Part::Cursor)->accessibleDescription().left(5), QStringLiteral("カーソル："));
+    EXPECT_EQ(cellNamed(*w, QStringLiteral("A、左指標"))->text(QAccessible::Name), QStringLiteral("A、左指標、値なし"));
+    QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(w->bars().bar(Part::Cursor));
+    EXPECT_EQ(cursorBar->text(QAccessible::Name), QStringLiteral("カーソル"));
+    EXPECT_TRUE(cursorBar->text(QAccessible::Description).startsWith(QStringLiteral("D、カーソル線、")));
 
     setLanguage(*w, Language::English);
     EXPECT_NE(cellNamed(*w, "D, hairline"), nullptr);
 }
 
-TEST(Accessibility, FocusedItemIsTheFocusedCell)
+// The focused reading is the selected cell; the keyboard focus, and with it the one focused
+// object, stays on the bar.
+TEST(Accessibility, FocusedItemIsTheSelectedCellNotAFocus)
 {
-    auto w = paintedWindow();
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    w->bars().focusBar(Part::Cursor);
     QAccessibleInterface* face = faceOf(*w);
     for (const auto& [item, name] : {std::pair{11, "D, hairline"}, {1, "K, left index"}, {16, "A, right index"}}) {
         w->model().setFocusedItem(item);
         settle();
-        ASSERT_NE(face->focusChild(), nullptr);
-        EXPECT_EQ(face->focusChild()->text(QAccessible::Name), name);
-        EXPECT_TRUE(face->focusChild()->state().focused);
-        EXPECT_EQ(face->tableInterface()->selectedCells(), QList{face->focusChild()});
-        EXPECT_FALSE(cellNamed(*w, item == 11 ? "K, left index" : "D, hairline")->state().focused);
+        QAccessibleInterface* cell = cellNamed(*w, name);
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_EQ(face->tableInterface()->selectedCells(), QList{cell});
+        EXPECT_TRUE(cell->state().selected);
+        EXPECT_FALSE(cell->state().focused);
+        EXPECT_FALSE(cellNamed(*w, item == 11 ? "K, left index" : "D, hairline")->state().selected);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(w->bars().bar(Part::Cursor))->state().focused);
     }
 }
 
-TEST(Accessibility, ChangedReadingsAndFocusAreAnnounced)
+// Once a change has settled, the focused reading is said once, however many steps led there;
+// nothing is said when nothing changed, and what a bar said as it took the focus is not said again.
+TEST(Accessibility, TheFocusedReadingIsSaidOncePerSettledChange)
 {
-    auto w = paintedWindow();
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    w->bars().focusBar(Part::Cursor);
+    settle();
     Listening listener;
     faceOf(*w);  // the reader looks at the face before the move
 
-    w->model().setPosition(Part::Cursor, w->model().cursorPosition() + 300'000);
+    for (int step = 0; step < 20; ++step)  // a drag
+        w->model().setPosition(Part::Cursor, w->model().cursorPosition() + 15'000);
     settle();
-    const std::vector<QString> changed = listener.heard(QAccessible::ValueChanged);
-    EXPECT_NE(std::find(changed.begin(), changed.end(), "D, hairline"), changed.end());
+    const QString said = cellNamed(*w, "D, hairline")->text(QAccessible::Name);
+    EXPECT_EQ(listener.heard(QAccessible::ObjectShow), std::vector<QString>{said});
+    const std::vector<QString> changed = listener.heard(QAccessible::NameChanged);
+    EXPECT_NE(std::find(changed.begin(), changed.end(), said), changed.end());
     for (const QString& name : changed)
-        EXPECT_TRUE(name.endsWith("hairline")) << name.toStdString() << ": the slide did not move";
-    for (const Announcement& a : g_heard) {
-        if (a.type == QAccessible::ValueChanged) {
-            EXPECT_EQ(a.value, cellNamed(*w, a.name)->text(QAccessible::Value));
-        }
-    }
+        EXPECT_TRUE(name.contains("hairline")) << name.toStdString() << ": the slide did not move";
 
     g_heard.clear();
     accessibility::readingsSettled(*w);
     EXPECT_TRUE(g_heard.empty()) << "nothing changed";
 
-    w->rule().nextItem();
+    w->rule().nextItem();  // Tab: another reading
     settle();
-    const std::vector<QString> focused = listener.heard(QAccessible::Focus);
-    ASSERT_EQ(focused.size(), 1u);
-    EXPECT_EQ(focused[0], faceOf(*w)->focusChild()->text(QAccessible::Name));
+    EXPECT_EQ(listener.heard(QAccessible::ObjectShow), std::vector<QString>{faceOf(*w)->tableInterface()->selectedCells()[0]->text(QAccessible::Name)});
+
+    // A move to a value hands the focus to its bar, which says the reading as it takes it.
+    g_heard.clear();
+    w->bars().focusBar(Part::Slide);
+    w->editBox().focus();
+    w->editBox().editBox()->lineEdit()->setText("2.5");
+    w->editBox().moveCursor();
+    settle();
+    EXPECT_TRUE(listener.heard(QAccessible::ObjectShow).empty());
 }
 
-TEST(Accessibility, BarsSayWhatTheyMoveAndTheFocusedReading)
+TEST(Accessibility, BarsSayTheFocusedReadingAsText)
 {
     auto w = paintedWindow();
-    QScrollBar* slideBar = w->bars().bar(Part::Slide);
-    QScrollBar* cursorBarWidget = w->bars().bar(Part::Cursor);
-    EXPECT_EQ(slideBar->accessibleDescription(), "Slide: D 3.16228");
-    EXPECT_EQ(cursorBarWidget->accessibleDescription(), "Cursor: D 3.16228");
-    QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(cursorBarWidget);
+    QAccessibleInterface* slideBar = QAccessible::queryAccessibleInterface(w->bars().bar(Part::Slide));
+    QAccessibleInterface* cursorBar = QAccessible::queryAccessibleInterface(w->bars().bar(Part::Cursor));
+    EXPECT_EQ(slideBar->text(QAccessible::Name), "Slide");
     EXPECT_EQ(cursorBar->text(QAccessible::Name), "Cursor");
-    EXPECT_EQ(cursorBar->text(QAccessible::Description), "Cursor: D 3.16228");
-    ASSERT_NE(cursorBar->valueInterface(), nullptr);
-    EXPECT_EQ(cursorBar->valueInterface()->currentValue().toInt(), w->model().cursorPosition());
+    EXPECT_EQ(cursorBar->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(cursorBar->text(QAccessible::Value), "3.16228");
+    EXPECT_EQ(cursorBar->text(QAccessible::Description), "D, hairline, 3.16228");
+    EXPECT_EQ(slideBar->text(QAccessible::Description), "D, hairline, 3.16228");
+    EXPECT_EQ(cursorBar->valueInterface(), nullptr) << "its position in units means nothing to a listener";
 
     w->model().setFocusedItem(12);  // A under the hairline
-    settle();
-    EXPECT_EQ(cursorBarWidget->accessibleDescription(), "Cursor: A 10.0000");
+    EXPECT_EQ(cursorBar->text(QAccessible::Description), "A, hairline, 10.0000");
+    EXPECT_EQ(cursorBar->text(QAccessible::Value), "10.0000");
 }
 
 TEST(Accessibility, EveryControlIsNamed)

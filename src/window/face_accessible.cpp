@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -47,14 +49,11 @@ public:
         const QString names[3] = {tr("left index"), tr("hairline"), tr("right index")};
         return column >= 0 && column < 3 ? names[column] : QString();
     }
+    // Also joins a cell's name and its reading: "D, hairline, 3.16228".
     static QString cellName(const QString& scale, const QString& column) { return tr("%1, %2").arg(scale, column); }
     static QString noValue() { return tr("no value"); }
     static QString table() { return tr("Readings"); }
-    static QString part(int bar) { return bar == 0 ? tr("Slide") : tr("Cursor"); }
-    static QString barDescription(const QString& part, const QString& scale, const QString& reading)
-    {
-        return tr("%1: %2 %3").arg(part, scale, reading);
-    }
+    static QString face() { return tr("Slide rule"); }
     static QString statusLine() { return tr("Status line"); }
     static QString editBox() { return tr("Number"); }
 };
@@ -71,16 +70,22 @@ QString itemName(const MainWindow* window, int item)
     return Words::cellName(scaleName(window, item), Words::column(static_cast<int>(calc::columnOf(item))));
 }
 
-double readingOf(const MainWindow& window, int item) { return window.model().readings()[item]; }
-
 // What the cell shows, as the painter formats it.
 QString readingText(const MainWindow& window, int item)
 {
-    const double value = readingOf(window, item);
+    const double value = window.model().readings()[item];
     if (value == calc::kNoValue)
         return Words::noValue();
     return calc::format(value, calc::itemFormat(item, window.model().slideRev(), window.model().conversionCode()).shown);
 }
+
+// A reading as a screen reader says it: where it is, then what it shows.
+QString spokenReading(const MainWindow& window, int item)
+{
+    return Words::cellName(itemName(&window, item), readingText(window, item));
+}
+
+MainWindow* windowOf(const QWidget* widget) { return widget ? qobject_cast<MainWindow*>(widget->window()) : nullptr; }
 
 // The table's cells lie in an 8 x 3 grid of face rows and columns; the index columns fill only
 // the rows of the stator scales.
@@ -92,14 +97,46 @@ int itemInGrid(int row, int column)
     return 0;
 }
 
-class FaceTable;
+class ReadoutTable;
 
-
-class ReadoutCell : public QAccessibleInterface,
-                    public QAccessibleTableCellInterface,
-                    public QAccessibleValueInterface {
+// Says a sentence to a screen reader that listens wherever the keyboard focus is: a small
+// notification that shows itself anew for each sentence.
+class Announcer : public QAccessibleWidget {
 public:
-    ReadoutCell(FaceTable* table, int item) : m_table(table), m_item(item) {}
+    explicit Announcer(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(kSentence).toString() : QString();
+    }
+    static constexpr const char* kObjectName = "readingAnnouncer";
+    static constexpr const char* kSentence = "sentence";
+
+    static void say(QWidget* parent, const QString& sentence)
+    {
+        auto* widget = parent->findChild<QWidget*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+        if (!widget) {
+            widget = new QWidget(parent);
+            widget->setObjectName(QLatin1String(kObjectName));
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget->setGeometry(0, 0, 1, 1);
+        }
+        widget->setProperty(kSentence, sentence);
+        if (g_listener) {
+            QAccessibleEvent event(widget, QAccessible::ObjectShow);
+            announce(event);
+            return;
+        }
+        widget->hide();
+        widget->show();
+    }
+};
+
+// A reading: named by where it is and what it shows, so that a screen reader says both. It is
+// never the keyboard focus (that stays on a bar or the edit box); the focused reading is the
+// selected cell.
+class ReadoutCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    ReadoutCell(ReadoutTable* table, int item) : m_table(table), m_item(item) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -116,11 +153,7 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return nullptr;
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
     bool isSelected() const override;
@@ -132,36 +165,27 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
 
-    // The reading as a number, for a bridge that announces value changes only of numbers.
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-
 private:
-    FaceTable* m_table;
+    ReadoutTable* m_table;
     int m_item;
 };
 
-class FaceTable : public QAccessibleWidget, public QAccessibleTableInterface {
+// The sixteen readings and nothing else; a child of the face, beside the controls on it.
+class ReadoutTable : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    explicit FaceTable(ClientArea* area) : QAccessibleWidget(area, QAccessible::Table)
+    ReadoutTable(QAccessibleWidget* face, QWidget* area) : m_face(face), m_area(area)
     {
-        for (int item = 1; item <= calc::kItemCount; ++item) {
-            auto* cell = new ReadoutCell(this, item);
-            m_cellIds[static_cast<std::size_t>(item - 1)] = QAccessible::registerAccessibleInterface(cell);
-        }
-        rememberAnnounced();
+        for (int item = 1; item <= calc::kItemCount; ++item)
+            m_cellIds[static_cast<std::size_t>(item - 1)] = QAccessible::registerAccessibleInterface(new ReadoutCell(this, item));
     }
-    ~FaceTable() override
+    ~ReadoutTable() override
     {
         for (QAccessible::Id id : m_cellIds)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    MainWindow* mainWindow() const { return qobject_cast<MainWindow*>(widget()->parentWidget()); }
-    QWidget* area() const { return widget(); }
+    MainWindow* mainWindow() const { return windowOf(area()); }
+    QWidget* area() const { return m_area; }
 
     QAccessibleInterface* cell(int item) const
     {
@@ -169,34 +193,45 @@ public:
                                   : nullptr;
     }
 
-    // The cells come first, then the controls that lie on the client area.
-    int childCount() const override { return calc::kItemCount + QAccessibleWidget::childCount(); }
-    QAccessibleInterface* child(int index) const override
+    bool isValid() const override { return m_face->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_face->window(); }
+    QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (index < 0)
-            return nullptr;
-        return index < calc::kItemCount ? cell(index + 1) : QAccessibleWidget::child(index - calc::kItemCount);
+        for (int item = 1; item <= calc::kItemCount; ++item)
+            if (cell(item)->rect().contains(x, y))
+                return cell(item);
+        return nullptr;
     }
+    QAccessibleInterface* parent() const override { return m_face; }
+    int childCount() const override { return calc::kItemCount; }
+    QAccessibleInterface* child(int index) const override { return cell(index + 1); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         for (int item = 1; item <= calc::kItemCount; ++item)
             if (cell(item) == child)
                 return item - 1;
-        const int control = QAccessibleWidget::indexOfChild(child);
-        return control < 0 ? -1 : control + calc::kItemCount;
+        return -1;
     }
-    QAccessibleInterface* focusChild() const override { return cell(focusedItem(mainWindow())); }
-    QString text(QAccessible::Text t) const override
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Words::table() : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Words::table();
-        return QAccessibleWidget::text(t);
+        QRect cells;
+        for (int item = 1; item <= calc::kItemCount; ++item)
+            cells |= cell(item)->rect();
+        return cells;
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -232,51 +267,10 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // Both only while someone listens (see listenedTable).
-    void announceChanges()
-    {
-        const MainWindow* window = mainWindow();
-        if (!window)
-            return;
-        for (int item = 1; item <= calc::kItemCount; ++item) {
-            QString& announced = m_announced[static_cast<std::size_t>(item - 1)];
-            const QString shown = readingText(*window, item);
-            if (shown == announced)
-                continue;
-            announced = shown;
-            QAccessibleValueChangeEvent event(cell(item), shown);
-            announce(event);
-        }
-        if (focusedItem(window) != m_announcedFocus) {
-            m_announcedFocus = focusedItem(window);
-            if (QAccessibleInterface* focused = cell(m_announcedFocus)) {
-                QAccessibleEvent event(focused, QAccessible::Focus);
-                announce(event);
-            }
-        }
-    }
-
-    void announceNames()
-    {
-        for (int item = 1; item <= calc::kItemCount; ++item) {
-            QAccessibleEvent event(cell(item), QAccessible::NameChanged);
-            announce(event);
-        }
-        rememberAnnounced();  // the no-value text follows the language without being a change
-    }
-
-    void rememberAnnounced()
-    {
-        if (const MainWindow* window = mainWindow())
-            for (int item = 1; item <= calc::kItemCount; ++item)
-                m_announced[static_cast<std::size_t>(item - 1)] = readingText(*window, item);
-        m_announcedFocus = focusedItem(mainWindow());
-    }
-
 private:
+    QAccessibleWidget* m_face;
+    QWidget* m_area;
     std::array<QAccessible::Id, calc::kItemCount> m_cellIds{};
-    std::array<QString, calc::kItemCount> m_announced;
-    int m_announcedFocus = 0;
 };
 
 bool ReadoutCell::isSelected() const { return m_item == focusedItem(m_table->mainWindow()); }
@@ -288,9 +282,12 @@ QAccessibleInterface* ReadoutCell::table() const { return m_table; }
 QString ReadoutCell::text(QAccessible::Text t) const
 {
     const MainWindow* window = m_table->mainWindow();
+    if (!window)
+        return {};
     switch (t) {
-    case QAccessible::Name: return itemName(m_table->mainWindow(), m_item);
-    case QAccessible::Value: return window ? readingText(*window, m_item) : QString();
+    case QAccessible::Name: return spokenReading(*window, m_item);
+    case QAccessible::Description: return itemName(window, m_item);
+    case QAccessible::Value: return readingText(*window, m_item);
     default: return {};
     }
 }
@@ -306,48 +303,140 @@ QAccessible::State ReadoutCell::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    state.focusable = true;
     state.selectable = true;
-    state.focused = state.selected = isSelected();
+    state.selected = isSelected();
     return state;
 }
 
-QVariant ReadoutCell::currentValue() const
-{
-    const MainWindow* window = m_table->mainWindow();
-    if (!window || readingOf(*window, m_item) == calc::kNoValue)
-        return {};
-    return readingOf(*window, m_item);
-}
+// The face: the readout table first, then the controls that lie on it. It remembers what was
+// last told, so that only changes are announced.
+class FaceView : public QAccessibleWidget {
+public:
+    explicit FaceView(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client), m_table(new ReadoutTable(this, area))
+    {
+        m_tableId = QAccessible::registerAccessibleInterface(m_table);
+        rememberAnnounced();
+        rememberSaid();
+        // A bar that takes the focus is read out whole, the focused reading with it, once the
+        // command that focused it is done.
+        QObject::connect(qApp, &QApplication::focusChanged, area, [this, area](QWidget*, QWidget* now) {
+            if (qobject_cast<QScrollBar*>(now))
+                QTimer::singleShot(0, area, [this] { rememberSaid(); });
+        });
+    }
+    ~FaceView() override { QAccessible::deleteAccessibleInterface(m_tableId); }
 
-QAccessibleInterface* faceFactory(const QString& key, QObject* object)
+    ReadoutTable* readoutTable() const { return m_table; }
+
+    int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0)
+            return nullptr;
+        return index == 0 ? m_table : QAccessibleWidget::child(index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == m_table)
+            return 0;
+        const int control = QAccessibleWidget::indexOfChild(child);
+        return control < 0 ? -1 : control + 1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Words::face();
+        return QAccessibleWidget::text(t);
+    }
+
+    // Readings that changed, by name; and the focused reading, said aloud wherever the keyboard
+    // focus is.
+    void announceChanges(MainWindow& window)
+    {
+        for (int item = 1; item <= calc::kItemCount; ++item) {
+            QString& announced = m_announced[static_cast<std::size_t>(item - 1)];
+            const QString shown = spokenReading(window, item);
+            if (shown == announced)
+                continue;
+            announced = shown;
+            QAccessibleEvent event(m_table->cell(item), QAccessible::NameChanged);
+            announce(event);
+        }
+        const int item = focusedItem(&window);
+        if (!calc::isItem(item))
+            return;
+        const QString said = spokenReading(window, item);
+        if (said == m_said)
+            return;
+        m_said = said;
+        Announcer::say(&window, said);
+    }
+
+    void announceNames()
+    {
+        for (int item = 1; item <= calc::kItemCount; ++item) {
+            QAccessibleEvent event(m_table->cell(item), QAccessible::NameChanged);
+            announce(event);
+        }
+        rememberAnnounced();
+    }
+
+private:
+    void rememberSaid()
+    {
+        if (const MainWindow* window = windowOf(widget()); window && calc::isItem(focusedItem(window)))
+            m_said = spokenReading(*window, focusedItem(window));
+    }
+
+    void rememberAnnounced()
+    {
+        if (const MainWindow* window = windowOf(widget()))
+            for (int item = 1; item <= calc::kItemCount; ++item)
+                m_announced[static_cast<std::size_t>(item - 1)] = spokenReading(*window, item);
+    }
+
+    ReadoutTable* m_table;
+    QAccessible::Id m_tableId = 0;
+    std::array<QString, calc::kItemCount> m_announced;
+    QString m_said;  // the focused reading as last told
+};
+
+// A bar says what it moves (its name) and the focused reading (its value and description), as
+// text: its position in units means nothing to a listener.
+class BarAccessible : public QAccessibleWidget {
+public:
+    explicit BarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const MainWindow* window = windowOf(widget());
+        const int item = focusedItem(window);
+        if (!window || !calc::isItem(item) || (t != QAccessible::Value && t != QAccessible::Description))
+            return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? readingText(*window, item) : spokenReading(*window, item);
+    }
+};
+
+QAccessibleInterface* factory(const QString& key, QObject* object)
 {
     if (key == QLatin1String("ClientArea"))
         if (auto* area = qobject_cast<ClientArea*>(object))
-            return new FaceTable(area);
+            return new FaceView(area);
+    if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String(Announcer::kObjectName))
+        return new Announcer(static_cast<QWidget*>(object));
+    if (key == QLatin1String("PatternedScrollBar"))
+        if (auto* bar = qobject_cast<QWidget*>(object))
+            return new BarAccessible(bar);
     return nullptr;
 }
 
-// The readout's table, while an assistive technology listens (it is made at its first question):
-// nobody is told what changed while nobody listened.
-FaceTable* listenedTable(MainWindow& window)
+// The face, while an assistive technology listens (it is made at its first question): nobody is
+// told what changed while nobody listened.
+FaceView* listenedFace(MainWindow& window)
 {
     if (!listening())
         return nullptr;
-    return dynamic_cast<FaceTable*>(QAccessible::queryAccessibleInterface(window.clientArea()));
-}
-
-void describeBars(MainWindow& window)
-{
-    const int item = focusedItem(&window);
-    for (int bar = 0; bar < 2; ++bar) {
-        const QString part = Words::part(bar);
-        const QString description =
-            calc::isItem(item) ? Words::barDescription(part, scaleName(&window, item), readingText(window, item)) : part;
-        QScrollBar* scrollBar = window.bars().bar(static_cast<Part>(bar));
-        if (scrollBar->accessibleDescription() != description)
-            scrollBar->setAccessibleDescription(description);
-    }
+    return dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(window.clientArea()));
 }
 
 // An editable combo box is named on this platform by the label it is the buddy of (its own name
@@ -374,7 +463,7 @@ namespace accessibility {
 void installFactory()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(faceFactory);
+        QAccessible::installFactory(factory);
         return true;
     }();
     (void)installed;
@@ -382,21 +471,25 @@ void installFactory()
 
 void readingsSettled(MainWindow& window)
 {
-    describeBars(window);
-    if (FaceTable* table = listenedTable(window))
-        table->announceChanges();
+    if (FaceView* face = listenedFace(window))
+        face->announceChanges(window);
+}
+
+QAccessibleInterface* readoutTable(ClientArea* area)
+{
+    auto* face = dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(area));
+    return face ? face->readoutTable() : nullptr;
 }
 
 void listenInstead(Listener listener) { g_listener = listener; }
 
 void languageChanged(MainWindow& window)
 {
-    describeBars(window);
     nameEditBox(window);
     if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
         statusBar->setAccessibleName(Words::statusLine());
-    if (FaceTable* table = listenedTable(window))
-        table->announceNames();
+    if (FaceView* face = listenedFace(window))
+        face->announceNames();
 }
 
 }  // namespace accessibility

@@ -1,20 +1,25 @@
 #pragma once
-// What assistive technology makes of the window: the client area answers as a table of the
-// sixteen readout cells, each named by its scale and column in the window's language, its value
-// the text the cell shows; the bars describe what they move and the focused reading. Changes
-// are announced only while an assistive technology listens.
+// What assistive technology makes of the window: the client area holds a table of the sixteen
+// readout cells, each named by its scale, column and the text it shows, in the window's language;
+// the bars are named by what they move and describe the focused reading. Changes are announced
+// only while an assistive technology listens.
 
+class ClientArea;
 class MainWindow;
 class QAccessibleEvent;
+class QAccessibleInterface;
 
 namespace accessibility {
 
 // Lets the client area answer as the readout table; before the client area is made.
 void installFactory();
 
-// After the readings or the focused item changed and settled: renews the bars' descriptions and
-// announces the readings and the focused item that changed since the last announcement.
+// After the readings or the focused item changed and settled: announces the readings that
+// changed since the last announcement, and the focused reading on the focused bar.
 void readingsSettled(MainWindow& window);
+
+// The readout table on the face.
+QAccessibleInterface* readoutTable(ClientArea* area);
 
 // After the language changed: the names and descriptions that
 // follow it.

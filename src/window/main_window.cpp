@@ -77,14 +77,13 @@ MainWindow::MainWindow(const Settings& settings)
     (settings.language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     retranslate();
 
-    // Screen readers hear a reading once it has settled, not at every step of a drag.
+    // Screen readers hear a reading once it has settled, not at every step of a drag or of a
+    // held key.
+    m_announceTimer.setSingleShot(true);
+    m_announceTimer.setInterval(kAnnounceDelay);
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*this); });
     for (auto signal : {&RuleModel::readingsChanged, &RuleModel::focusChanged})
-        connect(&m_model, signal, this, [this] {
-            if (!m_announcing) {
-                m_announcing = true;
-                QTimer::singleShot(0, this, &MainWindow::announceReadings);
-            }
-        });
+        connect(&m_model, signal, &m_announceTimer, qOverload<>(&QTimer::start));
 }
 
 // The view and the controllers refer to the model, a member of the window: they go before it.
@@ -175,9 +174,7 @@ void MainWindow::connectActions()
     auto* contextMenu = new QAction(this);
     contextMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     addAction(contextMenu);
-    connect(contextMenu, &QAction::triggered, this, [this] {
-        m_menus->openContextMenu(m_client, m_client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem())));
-    });
+    connect(contextMenu, &QAction::triggered, this, [this] { m_menus->openFocusedReadingMenu(m_client); });
 }
 
 void MainWindow::createRebar()
@@ -355,8 +352,3 @@ void MainWindow::moveEvent(QMoveEvent* event)
     m_windowPosition = QPoint(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
 }
 
-void MainWindow::announceReadings()
-{
-    m_announcing = false;
-    accessibility::readingsSettled(*this);
-}

@@ -8,6 +8,7 @@
 #include "model/rule_model.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     // What to keep for the next run: the rule and the window as they are now.
     Settings settings() const;
     Language language() const;
+
+    // How long the readings must stand still before a screen reader hears them.
+    static constexpr int kAnnounceDelay = 150;  // ms
 
     RuleModel& model() { return m_model; }
     const RuleModel& model() const { return m_model; }
@@ -71,14 +75,13 @@ private:
     void placeOnScreen(int width);
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
-    void announceReadings();
 
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
     bool m_alwaysOnTop = false;
     bool m_shownOnce = false;
-    bool m_announcing = false;
+    QTimer m_announceTimer;
 
     ClientArea* m_client = nullptr;
     Actions* m_actions = nullptr;
