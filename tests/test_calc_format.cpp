@@ -158,6 +158,38 @@ TEST(CalcFormat, Parse)
     EXPECT_EQ(parse(QStringView(u"-3")), -3);
 }
 
+// What a person types or pastes: a decimal comma is a point, a comma that may group thousands
+// or stand beside a point is unclear, a text without a number at its start is none.
+TEST(CalcFormat, TypedNumbers)
+{
+    using Kind = TypedNumber::Kind;
+    const struct {
+        const char16_t* text;
+        Kind kind;
+        double value;
+    } cases[] = {
+        {u"2.5", Kind::Number, 2.5},         {u"2,5", Kind::Number, 2.5},
+        {u"3,14159", Kind::Number, 3.14159}, {u"0,25", Kind::Number, 0.25},
+        {u" 2,5 mm", Kind::Number, 2.5},     {u"2,5e3", Kind::Number, 2500},
+        {u"-2,5", Kind::Number, -2.5},       {u"2.5 mm", Kind::Number, 2.5},
+        {u"12,3456", Kind::Number, 12.3456}, {u"0", Kind::Number, 0},
+        {u"1,234", Kind::Ambiguous, 0},      {u"12,500", Kind::Ambiguous, 0},
+        {u"1,234.5", Kind::Ambiguous, 0},    {u"1.234,5", Kind::Ambiguous, 0},
+        {u"2,5,1", Kind::Ambiguous, 0},      {u"2,", Kind::Ambiguous, 0},
+        {u"2, 5", Kind::Ambiguous, 0},       {u"1e3,5", Kind::Ambiguous, 0},
+        {u"abc", Kind::NotANumber, 0},       {u"", Kind::NotANumber, 0},
+        {u"mm 2.5", Kind::NotANumber, 0},    {u"-", Kind::NotANumber, 0},
+        {u"inf", Kind::NotANumber, 0},       {u"nan", Kind::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        const TypedNumber n = readTypedNumber(QStringView(c.text));
+        EXPECT_EQ(n.kind, c.kind) << QString::fromUtf16(c.text).toStdString();
+        if (c.kind == Kind::Number) {
+            EXPECT_DOUBLE_EQ(n.value, c.value) << QString::fromUtf16(c.text).toStdString();
+        }
+    }
+}
+
 TEST(CalcFormat, GermanLocaleChangesNothing)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);

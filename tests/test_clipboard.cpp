@@ -96,26 +96,34 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
     ASSERT_EQ(long30.size(), 30);
     struct Case {
         QString text;
-        int item;
         int32_t cursor;
         const char* status;
+        int undo;  // a refused paste spends no undo point
     } cases[] = {
-        {"2.5 mm", 11, 2507022, "Moved CURSOR."},
-        {"2.5", 11, 2507022, "Moved CURSOR."},
-        {long30, 11, 2507022, "Moved CURSOR."},
-        {"mm 2.5", 11, 3150000, "Slide Rule overflow error."},
+        {"2.5 mm", 2507022, "Moved CURSOR.", 1},
+        {"2.5", 2507022, "Moved CURSOR.", 1},
+        {long30, 2507022, "Moved CURSOR.", 1},
+        {"2,5", 2507022, "Moved CURSOR.", 1},
+        {"3,14159\n", 3132042, "Moved CURSOR.", 1},
+        {"mm 2.5", 3150000, "The clipboard holds no number.", -1},
+        {"-2.5", 3150000, "The D scale has no negative numbers.", -1},
+        {"1,234", 3150000,
+         "\u201c1,234\u201d is unclear: write the number with a decimal point and no thousands separator.", -1},
     };
     for (const Case& c : cases) {
         w->model().setPosition(Part::Cursor, 3150000);
-        w->model().setFocusedItem(c.item);
+        w->model().setFocusedItem(11);
+        w->model().forgetUndoPoint();
         computeReadings(*w);
         Clipboard::putText(c.text);
         w->editBox().editBox()->setFocus();
         w->clipboard().pasteToCursor();
         EXPECT_EQ(w->model().cursorPosition(), c.cursor) << c.text.toStdString();
-        EXPECT_EQ(w->statusLine().text(), c.status) << c.text.toStdString();
-        EXPECT_EQ(undoItem(*w), 1);
-        EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
+        EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c.status)) << c.text.toStdString();
+        EXPECT_EQ(undoItem(*w), c.undo) << c.text.toStdString();
+        if (c.undo == 1) {
+            EXPECT_EQ(w->model().undoPosition(Part::Cursor), 3150000);
+        }
         EXPECT_EQ(focus(), bar(Part::Cursor));
     }
 }
@@ -141,6 +149,7 @@ TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
     EXPECT_NEAR(w->clientArea()->paintState().readings[9], 3.0, 1e-5);
 }
 
+// Each says why in the status line, and none spends the undo point.
 TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
 {
     using Paste = void (ClipboardController::*)();
@@ -151,12 +160,12 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         int item;
         Paste paste;
         Part bar;
-        int undoItem;
+        const char* status;
     } cases[] = {
-        {"", 11, toCursor, Part::Cursor, 1},  // empty clipboard: the undo point is already taken
-        {"", 10, toSlide, Part::Slide, 0},
-        {"2", 5, toSlide, Part::Slide, -1},   // K under the hairline does not follow the slide
-        {"2", 1, toCursor, Part::Cursor, -1},  // K at the index is not under the hairline
+        {"", 11, toCursor, Part::Cursor, "The clipboard holds no number."},
+        {"", 10, toSlide, Part::Slide, "The clipboard holds no number."},
+        {"2", 5, toSlide, Part::Slide, "Moving the slide does not change K under the hairline."},
+        {"2", 1, toCursor, Part::Cursor, "Moving the cursor does not change K at the left index."},
     };
     for (const Case& c : cases) {
         const char* name = c.paste == toSlide ? "slide paste" : "cursor paste";
@@ -171,8 +180,8 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         (w->clipboard().*c.paste)();
         EXPECT_EQ(w->model().slidePosition(), 3150000) << c.item << " " << name;
         EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.item << " " << name;
-        EXPECT_EQ(w->statusLine().text(), "before") << c.item << " " << name;
-        EXPECT_EQ(undoItem(*w), c.undoItem) << c.item << " " << name;
+        EXPECT_EQ(w->statusLine().text(), c.status) << c.item << " " << name;
+        EXPECT_EQ(undoItem(*w), -1) << c.item << " " << name;
         EXPECT_EQ(focus(), bar(c.bar)) << c.item << " " << name;
     }
 }

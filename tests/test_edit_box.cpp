@@ -136,17 +136,47 @@ TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
     EXPECT_EQ(box().itemText(8), typed);
 }
 
+// Each refusal says why in one sentence; nothing moves and no undo point is spent.
 TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
 {
     w->model().setFocusedItem(11);
     computeReadings(*w);
-    for (const char* typed : {"-2", "abc", " 2.5", ""}) {
+    const struct {
+        const char* typed;
+        const char* status;
+        int listSize;
+    } cases[] = {
+        {"-2", "The D scale has no negative numbers.", kListSize},
+        {"abc", "\u201cabc\u201d is not a number.", kListSize},
+        {" 2.5", "\u201c 2.5\u201d is not a number.", kListSize},
+        {"", "Type a number into the edit box first.", kListSize},
+        {"0", "The D scale has no zero.", kListSize + 1},
+        {"1,234", "\u201c1,234\u201d is unclear: write the number with a decimal point and no thousands separator.",
+         kListSize + 2},
+    };
+    for (const auto& c : cases) {
+        type(c.typed);
+        w->editBox().moveCursor();
+        EXPECT_EQ(w->model().cursorPosition(), 3150000) << c.typed;
+        EXPECT_EQ(box().count(), c.listSize) << c.typed;
+        EXPECT_EQ(undoItem(*w), -1) << c.typed;
+        EXPECT_EQ(focus(), bar(Part::Cursor)) << c.typed;
+        EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c.status)) << c.typed;
+        box().setFocus();
+    }
+}
+
+// A decimal comma is read as the point it stands for, never cut off at the comma.
+TEST_F(EditBoxTest, DecimalCommaIsAPoint)
+{
+    w->model().setFocusedItem(11);
+    computeReadings(*w);
+    for (const auto& [typed, cursor] : {std::pair{"2,5", 2507022}, {"3,14159", 3132042}}) {
+        w->model().setPosition(Part::Cursor, 3150000);
         type(typed);
         w->editBox().moveCursor();
-        EXPECT_EQ(w->model().cursorPosition(), 3150000) << typed;
-        EXPECT_EQ(box().count(), kListSize) << typed;
-        EXPECT_EQ(undoItem(*w), -1) << typed;
-        EXPECT_EQ(focus(), bar(Part::Cursor)) << typed;
+        EXPECT_EQ(w->model().cursorPosition(), cursor) << typed;
+        EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.") << typed;
         box().setFocus();
     }
 }
@@ -161,16 +191,23 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
         Move move;
         const char* name;
         Part bar;
+        const char* status;
     } cases[] = {
         // K under the hairline does not follow the slide
-        {5, calc::kHome, true, &EditBoxController::moveSlide, "slide move", Part::Slide},
+        {5, calc::kHome, true, &EditBoxController::moveSlide, "slide move", Part::Slide,
+         "Moving the slide does not change K under the hairline."},
         // K at the left index is not under the hairline
-        {1, calc::kHome, true, &EditBoxController::moveCursor, "cursor move", Part::Cursor},
-        {1, calc::kHome, true, &EditBoxController::zeroRoundCursor, "0 round cursor", Part::Cursor},
-        {5, calc::kHome, true, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide},
+        {1, calc::kHome, true, &EditBoxController::moveCursor, "cursor move", Part::Cursor,
+         "Moving the cursor does not change K at the left index."},
+        {1, calc::kHome, true, &EditBoxController::zeroRoundCursor, "0 round cursor", Part::Cursor,
+         "Moving the cursor does not change K at the left index."},
+        {5, calc::kHome, true, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide,
+         "Moving the slide does not change K under the hairline."},
         // No reading: at its limit the left index shows dashes yet keeps the focus.
-        {3, calc::kLeftIndexLimit, false, &EditBoxController::moveSlide, "slide move", Part::Slide},
-        {3, calc::kLeftIndexLimit, false, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide},
+        {3, calc::kLeftIndexLimit, false, &EditBoxController::moveSlide, "slide move", Part::Slide,
+         "D at the left index shows no reading."},
+        {3, calc::kLeftIndexLimit, false, &EditBoxController::zeroRoundSlide, "0 round slide", Part::Slide,
+         "D at the left index shows no reading."},
     };
     for (const Case& c : cases) {
         w->model().setPosition(Part::Slide, c.slide);
@@ -186,6 +223,7 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
         EXPECT_EQ(box().count(), kListSize) << c.item << " " << c.name;
         EXPECT_EQ(undoItem(*w), -1) << c.item << " " << c.name;
         EXPECT_EQ(focus(), bar(c.bar)) << c.item << " " << c.name;
+        EXPECT_EQ(w->statusLine().text(), c.status) << c.item << " " << c.name;
     }
 }
 
@@ -291,17 +329,19 @@ TEST_F(EditBoxTest, TabAndShiftTabWrapByTheSlidePositionAndConversion)
     }
 }
 
-// The window's accelerators act while the edit box has the focus; other keys stay its own.
-TEST_F(EditBoxTest, AcceleratorsActFromTheEditBoxOtherKeysEditIt)
+// From the edit box only Ctrl and Alt combinations and function keys are the window's
+// commands; bare letters type into it.
+TEST_F(EditBoxTest, CommandKeysActFromTheEditBoxLettersTypeIntoIt)
 {
     QLineEdit* edit = box().lineEdit();
     type("2.5");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all: the edit box's
     QTest::keyClick(edit, Qt::Key_7);
     EXPECT_EQ(edit->text(), "7");
-    QTest::keyClick(edit, Qt::Key_S);  // S: focus to the slide bar
-    EXPECT_EQ(focus(), bar(Part::Slide));
-    EXPECT_EQ(edit->text(), "7");
+    QTest::keyClicks(edit, "scrih");  // each of them a command from a bar
+    EXPECT_EQ(focus(), &box());
+    EXPECT_EQ(edit->text(), "7scrih");
+    EXPECT_EQ(w->model().slideRev(), 0) << "R turned the slide";
 
     for (const QString& text : {QString(), QString("2.5")}) {
         w->model().setPosition(Part::Slide, 1000000);
@@ -313,4 +353,24 @@ TEST_F(EditBoxTest, AcceleratorsActFromTheEditBoxOtherKeysEditIt)
         EXPECT_EQ(edit->text(), text);
         ASSERT_TRUE(showAndActivate(*w));
     }
+}
+
+// H, and a click from elsewhere, select the box's text, so that what is typed replaces it.
+TEST_F(EditBoxTest, FocusingTheBoxSelectsItsText)
+{
+    QLineEdit* edit = box().lineEdit();
+    type("1.00000");
+    w->bars().focusBar(Part::Cursor);
+    QTest::keyClick(bar(Part::Cursor), Qt::Key_H);
+    ASSERT_EQ(focus(), &box());
+    QTest::keyClicks(edit, "2.5");
+    EXPECT_EQ(edit->text(), "2.5");
+
+    w->bars().focusBar(Part::Cursor);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(focus(), &box());
+    EXPECT_EQ(edit->selectedText(), "2.5");
+    QTest::keyClicks(edit, "3");
+    EXPECT_EQ(edit->text(), "3");
 }

@@ -3,6 +3,7 @@
 // language live; menu prompts and closing, help and about.
 
 #include "model/settings.h"
+#include "drawing/layout.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/edit_box_controller.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
@@ -220,13 +222,40 @@ TEST(Menus, ContextMenuByZone)
             << c.point.x() << "," << c.point.y() << " extra " << c.extra;
 }
 
-TEST(Menus, KeyboardOpensTheReadoutMenuOnlyWhereItsCellIs)
+// At any width: the hairline and right columns move right as the window widens.
+TEST(Menus, KeyboardOpensTheReadoutMenuAtTheFocusedCell)
 {
-    for (int item = 1; item <= 16; ++item) {
-        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 0), ContextMenu::Readout) << item;
-        const bool indexColumn = item <= 4;
-        EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item), 255), indexColumn ? ContextMenu::Readout : ContextMenu::Face)
-            << item;
+    for (int extra : {0, 255, 1375})
+        for (int item = 1; item <= 16; ++item) {
+            EXPECT_EQ(contextMenuAt(contextMenuKeyPoint(item, extra), extra), ContextMenu::Readout) << item;
+            EXPECT_EQ(layout::itemAt(contextMenuKeyPoint(item, extra), extra), item) << item << " extra " << extra;
+        }
+}
+
+TEST(Menus, ShiftF10AndTheMenuKeyOpenTheFocusedReadingsMenu)
+{
+    Settings s;
+    s.extraWidth = 255;  // a wide window: the hairline and right columns stand further right
+    auto w = makeWindow(s);
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    const struct {
+        int item;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{16, Qt::Key_Menu, {}}, {11, Qt::Key_F10, Qt::ShiftModifier}, {1, Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [item, key, modifiers] : cases) {
+        ASSERT_TRUE(testsupport::showAndActivate(*w));  // again, once the last menu has gone
+        w->model().setFocusedItem(item);
+        w->bars().focusBar(Part::Cursor);
+        QTest::keyClick(static_cast<QWidget*>(w->bars().bar(Part::Cursor)), key, modifiers);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << item;
+        QList<QAction*> offered = menu->actions();
+        for (const QMenu* submenu : menu->findChildren<QMenu*>())
+            offered += submenu->actions();
+        EXPECT_TRUE(offered.contains(w->actions().copy)) << item << ": not the reading's menu";
+        menu->close();
+        QApplication::processEvents();
     }
 }
 
@@ -366,7 +395,7 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 5, 0}, a.conversions[3], "&inch\tmm", "&inch\tmm", ""},
         {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
-        {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+X"},
+        {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
         {In::MenuBar, {1, 1, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
         {In::MenuBar, {1, 1, 2}, a.rightClickReverse, "&Reverse", "反転動作(&R)", "Ctrl+R"},
         {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
@@ -585,7 +614,7 @@ TEST(Keys, EachKeyBelongsToOneAction)
         {"R", a.reverseSlide},        {"Ctrl+R", a.rightClickReverse}, {"Shift+R", a.reverseSlide},
         {"S", a.focusSlideBar},       {"Ctrl+S", a.slidePaste},     {"Shift+S", a.slideHome},
         {"F1", a.help},               {"Tab", a.nextItem},          {"Shift+Tab", a.previousItem},
-        {"Ctrl+X", a.quit},           {"Ctrl+Z", a.undo},
+        {"Ctrl+X", a.quit},           {"Ctrl+Q", a.quit},           {"Ctrl+Z", a.undo},
         {"Shift+F10", contextMenuKey}, {"Menu", contextMenuKey},
     };
     QWidget* window = w.get();

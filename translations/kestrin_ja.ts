@@ -28,24 +28,16 @@
         <translation>読み値</translation>
     </message>
     <message>
-        <source>Slide</source>
-        <translation>滑尺</translation>
-    </message>
-    <message>
-        <source>Cursor</source>
-        <translation>カーソル</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <translation>%1：%2 %3</translation>
-    </message>
-    <message>
         <source>Status line</source>
         <translation>ステータス行</translation>
     </message>
     <message>
         <source>Number</source>
         <translation>数値</translation>
+    </message>
+    <message>
+        <source>Slide rule</source>
+        <translation>計算尺</translation>
     </message>
 </context>
 <context>
@@ -729,6 +721,54 @@ Kestrin for Windows</source>
     <message>
         <source>Build Date &amp; Time:  %1 </source>
         <translation>Build Date &amp; Time:  %1 </translation>
+    </message>
+    <message>
+        <source>“%1” is not a number.</source>
+        <translation>「%1」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>“%1” is unclear: write the number with a decimal point and no thousands separator.</source>
+        <translation>「%1」はあいまいです。小数点は「.」で書き、桁区切りは付けないでください。</translation>
+    </message>
+    <message>
+        <source>Type a number into the edit box first.</source>
+        <translation>先にエディットボックスに数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no number.</source>
+        <translation>クリップボードに数値がありません。</translation>
+    </message>
+    <message>
+        <source>The %1 scale has no negative numbers.</source>
+        <translation>%1尺に負の数はありません。</translation>
+    </message>
+    <message>
+        <source>The %1 scale has no zero.</source>
+        <translation>%1尺に 0 はありません。</translation>
+    </message>
+    <message>
+        <source>%1 at the left index</source>
+        <translation>左指標の%1</translation>
+    </message>
+    <message>
+        <source>%1 under the hairline</source>
+        <translation>カーソル線の%1</translation>
+    </message>
+    <message>
+        <source>%1 at the right index</source>
+        <translation>右指標の%1</translation>
+    </message>
+    <message>
+        <source>%1 shows no reading.</source>
+        <translation>%1には読み値がありません。</translation>
+    </message>
+    <message>
+        <source>Moving the slide does not change %1.</source>
+        <translation>滑尺を動かしても%1は変わりません。</translation>
+    </message>
+    <message>
+        <source>Moving the cursor does not change %1.</source>
+        <translation>カーソルを動かしても%1は変わりません。</translation>
     </message>
 </context>
 </TS>

@@ -187,8 +187,20 @@ double zeroRound(double x, int n, int focusedItem, int slideRev, int unit)
     return parse(view) + parse(from(last - 5)) / 60 + parse(from(last - 2)) / 3600;
 }
 
-double parse(QStringView text)
+namespace {
+
+// The number at the start of a text, and where it ends.
+struct Scan {
+    double value = 0.0;
+    bool anyDigit = false;
+    bool point = false;     // a decimal point was read
+    bool exponent = false;  // an exponent was read
+    qsizetype end = 0;      // the first character after the number (0 when there is none)
+};
+
+Scan scan(QStringView text)
 {
+    Scan result;
     const qsizetype size = text.size();
     qsizetype p = 0;
     while (p < size && text.at(p).isSpace())
@@ -215,6 +227,7 @@ double parse(QStringView text)
         ++p;
     }
     if (p < size && text.at(p) == u'.') {
+        result.point = true;
         number += '.';
         ++p;
         while (p < size && isAsciiDigit(text.at(p))) {
@@ -231,11 +244,12 @@ double parse(QStringView text)
     if (!anyDigit) {
         const double sign = negative ? -1.0 : 1.0;
         if (matchesWord(text, p, u"inf"))
-            return sign * std::numeric_limits<double>::infinity();
-        if (matchesWord(text, p, u"nan"))
-            return std::numeric_limits<double>::quiet_NaN();
-        return 0.0;
+            result.value = sign * std::numeric_limits<double>::infinity();
+        else if (matchesWord(text, p, u"nan"))
+            result.value = std::numeric_limits<double>::quiet_NaN();
+        return result;
     }
+    result.anyDigit = true;
 
     int64_t exponent = 0;  // saturated; only its size against the digits matters beyond that
     if (p < size && (text.at(p) == u'e' || text.at(p) == u'E')) {
@@ -246,6 +260,7 @@ double parse(QStringView text)
             ++q;
         }
         if (q < size && isAsciiDigit(text.at(q))) {
+            result.exponent = true;
             number += 'e';
             if (exponentNegative)
                 number += '-';
@@ -256,8 +271,10 @@ double parse(QStringView text)
             }
             if (exponentNegative)
                 exponent = -exponent;
+            p = q;
         }
     }
+    result.end = p;
 
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -269,7 +286,35 @@ double parse(QStringView text)
     } else if (error != std::errc()) {
         value = 0.0;
     }
-    return negative ? -value : value;
+    result.value = negative ? -value : value;
+    return result;
+}
+
+bool digitAt(QStringView text, qsizetype at) { return at < text.size() && isAsciiDigit(text.at(at)); }
+
+}  // namespace
+
+double parse(QStringView text) { return scan(text).value; }
+
+TypedNumber readTypedNumber(QStringView text)
+{
+    const Scan number = scan(text);
+    if (!number.anyDigit)
+        return {TypedNumber::Kind::NotANumber, 0.0};
+    if (number.end >= text.size() || text.at(number.end) != u',')
+        return {TypedNumber::Kind::Number, number.value};
+    // A comma right after the number: a decimal comma, unless the number already has a point
+    // or an exponent, or the comma may as well group thousands ("1,234").
+    qsizetype digitsAfter = 0;
+    while (digitAt(text, number.end + 1 + digitsAfter))
+        ++digitsAfter;
+    const qsizetype next = number.end + 1 + digitsAfter;
+    const bool moreSeparators = next < text.size() && (text.at(next) == u'.' || text.at(next) == u',');
+    if (number.point || number.exponent || digitsAfter == 0 || digitsAfter == 3 || moreSeparators)
+        return {TypedNumber::Kind::Ambiguous, 0.0};
+    QString withPoint = text.toString();
+    withPoint[number.end] = u'.';
+    return {TypedNumber::Kind::Number, scan(withPoint).value};
 }
 
 }  // namespace calc

@@ -43,4 +43,15 @@ double zeroRound(double x, int n, int focusedItem, int slideRev, int unit);
 // for a double gives an infinity, one too small 0. Reads only the given characters.
 double parse(QStringView text);
 
+// A number as a person types or pastes it: as parse, but a text that does not start with a
+// number is NotANumber, and a comma right after the number is a decimal comma ("2,5" is 2.5)
+// unless it could as well group thousands or follow a point ("1,234", "1.5,2", "1,5.2"), which
+// is Ambiguous.
+struct TypedNumber {
+    enum class Kind { Number, NotANumber, Ambiguous };
+    Kind kind = Kind::NotANumber;
+    double value = 0.0;
+};
+TypedNumber readTypedNumber(QStringView text);
+
 }  // namespace calc

@@ -45,7 +45,7 @@ Actions::Actions(QWidget* window) : QObject(window)
     numbering = group(this, {blackNumbering, redNumbering});
     for (QAction*& conversion : conversions)
         conversion = make(window);
-    quit = make(window, {K(Qt::CTRL | Qt::Key_X)});
+    quit = make(window, {K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_X)});
 
     numberLock = make(window, {}, true);
     rightClickDouble = make(window, {K(Qt::CTRL | Qt::Key_D)}, true);

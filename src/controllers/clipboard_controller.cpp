@@ -39,20 +39,17 @@ void ClipboardController::copy() { copyItem(m_model.focusedItem()); }
 void ClipboardController::paste(Part part)
 {
     QString text = Clipboard::takeText();
-    if (text.isEmpty())
-        return;
     // Like a C string, the text ends at its first zero character.
     const qsizetype end = text.indexOf(QChar(u'\0'));
     if (end >= 0)
         text.truncate(end);
-    m_rule.moveToValue(calc::parse(QStringView(text).left(kPasteChars)), part);
+    m_rule.moveToText(text.left(kPasteChars), part, RuleController::Source::Clipboard);
 }
 
-// The keys arrive even where the command cannot act, hence the eligibility checks.
+// The keys arrive even where the command cannot act, hence the checks.
 void ClipboardController::pasteToSlide()
 {
-    if (m_model.slideEligible()) {
-        m_model.recordUndoPoint(Part::Slide);
+    if (m_rule.canSet(Part::Slide)) {
         paste(Part::Slide);
         m_model.setConversion(0);
     }
@@ -61,9 +58,7 @@ void ClipboardController::pasteToSlide()
 
 void ClipboardController::pasteToCursor()
 {
-    if (m_model.cursorEligible()) {
-        m_model.recordUndoPoint(Part::Cursor);
+    if (m_rule.canSet(Part::Cursor))
         paste(Part::Cursor);
-    }
     m_bars.focusBar(Part::Cursor);
 }

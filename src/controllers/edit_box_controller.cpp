@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -23,6 +24,15 @@ bool startsLikeNumber(const QString& text)
         return false;
     const QChar c = text.front();
     return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+bool isCommandKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    const int code = key.key();
+    return (code >= Qt::Key_F1 && code <= Qt::Key_F35) || code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+           code == Qt::Key_Menu;
 }
 
 // The list entry the edit field shows, or -1. Typing into the field drops the selection, so an
@@ -81,24 +91,27 @@ void EditBoxController::copy()
     m_status.showMessage(Messages::copiedToEditBox(text));
 }
 
-void EditBoxController::moveToBoxValue(Part part, bool eligible)
+void EditBoxController::moveToBoxValue(Part part)
 {
-    if (eligible) {
+    if (m_rule.canSet(part)) {
         const QString typed = m_box->lineEdit()->text();
         if (startsLikeNumber(typed))
             addToHistory(typed);
         const int entry = selectedEntry(*m_box);
-        if (entry >= 0) {
-            m_model.recordUndoPoint(part);
-            m_rule.moveToValue(calc::parse(m_box->itemText(entry)), part);
-        }
+        const calc::TypedNumber number = calc::readTypedNumber(typed);
+        if (entry >= 0)
+            m_rule.moveToText(m_box->itemText(entry), part, RuleController::Source::EditBox);
+        else if (number.kind == calc::TypedNumber::Kind::Number && number.value < 0)
+            m_rule.moveToText(typed, part, RuleController::Source::EditBox);  // which says why not
+        else
+            m_status.showMessage(typed.isEmpty() ? Messages::emptyEditBox() : Messages::notANumber(typed));
     }
     m_bars.focusBar(part);
 }
 
-void EditBoxController::moveToZeroRounded(Part part, bool eligible)
+void EditBoxController::moveToZeroRounded(Part part)
 {
-    if (eligible) {
+    if (m_rule.canSet(part)) {
         m_model.recordUndoPoint(part);
         const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.slideRev(),
                                                m_model.conversionCode());
@@ -107,20 +120,35 @@ void EditBoxController::moveToZeroRounded(Part part, bool eligible)
     m_bars.focusBar(part);
 }
 
-void EditBoxController::moveSlide() { moveToBoxValue(Part::Slide, m_model.slideEligible()); }
-void EditBoxController::moveCursor() { moveToBoxValue(Part::Cursor, m_model.cursorEligible()); }
-void EditBoxController::zeroRoundSlide() { moveToZeroRounded(Part::Slide, m_model.slideEligible()); }
-void EditBoxController::zeroRoundCursor() { moveToZeroRounded(Part::Cursor, m_model.cursorEligible()); }
-void EditBoxController::focus() { m_box->setFocus(); }
+void EditBoxController::moveSlide() { moveToBoxValue(Part::Slide); }
+void EditBoxController::moveCursor() { moveToBoxValue(Part::Cursor); }
+void EditBoxController::zeroRoundSlide() { moveToZeroRounded(Part::Slide); }
+void EditBoxController::zeroRoundCursor() { moveToZeroRounded(Part::Cursor); }
+
+// Focused to type a new number: the old text is selected, so typing replaces it.
+void EditBoxController::focus()
+{
+    m_box->setFocus(Qt::ShortcutFocusReason);
+    m_box->lineEdit()->selectAll();
+}
 
 bool EditBoxController::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // The window's keys come first here too, as they do for the bars: keys none of them
-        // binds still reach the box.
-        event->ignore();
+        // Bare keys type into the box. Ctrl and Alt combinations, function keys, Tab and the
+        // menu key stay the window's commands, before the box's own (Ctrl+X is Exit, not Cut).
+        if (isCommandKey(*static_cast<QKeyEvent*>(event)))
+            event->ignore();
+        else
+            event->accept();
         return true;
+    case QEvent::FocusIn:
+        // A click into the box from elsewhere selects its text, as H does; the press that follows
+        // would place the caret, hence after it.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, m_box->lineEdit(), &QLineEdit::selectAll);
+        break;
     case QEvent::Wheel: {
         const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
         m_bars.wheel(delta.y() != 0 ? delta.y() : delta.x());

@@ -35,8 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void moveToBoxValue(Part part, bool eligible);
-    void moveToZeroRounded(Part part, bool eligible);
+    void moveToBoxValue(Part part);
+    void moveToZeroRounded(Part part);
 
     RuleModel& m_model;
     RuleController& m_rule;

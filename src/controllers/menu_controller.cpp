@@ -33,7 +33,10 @@ ContextMenu contextMenuAt(const QPoint& client, int extraWidth)
     return ContextMenu::None;
 }
 
-QPoint contextMenuKeyPoint(int focusedItem) { return layout::contextMenuPoint(focusedItem) + QPoint(8, 13); }
+QPoint contextMenuKeyPoint(int focusedItem, int extraWidth)
+{
+    return layout::contextMenuPoint(focusedItem, extraWidth) + QPoint(8, 13);
+}
 
 MenuController::MenuController(const RuleModel& model, Actions& actions, const BarController& bars, QMainWindow* window,
                                QWidget* toolbarParent)
@@ -249,6 +252,11 @@ void MenuController::clipboardChanged()
 // Shown without a nested event loop, so a close that arrives while it is open never deletes the
 // window under it. A menu hides before its chosen action fires, so the closing clears the line
 // first and the command's message stays.
+void MenuController::openFocusedReadingMenu(QWidget* client)
+{
+    openContextMenu(client, client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem(), client->width() - kBaseClientWidth)));
+}
+
 void MenuController::openContextMenu(QWidget* client, const QPoint& globalPoint)
 {
     const ContextMenu kind = contextMenuAt(client->mapFromGlobal(globalPoint), client->width() - kBaseClientWidth);

@@ -22,7 +22,7 @@ class QWidget;
 enum class ContextMenu { None, Readout, Face };
 ContextMenu contextMenuAt(const QPoint& client, int extraWidth);
 // Where the keyboard opens the context menu of an item, in client coordinates.
-QPoint contextMenuKeyPoint(int focusedItem);
+QPoint contextMenuKeyPoint(int focusedItem, int extraWidth);
 
 class MenuController : public QObject {
     Q_OBJECT
@@ -36,6 +36,8 @@ public:
 
     // Opens the menu for the point (global coordinates) of `client`; nothing outside the face.
     void openContextMenu(QWidget* client, const QPoint& globalPoint);
+    // Shift+F10 and the menu key: the focused reading's menu at its cell.
+    void openFocusedReadingMenu(QWidget* client);
     void retranslate();
     void setToolbarImages(const QPalette& palette);
 

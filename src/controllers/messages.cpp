@@ -1,6 +1,7 @@
 #include "controllers/messages.h"
 
 #include "kestrin_config.h"
+#include "calc/items.h"
 
 QString Messages::partName(calc::MovePart part)
 {
@@ -16,6 +17,43 @@ QString Messages::moveResult(const calc::MoveResult& result)
     case calc::MoveError::None: break;
     }
     return result.applied ? tr("Moved %1.").arg(partName(result.target)) : QString();
+}
+
+QString Messages::notANumber(const QString& text) { return tr("“%1” is not a number.").arg(text); }
+
+QString Messages::ambiguousNumber(const QString& text)
+{
+    return tr("“%1” is unclear: write the number with a decimal point and no thousands separator.").arg(text);
+}
+
+QString Messages::emptyEditBox() { return tr("Type a number into the edit box first."); }
+
+QString Messages::clipboardHasNoNumber() { return tr("The clipboard holds no number."); }
+
+QString Messages::noNegative(const char* scale)
+{
+    return tr("The %1 scale has no negative numbers.").arg(QLatin1String(scale));
+}
+
+QString Messages::noZero(const char* scale) { return tr("The %1 scale has no zero.").arg(QLatin1String(scale)); }
+
+QString Messages::readingName(int item, int slideRev)
+{
+    const QLatin1String scale(calc::scaleOf(item, slideRev));
+    switch (calc::columnOf(item)) {
+    case calc::ItemColumn::LeftIndex: return tr("%1 at the left index").arg(scale);
+    case calc::ItemColumn::Hairline: return tr("%1 under the hairline").arg(scale);
+    case calc::ItemColumn::RightIndex: break;
+    }
+    return tr("%1 at the right index").arg(scale);
+}
+
+QString Messages::noReading(int item, int slideRev) { return tr("%1 shows no reading.").arg(readingName(item, slideRev)); }
+
+QString Messages::notMovedBy(calc::MovePart part, int item, int slideRev)
+{
+    return part == calc::MovePart::Slide ? tr("Moving the slide does not change %1.").arg(readingName(item, slideRev))
+                                         : tr("Moving the cursor does not change %1.").arg(readingName(item, slideRev));
 }
 
 QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }

@@ -12,6 +12,18 @@ public:
     static QString partName(calc::MovePart part);
     // What a move to a value reports: the error, or the move when it was applied.
     static QString moveResult(const calc::MoveResult& result);
+    // Why a typed or pasted number moved nothing.
+    static QString notANumber(const QString& text);
+    static QString ambiguousNumber(const QString& text);
+    static QString emptyEditBox();
+    static QString clipboardHasNoNumber();
+    static QString noNegative(const char* scale);
+    static QString noZero(const char* scale);
+    static QString noReading(int item, int slideRev);
+    static QString notMovedBy(calc::MovePart part, int item, int slideRev);
+    // A reading by where it is: "D under the hairline".
+    static QString readingName(int item, int slideRev);
+
     static QString copiedToEditBox(const QString& text);
     static QString copiedToClipboard(const QString& text);
     static QString savedMemory(int slot);

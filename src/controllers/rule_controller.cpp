@@ -1,6 +1,7 @@
 #include "controllers/rule_controller.h"
 
 #include "calc/items.h"
+#include "calc/number_format.h"
 #include "controllers/bar_controller.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
@@ -34,6 +35,41 @@ int32_t RuleController::moveToValue(double value, Part part)
     if (result.applied)
         m_model.setPosition(part, result.storedPosition());
     return result.barPosition;
+}
+
+bool RuleController::moveToText(const QString& text, Part part, Source source)
+{
+    const calc::TypedNumber number = calc::readTypedNumber(text);
+    const char* scale = calc::scaleOf(m_model.focusedItem(), m_model.slideRev());
+    QString refusal;
+    if (number.kind == calc::TypedNumber::Kind::NotANumber)
+        refusal = source == Source::Clipboard ? Messages::clipboardHasNoNumber()
+                  : text.isEmpty()            ? Messages::emptyEditBox()
+                                              : Messages::notANumber(text);
+    else if (number.kind == calc::TypedNumber::Kind::Ambiguous)
+        refusal = Messages::ambiguousNumber(text);
+    else if (number.value < 0)  // the move would take its size and drop the sign
+        refusal = Messages::noNegative(scale);
+    else if (number.value == 0 && !m_model.planMove(0, part, false).ok())
+        refusal = Messages::noZero(scale);
+    if (!refusal.isEmpty()) {
+        m_status.showMessage(refusal);
+        return false;
+    }
+    m_model.recordUndoPoint(part);
+    moveToValue(number.value, part);
+    return true;
+}
+
+bool RuleController::canSet(Part part)
+{
+    if (part == Part::Slide ? m_model.slideEligible() : m_model.cursorEligible())
+        return true;
+    const calc::MovePart movePart = part == Part::Slide ? calc::MovePart::Slide : calc::MovePart::Cursor;
+    m_status.showMessage(m_model.focusedHasReading()
+                             ? Messages::notMovedBy(movePart, m_model.focusedItem(), m_model.slideRev())
+                             : Messages::noReading(m_model.focusedItem(), m_model.slideRev()));
+    return false;
 }
 
 void RuleController::reverseSlide()

@@ -18,6 +18,15 @@ public:
     // of why it cannot be made. The new bar position, or -1.
     int32_t moveToValue(double value, Part part);
 
+    // Where a number a person typed or pasted comes from: it names what was wrong in the refusal.
+    enum class Source { EditBox, Clipboard };
+    // Moves `part` to a typed or pasted text as moveToValue does, after an undo point; or says
+    // in one sentence why it moves nothing: the text holds no number or an unclear one, or the
+    // number lies where the focused scale has nothing. False when refused.
+    bool moveToText(const QString& text, Part part, Source source);
+    // Whether `part` can set the focused reading; when not, says why.
+    bool canSet(Part part);
+
 public slots:
     void reverseSlide();
     void initialize();

@@ -56,11 +56,11 @@ int itemAt(QPoint client, int extraWidth)
     return 0;
 }
 
-QPoint contextMenuPoint(int item)
+QPoint contextMenuPoint(int item, int extraWidth)
 {
     if (!calc::isItem(item))
         return {kHairlineColumnX, kFaceTopY};
-    return {columnEdges(calc::columnOf(item), 0).left, rowTop(calc::rowOf(item)) + 1};
+    return {columnEdges(calc::columnOf(item), extraWidth).left, rowTop(calc::rowOf(item)) + 1};
 }
 
 int dragPartAt(QPoint p, int clientWidth)

@@ -77,8 +77,8 @@ int itemAt(QPoint client, int extraWidth);
 // the readout cells and the name column are not.
 int dragPartAt(QPoint client, int clientWidth);
 
-// Where the keyboard opens the context menu of an item: inside its cell at the base width, or
-// the face's top for no item.
-QPoint contextMenuPoint(int item);
+// Where the keyboard opens the context menu of an item: inside its cell, or the face's top for
+// no item.
+QPoint contextMenuPoint(int item, int extraWidth = 0);
 
 }  // namespace layout
