@@ -108,7 +108,9 @@ TEST_F(WindowAtRatio, ButtonsShowTheirPicturesDrawnAtTheDevicePixels)
             ASSERT_TRUE(button && button->isVisible()) << action->toolTip().toStdString();
             const QImage shown = button->grab().toImage();
             EXPECT_EQ(shown.size(), button->size() * 2);
-            EXPECT_TRUE(contains(shown, resources::drawnPicture(strip, palette, 2, image)))
+            const QImage drawn = resources::drawnPicture(strip, palette, 2, image);
+            ASSERT_EQ(drawn.size(), resources::kToolbarImageSize * 2);
+            EXPECT_TRUE(contains(shown, drawn))
                 << action->toolTip().toStdString();
             ++image;
         }
