@@ -3,7 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace {
 #include "../../res/gauge/gauge181.xpm"
@@ -92,10 +96,9 @@ QImage gaugeGlyph(int resourceId)
     return QImage(kPictures[resourceId - 181]).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage gaugeGlyph(int resourceId, double scale)
+namespace {
+QImage drawnGlyph(int resourceId, double scale)
 {
-    if (scale == 1.0)
-        return gaugeGlyph(resourceId);
     const QPainterPath strokes = strokesOf(resourceId);
     if (strokes.isEmpty())
         return {};
@@ -117,4 +120,19 @@ QImage gaugeGlyph(int resourceId, double scale)
     painter.setPen(QPen(Qt::black, std::max<double>(width, scale), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(device);
     return image;
+}
+}  // namespace
+
+QImage gaugeGlyph(int resourceId, double scale)
+{
+    if (scale == 1.0)
+        return gaugeGlyph(resourceId);
+    // The face is composed again whenever the face shown changes; at one ratio the glyphs stay.
+    static std::mutex guard;
+    static std::map<std::pair<int, double>, QImage> drawn;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto [kept, isNew] = drawn.try_emplace({resourceId, scale});
+    if (isNew)
+        kept->second = drawnGlyph(resourceId, scale);
+    return kept->second;
 }

@@ -18,7 +18,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
