@@ -183,8 +183,9 @@ TEST(VectorPictures, AtRatioTwoTheIconsAreDrawnSharpFromTheirSources)
         EXPECT_EQ(shown.devicePixelRatio(), 2.0) << p.name;
         ASSERT_EQ(shown.size(), p.bitmap.size() * 2) << p.name;
         const QImage image = argb(shown.toImage());
-        if (!p.straight)
+        if (!p.straight) {
             EXPECT_NE(image, argb(p.bitmap.scaled(p.bitmap.size() * 2))) << p.name << " is the bitmap's pixels doubled";
+        }
 
         // Each bitmap pixel against the mean of the four device pixels it became.
         int alike = 0, pure = 0;
