@@ -35,6 +35,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -588,6 +589,46 @@ TEST(Toolbars, ButtonsInOrderWithTheirTipsAndImages)
 }
 
 // ---------------------------------------------------------------- keys
+
+// However narrow the window, each toolbar command has a button shown in the window, within its
+// toolbar, or a place in the menu of its toolbar's overflow button, shown so.
+TEST(Toolbars, EveryCommandStaysReachableInANarrowWindow)
+{
+    Settings narrow;
+    narrow.extraWidth = 0;  // the window may then be made as narrow as the base width
+    auto w = makeWindow(narrow);
+    ASSERT_TRUE(testsupport::showWindow(*w));
+    const MenuController& menus = w->menus();
+    const auto shownInside = [&](QWidget* widget, QToolBar* toolbar) {
+        if (!widget || !widget->isVisible())
+            return false;
+        const QRect place(widget->mapTo(w.get(), QPoint()), widget->size());
+        const QRect band(toolbar->mapTo(w.get(), QPoint()), toolbar->size());
+        return w->rect().contains(place.center()) && band.contains(place.center());
+    };
+    // A window manager may ignore the window's minimum; 600 stands for that.
+    for (const int width : {880, int(layout::kBaseClientWidth), 600}) {
+        w->setMinimumWidth(std::min(w->minimumWidth(), width));
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        ASSERT_EQ(w->width(), width);
+        int overflowing = 0;
+        for (QToolBar* toolbar : {menus.numberingToolbar(), menus.editToolbar(), menus.modeToolbar()}) {
+            auto* overflow = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            const bool overflowShown = overflow && shownInside(overflow, toolbar);
+            overflowing += overflowShown;
+            for (QAction* action : toolbar->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const bool onButton = shownInside(toolbar->widgetForAction(action), toolbar);
+                const bool inMenu = overflowShown && overflow->menu() && overflow->menu()->actions().contains(action);
+                EXPECT_TRUE(onButton || inMenu) << toolbar->objectName().toStdString() << " at " << width << ": "
+                                                << action->toolTip().toStdString();
+            }
+        }
+        EXPECT_EQ(overflowing > 0, width < 700) << width;
+    }
+}
 
 TEST(Keys, EachKeyBelongsToOneAction)
 {

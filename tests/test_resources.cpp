@@ -4,10 +4,15 @@
 #include "ui/resources.h"
 
 #include <QIcon>
+#include <QList>
 #include <QPalette>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace resources;
@@ -116,4 +121,102 @@ TEST(ResourceBitmaps, ApplicationIconHasEverySizeOfTheDrawnMark)
         EXPECT_GT(hairline.red(), 150) << size << " px";
         EXPECT_LT(hairline.green(), 110) << size << " px";
     }
+}
+
+// ---------------------------------------------------------------- at two device pixels per pixel
+
+namespace {
+struct Picture {
+    std::string name;
+    QIcon icon;
+    QImage bitmap;  // the mapped bitmap the icon shows at one device pixel per pixel
+    bool straight;  // rectangles only, which its pixels doubled draw exactly
+};
+
+std::vector<Picture> buttonPictures(const QPalette& palette)
+{
+    std::vector<Picture> pictures;
+    for (Bitmap bitmap : {Bitmap::HomeButton, Bitmap::ReverseButton})
+        pictures.push_back({"button " + std::to_string(static_cast<int>(bitmap)), buttonIcon(bitmap, palette),
+                            loadMappedBitmap(bitmap, palette), false});
+    for (Bitmap strip : {Bitmap::NumberingToolbar, Bitmap::EditToolbar, Bitmap::ModeToolbar}) {
+        const std::vector<QIcon> icons = toolbarIcons(strip, palette);
+        const std::vector<QPixmap> images = toolbarImages(strip, palette);
+        EXPECT_EQ(icons.size(), images.size());
+        for (size_t i = 0; i < std::min(icons.size(), images.size()); ++i)
+            pictures.push_back({"toolbar " + std::to_string(static_cast<int>(strip)) + " image " + std::to_string(i),
+                                icons[i], images[i].toImage(),
+                                // the Double and Fast cursors
+                                strip == Bitmap::ModeToolbar && (i == 1 || i == 2)});
+    }
+    return pictures;
+}
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// How far a colour is from another, the largest of the three channels.
+int distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+}  // namespace
+
+TEST(VectorPictures, AtOnePixelTheIconsShowTheBitmaps)
+{
+    for (const Picture& p : buttonPictures(testPalette())) {
+        const QPixmap shown = p.icon.pixmap(p.bitmap.size(), 1.0);
+        EXPECT_EQ(argb(shown.toImage()), argb(p.bitmap)) << p.name;
+        EXPECT_EQ(p.icon.availableSizes(), QList<QSize>{p.bitmap.size()}) << p.name;
+    }
+}
+
+// Drawn from the vector source at the device pixels: the same shapes in the same mapped colours,
+// sharp (a blown-up bitmap either repeats its pixels or blurs every edge), and none missing.
+TEST(VectorPictures, AtRatioTwoTheIconsAreDrawnSharpFromTheirSources)
+{
+    const QPalette palette = testPalette();
+    const QRgb colours[] = {palette.color(QPalette::ButtonText).rgb(), palette.color(QPalette::Dark).rgb(),
+                            palette.color(QPalette::Button).rgb(), palette.color(QPalette::Light).rgb(),
+                            qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    for (const Picture& p : buttonPictures(palette)) {
+        const QPixmap shown = p.icon.pixmap(p.bitmap.size(), 2.0);
+        EXPECT_EQ(shown.devicePixelRatio(), 2.0) << p.name;
+        ASSERT_EQ(shown.size(), p.bitmap.size() * 2) << p.name;
+        const QImage image = argb(shown.toImage());
+        if (!p.straight) {
+            EXPECT_NE(image, argb(p.bitmap.scaled(p.bitmap.size() * 2))) << p.name << " is the bitmap's pixels doubled";
+        }
+
+        // Each bitmap pixel against the mean of the four device pixels it became.
+        int alike = 0, pure = 0;
+        for (int y = 0; y < p.bitmap.height(); ++y)
+            for (int x = 0; x < p.bitmap.width(); ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const QRgb d = image.pixel(2 * x + i % 2, 2 * y + i / 2);
+                    r += qRed(d), g += qGreen(d), b += qBlue(d);
+                    pure += std::any_of(std::begin(colours), std::end(colours),
+                                        [d](QRgb c) { return distance(c, d) == 0; });
+                }
+                alike += distance(qRgb(r / 4, g / 4, b / 4), p.bitmap.pixel(x, y)) < 64;
+            }
+        const int pixels = p.bitmap.width() * p.bitmap.height();
+        EXPECT_GT(alike, pixels * 85 / 100) << p.name << " is not the bitmap's picture";
+        // A smooth enlargement keeps under four fifths of its pixels in the pictures' colours.
+        EXPECT_GT(pure, 4 * pixels * 84 / 100) << p.name << " is blurred";
+    }
+}
+
+TEST(VectorPictures, EveryRatioGetsItsOwnDevicePixels)
+{
+    const QPalette palette = testPalette();
+    const QIcon home = buttonIcon(Bitmap::HomeButton, palette);
+    for (const double ratio : {1.25, 1.5, 1.75, 3.0}) {
+        const QPixmap shown = home.pixmap(QSize(32, 19), ratio);
+        EXPECT_EQ(shown.size(), (QSizeF(32, 19) * ratio).toSize()) << ratio;
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_EQ(argb(shown.toImage()), argb(drawnPicture(Bitmap::HomeButton, palette, ratio))) << ratio;
+    }
+    // Textures have no vector source: they are tiled as they are.
+    EXPECT_TRUE(drawnPicture(Bitmap::Background, palette, 2).isNull());
 }

@@ -5,15 +5,31 @@
 #include "drawing/layout.h"
 #include "calc/position.h"
 #include "controllers/bar_controller.h"
+#include "controllers/menu_controller.h"
 #include "drawing/painting.h"
+#include "ui/resources.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
+// Whether `part` stands, pixel for pixel, somewhere in `whole`.
+bool contains(const QImage& whole, const QImage& part)
+{
+    const QImage w = whole.convertToFormat(QImage::Format_RGB32), p = part.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + p.height() <= w.height(); ++y)
+        for (int x = 0; x + p.width() <= w.width(); ++x)
+            if (w.copy(x, y, p.width(), p.height()) == p)
+                return true;
+    return false;
+}
+
 struct WindowAtRatio : testing::Test {
     void SetUp() override
     {
@@ -70,4 +86,41 @@ TEST_F(WindowAtRatio, HalfPixelMoveRepaintsTheView)
             shifted += after.pixel(x, y) == before.pixel(x + 1, y);
         }
     EXPECT_GT(shifted, same);
+}
+
+// Every button on the screen shows its picture drawn at the device pixels from its vector source,
+// not the bitmap enlarged.
+TEST_F(WindowAtRatio, ButtonsShowTheirPicturesDrawnAtTheDevicePixels)
+{
+    using resources::Bitmap;
+    const QPalette palette = QGuiApplication::palette();
+    const MenuController& menus = window->menus();
+    const std::pair<QToolBar*, Bitmap> strips[] = {{menus.numberingToolbar(), Bitmap::NumberingToolbar},
+                                                   {menus.editToolbar(), Bitmap::EditToolbar},
+                                                   {menus.modeToolbar(), Bitmap::ModeToolbar}};
+    for (const auto& [toolbar, strip] : strips) {
+        int image = 0;
+        for (QAction* action : toolbar->actions()) {
+            if (action->isSeparator())
+                continue;
+            action->setEnabled(true);  // a disabled button shows its picture greyed
+            QWidget* button = toolbar->widgetForAction(action);
+            ASSERT_TRUE(button && button->isVisible()) << action->toolTip().toStdString();
+            const QImage shown = button->grab().toImage();
+            EXPECT_EQ(shown.size(), button->size() * 2);
+            const QImage drawn = resources::drawnPicture(strip, palette, 2, image);
+            ASSERT_EQ(drawn.size(), resources::kToolbarImageSize * 2);
+            EXPECT_TRUE(contains(shown, drawn))
+                << action->toolTip().toStdString();
+            ++image;
+        }
+    }
+    const std::pair<QToolButton*, Bitmap> buttons[] = {{window->bars().homeButton(Part::Slide), Bitmap::HomeButton},
+                                                       {window->bars().homeButton(Part::Cursor), Bitmap::HomeButton},
+                                                       {window->bars().reverseButton(), Bitmap::ReverseButton}};
+    for (const auto& [button, bitmap] : buttons) {
+        const QImage drawn = resources::drawnPicture(bitmap, palette, 2);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_TRUE(contains(button->grab().toImage(), drawn)) << button->toolTip().toStdString();
+    }
 }

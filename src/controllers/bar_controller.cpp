@@ -220,16 +220,16 @@ void BarController::place(int clientWidth)
     }
 }
 
-void BarController::setPattern(const QPixmap& barPattern, const QPixmap& homeButton, const QPixmap& reverseButton)
+void BarController::setPattern(const QPixmap& barPattern, const QIcon& homeButton, const QIcon& reverseButton)
 {
     for (QScrollBar* bar : m_bars)
         static_cast<PatternedScrollBar*>(bar)->setPattern(barPattern);
     for (QToolButton* button : m_homeButtons) {
         button->setIcon(homeButton);
-        button->setIconSize(homeButton.size());
+        button->setIconSize(homeButton.availableSizes().value(0));
     }
     m_reverseButton->setIcon(reverseButton);
-    m_reverseButton->setIconSize(reverseButton.size());
+    m_reverseButton->setIconSize(reverseButton.availableSizes().value(0));
 }
 
 // A focused bar takes its keys as a Windows scroll bar does; the wheel anywhere on it steps once.

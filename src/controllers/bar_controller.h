@@ -11,6 +11,7 @@
 #include <array>
 
 class ClientArea;
+class QIcon;
 class QPixmap;
 class QScrollBar;
 class QToolButton;
@@ -47,7 +48,7 @@ public:
 
     // Lays out the bars and buttons for the client area's width.
     void place(int clientWidth);
-    void setPattern(const QPixmap& barPattern, const QPixmap& homeButton, const QPixmap& reverseButton);
+    void setPattern(const QPixmap& barPattern, const QIcon& homeButton, const QIcon& reverseButton);
 
 signals:
     void modesChanged();

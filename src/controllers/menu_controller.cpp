@@ -207,11 +207,11 @@ void MenuController::setToolbarImages(const QPalette& palette)
         {m_modeToolbar, resources::Bitmap::ModeToolbar},
     };
     for (const auto& [toolbar, strip] : strips) {
-        const std::vector<QPixmap> images = resources::toolbarImages(strip, palette);
+        const std::vector<QIcon> images = resources::toolbarIcons(strip, palette);
         size_t image = 0;
         for (QAction* action : toolbar->actions())
             if (!action->isSeparator() && image < images.size()) {
-                action->setIcon(QIcon(images[image++]));
+                action->setIcon(images[image++]);
                 action->setIconVisibleInMenu(false);  // menus show the marks of the modes
             }
     }

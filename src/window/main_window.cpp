@@ -237,8 +237,8 @@ void MainWindow::loadBitmaps()
     m_client->setBackground(background);
     m_rebar->setBackground(QPixmap::fromImage(background));
     m_bars->setPattern(QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::BarBackground, colours)),
-                       QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::HomeButton, colours)),
-                       QPixmap::fromImage(resources::loadMappedBitmap(resources::Bitmap::ReverseButton, colours)));
+                       resources::buttonIcon(resources::Bitmap::HomeButton, colours),
+                       resources::buttonIcon(resources::Bitmap::ReverseButton, colours));
     m_menus->setToolbarImages(colours);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 Rebar::Rebar(QWidget* parent) : QWidget(parent) { placeAlongParent(); }
 
 void Rebar::addBand(QWidget* child, int width)
@@ -23,14 +25,32 @@ void Rebar::placeAlongParent()
     layoutBands();
 }
 
+// A strip too narrow for every band takes the width from the right, each band down to its
+// minimum; a toolbar so squeezed shows its overflow button, whose menu holds the rest.
 void Rebar::layoutBands()
 {
+    int needed = 0;
+    for (Band& band : m_bands) {
+        band.shown = band.width;
+        needed += band.width + kBorder;
+    }
+    if (!m_bands.empty())
+        needed -= kBorder;
+    int excess = needed - width();
+    for (auto band = m_bands.rbegin(); band != m_bands.rend() && excess > 0; ++band) {
+        const int childMinimum = std::max(kMinChildWidth, band->child->minimumSizeHint().width());
+        const int minimum = std::min(band->width, kHeaderSize + childMinimum);
+        const int taken = std::min(excess, band->width - minimum);
+        band->shown -= taken;
+        excess -= taken;
+    }
     int x = 0;
     for (size_t i = 0; i < m_bands.size(); ++i) {
-        const bool last = i + 1 == m_bands.size();
-        const int width = last ? std::max(m_bands[i].width, this->width() - x) : m_bands[i].width;
-        m_bands[i].child->setGeometry(x + kHeaderSize, kBorder, width - kHeaderSize, kChildHeight);
-        x += width + kBorder;
+        Band& band = m_bands[i];
+        if (i + 1 == m_bands.size())
+            band.shown = std::max(band.shown, width() - x);
+        band.child->setGeometry(x + kHeaderSize, kBorder, band.shown - kHeaderSize, kChildHeight);
+        x += band.shown + kBorder;
     }
 }
 
@@ -43,7 +63,7 @@ void Rebar::paintEvent(QPaintEvent*)
     const QColor dark = palette().color(QPalette::Dark);
     int x = 0;
     for (size_t i = 0; i + 1 < m_bands.size(); ++i) {
-        x += m_bands[i].width;
+        x += m_bands[i].shown;
         painter.fillRect(x, 0, 1, height(), dark);
         painter.fillRect(x + 1, 0, 1, height(), light);
         x += kBorder;

@@ -13,6 +13,7 @@ public:
     static constexpr int kHeaderSize = 5;
     static constexpr int kChildHeight = 23;
     static constexpr int kBorder = 2;
+    static constexpr int kMinChildWidth = 80;
 
     explicit Rebar(QWidget* parent);
 
@@ -20,6 +21,8 @@ public:
     void setBackground(const QPixmap& tile);
     // Takes the parent's full width at the top, as the control places itself.
     void placeAlongParent();
+    // The width a band has now: its own, less what a narrow strip took from it.
+    int bandWidth(int band) const { return m_bands.at(static_cast<size_t>(band)).shown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,7 @@ private:
     struct Band {
         QWidget* child;
         int width;
+        int shown = 0;
     };
     void layoutBands();
     std::vector<Band> m_bands;
