@@ -17,6 +17,7 @@
 #include "window/main_window.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -617,6 +618,9 @@ TEST(Toolbars, EveryCommandStaysReachableInANarrowWindow)
             auto* overflow = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
             const bool overflowShown = overflow && shownInside(overflow, toolbar);
             overflowing += overflowShown;
+            if (overflowShown) {
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(overflow)->text(QAccessible::Name), "More commands");
+            }
             for (QAction* action : toolbar->actions()) {
                 if (action->isSeparator())
                     continue;

@@ -635,6 +635,10 @@ Kestrin for Windows</source>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>More commands</source>
+        <translation>その他のコマンド</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

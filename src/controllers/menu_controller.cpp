@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace layout;
 
@@ -171,10 +172,16 @@ void MenuController::retranslate()
     m.memorySet->setTitle(tr("&Set"));
     m.help->setTitle(tr("&Help"));
     // A button shows only its picture: it is named as its tooltip names it.
-    for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar})
+    for (QToolBar* toolbar : {m_numberingToolbar, m_editToolbar, m_modeToolbar}) {
         for (QAction* action : toolbar->actions())
             if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator())
                 button->setAccessibleName(action->toolTip());
+        // Qt's overflow button of a squeezed toolbar, which has no words of its own.
+        if (auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+            more->setToolTip(tr("More commands"));
+            more->setAccessibleName(tr("More commands"));
+        }
+    }
 }
 
 QToolBar* MenuController::createToolbar(const char* name, std::initializer_list<QAction*> actions)
