@@ -261,8 +261,8 @@ TEST(Menus, AboutShowsTheVersionInTheLanguage)
         const char* caption;
         const char* title;
     } cases[] = {{Language::English, "Kestrin - Version Information",
-                  "Kestrin  Version 3.2.0\nKestrin for Windows"},
-                 {Language::Japanese, "Velmo - バージョン", "Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"}};
+                  "Kestrin  Version 3.2.0\nSingle-sided digital slide rule"},
+                 {Language::Japanese, "Kestrin - バージョン", "Kestrin Version 3.2.0\n片面型デジタル計算尺"}};
     for (const Case& c : cases) {
         Settings s;
         s.language = c.language;
@@ -304,7 +304,7 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
         std::vector<Qt::Key> keys;
         const char* status;
     } cases[] = {
-        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, "Copied \"3.16228\" in the Clipboard."},  // Clipboard > Copy
+        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, "Copied \"3.16228\" to the clipboard."},  // Clipboard > Copy
         {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return},
          "Moved CURSOR."},  // 0 Round > Cursor move
     };
@@ -361,9 +361,11 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
         {In::MenuBar, {0, 2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
         {In::MenuBar, {0, 2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
+        {In::MenuBar, {0, 4, 0}, a.conversions[0], "&Circumference", "直径 - 円周(&P)", ""},
         {In::MenuBar, {0, 4, 1}, a.conversions[1], "&Area", "直径 - 円面積(&A)", ""},
         // The unit conversions keep their unit in the key column.
         {In::MenuBar, {0, 5, 0}, a.conversions[3], "&inch\tmm", "&inch\tmm", ""},
+        {In::MenuBar, {0, 5, 7}, a.conversions[10], "lb (&pound)\tkg", "lb (&pound)\tkg", ""},
         {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
         {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+X"},
@@ -384,12 +386,12 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         // One action, one text: the context menus' entries read as the menu bar's.
         {In::ReadoutMenu, {0, 0}, a.copy, "&Copy", "コピー(&C)", "Ctrl+C"},
         {In::ReadoutMenu, {3, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
-        {In::ReadoutMenu, {5}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::ReadoutMenu, {5}, a.numberLock, "Num&ber Lock", "数値ロック(&B)", ""},
         {In::FaceMenu, {0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
         {In::FaceMenu, {1}, a.initialize, "&Initialization", "初期化(&I)", "I"},
         {In::FaceMenu, {2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
         {In::FaceMenu, {2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
-        {In::FaceMenu, {4}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::FaceMenu, {4}, a.numberLock, "Num&ber Lock", "数値ロック(&B)", ""},
         {In::FaceMenu, {5, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
     };
     for (Language language : {Language::English, Language::Japanese}) {
@@ -629,7 +631,7 @@ TEST(ActionTexts, PromptsAndTipsInBothLanguages)
     const Case cases[] = {
         {a.undo, "Undo", "Undo", "やり直し", "やり直し"},
         {a.initialize, "Puts the rule back to its initial state", "Initialization", "初期化", "初期化"},
-        {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Numbar Lock",
+        {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Number Lock",
          "スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします", "数値ロック"},
         {a.rightClickDouble, "The right button on a bar moves the cursor and the slide together", "Right Click: Double",
          "スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します", "右クリック動作: 同時動作"},
@@ -746,15 +748,15 @@ TEST(Language, SwitchingLiveRetranslatesTheWindow)
     };
     const Case english{Language::English,
                        {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"},
-                       "Kestrin for Windows",
+                       "Kestrin",
                        "Clipboard: Copy",
-                       "Numbar Lock",
+                       "Number Lock",
                        "EditBox",
                        "Slide home",
                        "Moved CURSOR."};
     const Case japanese{Language::Japanese,
                         {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"},
-                        "Velmo - 片面型デジタル計算尺",
+                        "Kestrin - 片面型デジタル計算尺",
                         "クリップボード: コピー",
                         "数値ロック",
                         "エディット・ボックス",

@@ -99,10 +99,6 @@
         <translation>SI,TI尺、赤数値</translation>
     </message>
     <message>
-        <source>&amp;Circumstance</source>
-        <translation>直径 - 円周(&amp;P)</translation>
-    </message>
-    <message>
         <source>&amp;Area</source>
         <translation>直径 - 円面積(&amp;A)</translation>
     </message>
@@ -137,10 +133,6 @@
     <message>
         <source>o&amp;z.	g</source>
         <translation>o&amp;z.	g</translation>
-    </message>
-    <message>
-        <source>ib.(&amp;pound)	kg</source>
-        <translation>ib.(&amp;pound)	kg</translation>
     </message>
     <message>
         <source>&amp;cal	joule</source>
@@ -189,14 +181,6 @@
     <message>
         <source>Ends the program</source>
         <translation>プログラムを終了します</translation>
-    </message>
-    <message>
-        <source>Num&amp;bar Lock</source>
-        <translation>数値ロック(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Numbar Lock</source>
-        <translation>数値ロック</translation>
     </message>
     <message>
         <source>Locks the bars to move the reading by a fixed amount</source>
@@ -434,6 +418,22 @@
         <source>Previous reading</source>
         <translation>前の読み値</translation>
     </message>
+    <message>
+        <source>&amp;Circumference</source>
+        <translation>直径 - 円周(&amp;P)</translation>
+    </message>
+    <message>
+        <source>lb (&amp;pound)	kg</source>
+        <translation>lb (&amp;pound)	kg</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber Lock</source>
+        <translation>数値ロック(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Number Lock</source>
+        <translation>数値ロック</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -534,13 +534,7 @@
     </message>
     <message>
         <source>Kestrin - Version Information</source>
-        <translation>Velmo - バージョン</translation>
-    </message>
-    <message>
-        <source>Kestrin  Version %1
-Kestrin for Windows</source>
-        <translation>Velmo Version %1
-片面型デジタル計算尺 for Windows</translation>
+        <translation>Kestrin - バージョン</translation>
     </message>
     <message>
         <source>A single-sided slide rule, read to the last digit.</source>
@@ -554,6 +548,12 @@ Kestrin for Windows</source>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
+    <message>
+        <source>Kestrin  Version %1
+Single-sided digital slide rule</source>
+        <translation>Kestrin Version %1
+片面型デジタル計算尺</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -564,10 +564,6 @@ Kestrin for Windows</source>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Kestrin for Windows</source>
-        <translation>Velmo - 片面型デジタル計算尺</translation>
-    </message>
     <message>
         <source>EditBox</source>
         <translation>エディット・ボックス</translation>
@@ -583,6 +579,10 @@ Kestrin for Windows</source>
     <message>
         <source>Cursor</source>
         <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>Kestrin</source>
+        <translation>Kestrin - 片面型デジタル計算尺</translation>
     </message>
 </context>
 <context>
@@ -675,10 +675,6 @@ Kestrin for Windows</source>
         <translation>&quot;%1&quot; をエディット・ボックスにコピーしました。</translation>
     </message>
     <message>
-        <source>Copied &quot;%1&quot; in the Clipboard.</source>
-        <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
-    </message>
-    <message>
         <source>Saved the position of %1. &lt;Memory %2&gt;</source>
         <translation>%1 の位置を記録しました。&lt;メモリ %2&gt;</translation>
     </message>
@@ -729,6 +725,10 @@ Kestrin for Windows</source>
     <message>
         <source>Build Date &amp; Time:  %1 </source>
         <translation>Build Date &amp; Time:  %1 </translation>
+    </message>
+    <message>
+        <source>Copied &quot;%1&quot; to the clipboard.</source>
+        <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
     </message>
 </context>
 </TS>

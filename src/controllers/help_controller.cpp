@@ -61,7 +61,7 @@ void HelpController::showAbout()
     dialog->setWindowTitle(tr("Kestrin - Version Information"));
     auto* icon = new QLabel;
     icon->setPixmap(resources::applicationIcon().pixmap(32, 32));
-    auto* title = new QLabel(tr("Kestrin  Version %1\nKestrin for Windows").arg(QStringLiteral(KESTRIN_VERSION)));
+    auto* title = new QLabel(tr("Kestrin  Version %1\nSingle-sided digital slide rule").arg(QStringLiteral(KESTRIN_VERSION)));
     title->setObjectName("aboutTitle");
     auto* second = new QLabel(tr("A single-sided slide rule, read to the last digit."));
     second->setObjectName("aboutSecondLine");

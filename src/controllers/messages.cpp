@@ -20,7 +20,7 @@ QString Messages::moveResult(const calc::MoveResult& result)
 
 QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }
 
-QString Messages::copiedToClipboard(const QString& text) { return tr("Copied \"%1\" in the Clipboard.").arg(text); }
+QString Messages::copiedToClipboard(const QString& text) { return tr("Copied \"%1\" to the clipboard.").arg(text); }
 
 QString Messages::savedMemory(int slot)
 {

@@ -101,7 +101,6 @@ MainWindow::~MainWindow()
 void MainWindow::createControllers(const Settings& settings)
 {
     m_status = new StatusLine(m_client);
-    m_status->showPrompt(QStringLiteral("text"));
     m_bars = new BarController(m_model, *m_client, *m_status, m_client);
     m_bars->setNumberLock(settings.numberLock);
     m_bars->setRightClick(settings.rightClick);
@@ -210,7 +209,7 @@ Language MainWindow::language() const { return m_language->language(); }
 // Every text again in the language now installed.
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("Kestrin for Windows"));
+    setWindowTitle(tr("Kestrin"));
     m_actions->retranslate();
     m_menus->retranslate();
     m_memories->retranslate();
