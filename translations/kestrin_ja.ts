@@ -525,6 +525,14 @@
         <source>A=D^2</source>
         <translation>A=D^2</translation>
     </message>
+    <message>
+        <source>SLIDE</source>
+        <translation>滑尺</translation>
+    </message>
+    <message>
+        <source>CURSOR</source>
+        <translation>カーソル</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>
