@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -27,12 +28,16 @@
 #include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -252,6 +257,70 @@ TEST(Menus, HelpOpensAtItsContents)
     EXPECT_TRUE(help->isVisible());
     w->actions().help->trigger();  // the menu's entry
     EXPECT_EQ(w->findChildren<HelpWindow*>().size(), 1);
+}
+
+// Help opened in Japanese shows the Japanese pages; a switch while it is open shows the page
+// that was open in the new language, with no way back into the old one.
+TEST(Menus, HelpFollowsTheLanguage)
+{
+    Settings s;
+    s.language = Language::Japanese;
+    auto w = makeWindow(s);
+    w->actions().help->trigger();
+    auto* help = w->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source(), QUrl("qrc:/res/help/ja/index.html"));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Kestrin ヘルプ"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Kestrin ヘルプ"));
+
+    browser->setSource(browser->source().resolved(QUrl("menus.html")));  // as its link does
+    struct Case {
+        Language language;
+        const char* page;
+        const char* heading;
+        const char* title;
+    } cases[] = {{Language::English, "qrc:/res/help/menus.html", "Menus and keys", "Kestrin Help"},
+                 {Language::Japanese, "qrc:/res/help/ja/menus.html", "メニューとキー", "Kestrin ヘルプ"}};
+    for (const Case& c : cases) {
+        setLanguage(*w, c.language);
+        const int language = static_cast<int>(c.language);
+        EXPECT_EQ(browser->source(), QUrl(c.page)) << language;
+        EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8(c.heading))) << language;
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(c.title)) << language;
+        EXPECT_FALSE(browser->isBackwardAvailable()) << language;
+    }
+    // Opened again, help starts at the contents, in the language now set.
+    w->actions().help->trigger();
+    EXPECT_EQ(browser->source(), QUrl("qrc:/res/help/ja/index.html"));
+}
+
+// Each language has every page, each page's links lead to pages of its own language, and the
+// Japanese pages are Japanese, not copies of the English ones.
+TEST(Menus, EveryHelpPageInEveryLanguage)
+{
+    const QStringList pages = QDir(":/res/help").entryList({"*.html"}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(pages.contains("index.html"));
+    for (const char* language : {"", "ja"}) {
+        const QString folder = *language ? QStringLiteral(":/res/help/%1").arg(language) : QStringLiteral(":/res/help");
+        EXPECT_EQ(QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name), pages) << language;
+        for (const QString& page : pages) {
+            const std::string where = (folder + '/' + page).toStdString();
+            QTextBrowser browser;
+            browser.setSource(QUrl("qrc" + folder + '/' + page));
+            const QString text = browser.toPlainText();
+            EXPECT_FALSE(text.isEmpty()) << where;
+            const bool japanese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3040; });
+            EXPECT_EQ(japanese, *language != 0) << where;
+            for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    const QString href = fragment.fragment().charFormat().anchorHref();
+                    if (!href.isEmpty())
+                        EXPECT_TRUE(QFile::exists(folder + '/' + href)) << where << " links to " << href.toStdString();
+                }
+        }
+    }
 }
 
 TEST(Menus, AboutShowsTheVersionInTheLanguage)

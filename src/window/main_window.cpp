@@ -164,6 +164,7 @@ void MainWindow::connectActions()
     connect(m_language, &LanguageController::languageChanged, this, [this](Language language) {
         (language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     });
+    connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
 
