@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -797,6 +798,23 @@ TEST(ActionTexts, EveryTextIsTranslated)
         const auto translated = menuTitles.find(englishTitle);
         ASSERT_NE(translated, menuTitles.end()) << englishTitle.toStdString() << " has no translation";
         EXPECT_EQ(menuAction->text(), translated->second) << englishTitle.toStdString();
+    }
+}
+
+// The texts that Qt's own widgets bring, such as the edit box's context menu, follow the
+// language too.
+TEST(Language, QtsOwnTextsFollowTheLanguage)
+{
+    auto w = makeWindow();
+    QLineEdit* line = w->editBox().editBox()->lineEdit();
+    ASSERT_NE(line, nullptr);
+    for (const auto& [language, undo] : {std::pair{Language::English, "&Undo"}, std::pair{Language::Japanese, "元に戻す(&U)"},
+                                         std::pair{Language::English, "&Undo"}}) {
+        setLanguage(*w, language);
+        const std::unique_ptr<QMenu> menu(line->createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_TRUE(menu->actions().first()->text().startsWith(QString::fromUtf8(undo)))
+            << menu->actions().first()->text().toStdString();
     }
 }
 
