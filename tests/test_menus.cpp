@@ -317,8 +317,9 @@ TEST(Menus, EveryHelpPageInEveryLanguage)
             for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
                 for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                     const QString href = fragment.fragment().charFormat().anchorHref();
-                    if (!href.isEmpty())
+                    if (!href.isEmpty()) {
                         EXPECT_TRUE(QFile::exists(folder + '/' + href)) << where << " links to " << href.toStdString();
+                    }
                 }
         }
     }
