@@ -29,13 +29,14 @@ run:
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder,
+# without the distribution's fortified functions, which hide overflows from AddressSanitizer.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
 .PHONY: sanitize
 sanitize: setup
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKESTRIN_DISTRIBUTION_FLAGS=OFF \
 	  "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
@@ -50,16 +51,17 @@ install:
 	@cmake --build $(BUILD) --target kestrin
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
-# A Debian package for /usr, written into $(BUILD).
+# A Debian package for /usr, written into $(BUILD), built with the distribution's hardening flags.
 package:
 	$(call configure,package,-DCMAKE_INSTALL_PREFIX=/usr)
 	@cmake --build $(BUILD) --target kestrin
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/kestrin_*.deb
 
-# The installed files and both validators, without running the other tests.
+# The installed files, both validators and lintian on the package, without running the other
+# tests; configured for /usr, as make package is, so lintian checks the very package it makes.
 check-install:
-	$(call configure,test)
+	$(call configure,test,-DCMAKE_INSTALL_PREFIX=/usr)
 	@cmake --build $(BUILD) --target kestrin
 	@bash scripts/check-install.sh $(BUILD)
 

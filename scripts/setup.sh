@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, when they are missing.
 # usage: bash scripts/setup.sh [run|test|bench|package|screenshot]      (default: run)
-#   run         compiler, CMake, Ninja, Qt, fonts: enough to build and start the program
-#   test        adds GoogleTest, the desktop validators, Xvfb, the accessibility bus and the tools
-#               for manual checks
+#   run         compiler, CMake, Ninja, Qt and its translations, fonts (Japanese too): enough to
+#               build and start the program
+#   test        adds GoogleTest, the desktop validators, the package tools and lintian, Xvfb, the
+#               accessibility bus and the tools for manual checks
 #   bench       adds Google Benchmark, hyperfine and GNU time to the test set
 #   package     adds what CPack needs to make a .deb and compute its dependencies
 #   screenshot  adds Xvfb and the X tools that take the README's screenshot
 set -euo pipefail
 target=${1:-run}
 
-run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-ipafont-gothic)
-test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db
+run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+     fonts-liberation2 fonts-ipafont-gothic)
+test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db dpkg-dev lintian
       xvfb xdotool xclip dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 bench=(libbenchmark-dev hyperfine time)
 package=(dpkg-dev file)
 screenshot=(xvfb xdotool x11-apps netpbm)
 # The commands that show a set is there, for systems without apt.
 run_tools=(c++ cmake ninja make)
-test_tools=(desktop-file-validate appstreamcli file man)
+test_tools=(desktop-file-validate appstreamcli file man dpkg-shlibdeps lintian)
 bench_tools=(hyperfine)
 package_tools=(dpkg-shlibdeps file)
 screenshot_tools=(Xvfb xdotool xwd xwdtopnm pnmtopng)

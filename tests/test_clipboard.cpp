@@ -58,11 +58,11 @@ TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
         const char* status;
     } cases[] = {
         // D at home: √10
-        {Face::Front, Language::English, 11, calc::kHome, "3.16228", "Copied \"3.16228\" in the Clipboard."},
+        {Face::Front, Language::English, 11, calc::kHome, "3.16228", "Copied \"3.16228\" to the clipboard."},
         {Face::Front, Language::Japanese, 11, calc::kHome, "3.16228",
          "\"3.16228\" をクリップボードにコピーしました。"},
         // SI at its cap, 90 degrees, in decimal degrees.
-        {Face::Back, Language::English, 10, 0, "90.00005", "Copied \"90.00005\" in the Clipboard."},
+        {Face::Back, Language::English, 10, 0, "90.00005", "Copied \"90.00005\" to the clipboard."},
     };
     for (const Case& c : cases) {
         w->model().setFace(c.face);

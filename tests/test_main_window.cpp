@@ -49,7 +49,7 @@ TEST(MainWindow, ClientAreaIsBaseWidthPlusExtraBy290)
     EXPECT_EQ(w->clientArea()->width(), 880);
     EXPECT_EQ(w->clientArea()->height(), 290);
     EXPECT_EQ(w->pos(), QPoint(20, 20));
-    EXPECT_EQ(w->statusLine().text(), "text");
+    EXPECT_EQ(w->statusLine().text(), "");
     EXPECT_EQ(testsupport::undoItem(*w), -1);
     EXPECT_EQ(w->clientArea()->nextRepaint(), painting::kRepaintAll);
     EXPECT_EQ(w->clientArea()->canvas().size(), QSize(2501, 136));
@@ -145,7 +145,7 @@ TEST(MainWindow, ToolbarsAndMenuBarFollowTheLanguage)
         QString unitPopup;
         QString copyTip;
     } cases[] = {
-        {Language::English, {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"}, "Kestrin for Windows",
+        {Language::English, {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"}, "Kestrin",
          "Change &Unit", "Clipboard: Copy"},
         {Language::Japanese, {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"}, "", "単位変換(&U)",
          "クリップボード: コピー"},

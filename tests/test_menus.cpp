@@ -22,14 +22,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -285,6 +290,71 @@ TEST(Menus, HelpOpensAtItsContents)
     EXPECT_EQ(w->findChildren<HelpWindow*>().size(), 1);
 }
 
+// Help opened in Japanese shows the Japanese pages; a switch while it is open shows the page
+// that was open in the new language, with no way back into the old one.
+TEST(Menus, HelpFollowsTheLanguage)
+{
+    Settings s;
+    s.language = Language::Japanese;
+    auto w = makeWindow(s);
+    w->actions().help->trigger();
+    auto* help = w->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source(), QUrl("qrc:/res/help/ja/index.html"));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Kestrin ヘルプ"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Kestrin ヘルプ"));
+
+    browser->setSource(browser->source().resolved(QUrl("menus.html")));  // as its link does
+    struct Case {
+        Language language;
+        const char* page;
+        const char* heading;
+        const char* title;
+    } cases[] = {{Language::English, "qrc:/res/help/menus.html", "Menus and keys", "Kestrin Help"},
+                 {Language::Japanese, "qrc:/res/help/ja/menus.html", "メニューとキー", "Kestrin ヘルプ"}};
+    for (const Case& c : cases) {
+        setLanguage(*w, c.language);
+        const int language = static_cast<int>(c.language);
+        EXPECT_EQ(browser->source(), QUrl(c.page)) << language;
+        EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8(c.heading))) << language;
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(c.title)) << language;
+        EXPECT_FALSE(browser->isBackwardAvailable()) << language;
+    }
+    // Opened again, help starts at the contents, in the language now set.
+    w->actions().help->trigger();
+    EXPECT_EQ(browser->source(), QUrl("qrc:/res/help/ja/index.html"));
+}
+
+// Each language has every page, each page's links lead to pages of its own language, and the
+// Japanese pages are Japanese, not copies of the English ones.
+TEST(Menus, EveryHelpPageInEveryLanguage)
+{
+    const QStringList pages = QDir(":/res/help").entryList({"*.html"}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(pages.contains("index.html"));
+    for (const char* language : {"", "ja"}) {
+        const QString folder = *language ? QStringLiteral(":/res/help/%1").arg(language) : QStringLiteral(":/res/help");
+        EXPECT_EQ(QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name), pages) << language;
+        for (const QString& page : pages) {
+            const std::string where = (folder + '/' + page).toStdString();
+            QTextBrowser browser;
+            browser.setSource(QUrl("qrc" + folder + '/' + page));
+            const QString text = browser.toPlainText();
+            EXPECT_FALSE(text.isEmpty()) << where;
+            const bool japanese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3040; });
+            EXPECT_EQ(japanese, *language != 0) << where;
+            for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    const QString href = fragment.fragment().charFormat().anchorHref();
+                    if (!href.isEmpty()) {
+                        EXPECT_TRUE(QFile::exists(folder + '/' + href)) << where << " links to " << href.toStdString();
+                    }
+                }
+        }
+    }
+}
+
 TEST(Menus, AboutShowsTheVersionInTheLanguage)
 {
     struct Case {
@@ -292,8 +362,8 @@ TEST(Menus, AboutShowsTheVersionInTheLanguage)
         const char* caption;
         const char* title;
     } cases[] = {{Language::English, "Kestrin - Version Information",
-                  "Kestrin  Version 3.2.0\nKestrin for Windows"},
-                 {Language::Japanese, "Velmo - バージョン", "Velmo Version 3.2.0\n片面型デジタル計算尺 for Windows"}};
+                  "Kestrin  Version 3.2.0\nSingle-sided digital slide rule"},
+                 {Language::Japanese, "Kestrin - バージョン", "Kestrin Version 3.2.0\n片面型デジタル計算尺"}};
     for (const Case& c : cases) {
         Settings s;
         s.language = c.language;
@@ -335,7 +405,7 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
         std::vector<Qt::Key> keys;
         const char* status;
     } cases[] = {
-        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, "Copied \"3.16228\" in the Clipboard."},  // Clipboard > Copy
+        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, "Copied \"3.16228\" to the clipboard."},  // Clipboard > Copy
         {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return},
          "Moved CURSOR."},  // 0 Round > Cursor move
     };
@@ -392,9 +462,11 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
         {In::MenuBar, {0, 2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
         {In::MenuBar, {0, 2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
+        {In::MenuBar, {0, 4, 0}, a.conversions[0], "&Circumference", "直径 - 円周(&P)", ""},
         {In::MenuBar, {0, 4, 1}, a.conversions[1], "&Area", "直径 - 円面積(&A)", ""},
         // The unit conversions keep their unit in the key column.
         {In::MenuBar, {0, 5, 0}, a.conversions[3], "&inch\tmm", "&inch\tmm", ""},
+        {In::MenuBar, {0, 5, 7}, a.conversions[10], "lb (&pound)\tkg", "lb (&pound)\tkg", ""},
         {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
         {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
@@ -415,12 +487,12 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         // One action, one text: the context menus' entries read as the menu bar's.
         {In::ReadoutMenu, {0, 0}, a.copy, "&Copy", "コピー(&C)", "Ctrl+C"},
         {In::ReadoutMenu, {3, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
-        {In::ReadoutMenu, {5}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::ReadoutMenu, {5}, a.numberLock, "Num&ber Lock", "数値ロック(&B)", ""},
         {In::FaceMenu, {0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
         {In::FaceMenu, {1}, a.initialize, "&Initialization", "初期化(&I)", "I"},
         {In::FaceMenu, {2, 0}, a.blackNumbering, "&90-0", "&0-90", ""},
         {In::FaceMenu, {2, 1}, a.redNumbering, "&0-90", "&90-0", ""},
-        {In::FaceMenu, {4}, a.numberLock, "Num&bar Lock", "数値ロック(&B)", ""},
+        {In::FaceMenu, {4}, a.numberLock, "Num&ber Lock", "数値ロック(&B)", ""},
         {In::FaceMenu, {5, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
     };
     for (Language language : {Language::English, Language::Japanese}) {
@@ -703,7 +775,7 @@ TEST(ActionTexts, PromptsAndTipsInBothLanguages)
     const Case cases[] = {
         {a.undo, "Undo", "Undo", "やり直し", "やり直し"},
         {a.initialize, "Puts the rule back to its initial state", "Initialization", "初期化", "初期化"},
-        {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Numbar Lock",
+        {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Number Lock",
          "スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします", "数値ロック"},
         {a.rightClickDouble, "The right button on a bar moves the cursor and the slide together", "Right Click: Double",
          "スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します", "右クリック動作: 同時動作"},
@@ -803,6 +875,23 @@ TEST(ActionTexts, EveryTextIsTranslated)
     }
 }
 
+// The texts that Qt's own widgets bring, such as the edit box's context menu, follow the
+// language too.
+TEST(Language, QtsOwnTextsFollowTheLanguage)
+{
+    auto w = makeWindow();
+    QLineEdit* line = w->editBox().editBox()->lineEdit();
+    ASSERT_NE(line, nullptr);
+    for (const auto& [language, undo] : {std::pair{Language::English, "&Undo"}, std::pair{Language::Japanese, "元に戻す(&U)"},
+                                         std::pair{Language::English, "&Undo"}}) {
+        setLanguage(*w, language);
+        const std::unique_ptr<QMenu> menu(line->createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_TRUE(menu->actions().first()->text().startsWith(QString::fromUtf8(undo)))
+            << menu->actions().first()->text().toStdString();
+    }
+}
+
 // Switching the language while the window is open retranslates everything it shows, and back.
 TEST(Language, SwitchingLiveRetranslatesTheWindow)
 {
@@ -820,15 +909,15 @@ TEST(Language, SwitchingLiveRetranslatesTheWindow)
     };
     const Case english{Language::English,
                        {"&Operation", "&Setting", "&Edit", "&Memory", "&Help"},
-                       "Kestrin for Windows",
+                       "Kestrin",
                        "Clipboard: Copy",
-                       "Numbar Lock",
+                       "Number Lock",
                        "EditBox",
                        "Slide home",
                        "Moved CURSOR."};
     const Case japanese{Language::Japanese,
                         {"動作(&D)", "設定(&S)", "編集(&E)", "滑尺メモリ(&M)", "ヘルプ(&H)"},
-                        "Velmo - 片面型デジタル計算尺",
+                        "Kestrin - 片面型デジタル計算尺",
                         "クリップボード: コピー",
                         "数値ロック",
                         "エディット・ボックス",

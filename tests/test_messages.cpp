@@ -80,7 +80,7 @@ TEST(Messages, CommandMessages)
             {language, Messages::copiedToEditBox("2.50000"),
              english ? u"Copied \"2.50000\" in the EditBox." : u"\"2.50000\" をエディット・ボックスにコピーしました。"},
             {language, Messages::copiedToClipboard("2.50000"),
-             english ? u"Copied \"2.50000\" in the Clipboard." : u"\"2.50000\" をクリップボードにコピーしました。"},
+             english ? u"Copied \"2.50000\" to the clipboard." : u"\"2.50000\" をクリップボードにコピーしました。"},
             {language, Messages::savedMemory(3),
              english ? u"Saved the position of SLIDE. <Memory 3>" : u"渇尺 の位置を記録しました。<メモリ 3>"},
             {language, Messages::loadedMemory(10),

@@ -158,7 +158,7 @@ TEST_F(MouseTest, DoubleClickCopiesTheFocusedCell)
     QApplication::clipboard()->setText("untouched");
     doubleClick(cell(11));
     EXPECT_EQ(QApplication::clipboard()->text(), "3.16228");
-    EXPECT_EQ(window->statusLine().text(), "Copied \"3.16228\" in the Clipboard.");
+    EXPECT_EQ(window->statusLine().text(), "Copied \"3.16228\" to the clipboard.");
 }
 
 TEST_F(MouseTest, CursorLabelLineByKeys)

@@ -5,6 +5,7 @@
 #include "model/settings.h"
 #include "drawing/face_colours.h"
 #include "drawing/painting.h"
+#include "controllers/language_controller.h"
 #include "ui/resources.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
@@ -282,6 +283,29 @@ TEST_F(PaintingTest, BarLabelsWithWhiteEdge)
         EXPECT_TRUE(hasEdge) << top;
     }
     EXPECT_TRUE(window->clientArea()->paintState().paintedOnce);
+}
+
+// The bar labels are painted in the language: Japanese changes the labels and nothing else, and
+// back in English the window shows the very pixels it showed before.
+TEST_F(PaintingTest, BarLabelsFollowTheLanguage)
+{
+    open(0);
+    paint();
+    const QImage english = image().copy();
+    const QRect labels(12, 192, 100, 249 - 192 + 1);  // both labels, the CURSOR label's hit area included
+    window->languages().setLanguage(Language::Japanese);
+    paint();
+    const QImage japanese = image().copy();
+    EXPECT_NE(japanese.copy(labels), english.copy(labels));
+    QImage outside = japanese;  // with the English labels put back
+    for (int y = labels.top(); y <= labels.bottom(); ++y)
+        for (int x = labels.left(); x <= labels.right(); ++x)
+            outside.setPixel(x, y, english.pixel(x, y));
+    EXPECT_EQ(outside, english) << "Japanese changed more than the labels";
+
+    window->languages().setLanguage(Language::English);
+    paint();
+    EXPECT_EQ(image(), english);
 }
 
 }  // namespace

@@ -91,10 +91,6 @@
         <translation>SI,TI尺、赤数値</translation>
     </message>
     <message>
-        <source>&amp;Circumstance</source>
-        <translation>直径 - 円周(&amp;P)</translation>
-    </message>
-    <message>
         <source>&amp;Area</source>
         <translation>直径 - 円面積(&amp;A)</translation>
     </message>
@@ -129,10 +125,6 @@
     <message>
         <source>o&amp;z.	g</source>
         <translation>o&amp;z.	g</translation>
-    </message>
-    <message>
-        <source>ib.(&amp;pound)	kg</source>
-        <translation>ib.(&amp;pound)	kg</translation>
     </message>
     <message>
         <source>&amp;cal	joule</source>
@@ -181,14 +173,6 @@
     <message>
         <source>Ends the program</source>
         <translation>プログラムを終了します</translation>
-    </message>
-    <message>
-        <source>Num&amp;bar Lock</source>
-        <translation>数値ロック(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Numbar Lock</source>
-        <translation>数値ロック</translation>
     </message>
     <message>
         <source>Locks the bars to move the reading by a fixed amount</source>
@@ -426,6 +410,22 @@
         <source>Previous reading</source>
         <translation>前の読み値</translation>
     </message>
+    <message>
+        <source>&amp;Circumference</source>
+        <translation>直径 - 円周(&amp;P)</translation>
+    </message>
+    <message>
+        <source>lb (&amp;pound)	kg</source>
+        <translation>lb (&amp;pound)	kg</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber Lock</source>
+        <translation>数値ロック(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Number Lock</source>
+        <translation>数値ロック</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -517,6 +517,14 @@
         <source>A=D^2</source>
         <translation>A=D^2</translation>
     </message>
+    <message>
+        <source>SLIDE</source>
+        <translation>滑尺</translation>
+    </message>
+    <message>
+        <source>CURSOR</source>
+        <translation>カーソル</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>
@@ -526,13 +534,7 @@
     </message>
     <message>
         <source>Kestrin - Version Information</source>
-        <translation>Velmo - バージョン</translation>
-    </message>
-    <message>
-        <source>Kestrin  Version %1
-Kestrin for Windows</source>
-        <translation>Velmo Version %1
-片面型デジタル計算尺 for Windows</translation>
+        <translation>Kestrin - バージョン</translation>
     </message>
     <message>
         <source>A single-sided slide rule, read to the last digit.</source>
@@ -546,6 +548,12 @@ Kestrin for Windows</source>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
+    <message>
+        <source>Kestrin  Version %1
+Single-sided digital slide rule</source>
+        <translation>Kestrin Version %1
+片面型デジタル計算尺</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -556,10 +564,6 @@ Kestrin for Windows</source>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Kestrin for Windows</source>
-        <translation>Velmo - 片面型デジタル計算尺</translation>
-    </message>
     <message>
         <source>EditBox</source>
         <translation>エディット・ボックス</translation>
@@ -575,6 +579,10 @@ Kestrin for Windows</source>
     <message>
         <source>Cursor</source>
         <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>Kestrin</source>
+        <translation>Kestrin - 片面型デジタル計算尺</translation>
     </message>
 </context>
 <context>
@@ -669,10 +677,6 @@ Kestrin for Windows</source>
     <message>
         <source>Copied &quot;%1&quot; in the EditBox.</source>
         <translation>&quot;%1&quot; をエディット・ボックスにコピーしました。</translation>
-    </message>
-    <message>
-        <source>Copied &quot;%1&quot; in the Clipboard.</source>
-        <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
     </message>
     <message>
         <source>Saved the position of %1. &lt;Memory %2&gt;</source>
@@ -773,6 +777,10 @@ Kestrin for Windows</source>
     <message>
         <source>Moving the cursor does not change %1.</source>
         <translation>カーソルを動かしても%1は変わりません。</translation>
+    </message>
+    <message>
+        <source>Copied &quot;%1&quot; to the clipboard.</source>
+        <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,16 @@ void Actions::retranslate()
     describe(blackNumbering, tr("&90-0"), tr("SI,TI Number: 90-0"), tr("SI and TI scales numbered in black"));
     describe(redNumbering, tr("&0-90"), tr("SI,TI Number: 0-90"), tr("SI and TI scales numbered in red"));
     const QString conversionTexts[kConversionCount] = {
-        tr("&Circumstance"), tr("&Area"),        tr("&RAD - DEG"),    tr("&inch\tmm"),      tr("f&eet\tm"),
-        tr("&yard\tm"),      tr("&mile\tkm"),    tr("ac&re\tare"),    tr("g&allon\tliter"), tr("o&z.\tg"),
-        tr("ib.(&pound)\tkg"), tr("&cal\tjoule"), tr("kca&l\tWh"),    tr("kg&f\tN"),        tr("mm&Hg\thPa"),
-        tr("k&g/cm2\tmmHg"), tr("&kW\tHP"),      tr("k&W\tkcal/hr"), tr("&Oe\tA/m"),
+        tr("&Circumference"),  tr("&Area"),        tr("&RAD - DEG"),    tr("&inch\tmm"),      tr("f&eet\tm"),
+        tr("&yard\tm"),        tr("&mile\tkm"),    tr("ac&re\tare"),    tr("g&allon\tliter"), tr("o&z.\tg"),
+        tr("lb (&pound)\tkg"), tr("&cal\tjoule"),  tr("kca&l\tWh"),     tr("kg&f\tN"),        tr("mm&Hg\thPa"),
+        tr("k&g/cm2\tmmHg"),   tr("&kW\tHP"),      tr("k&W\tkcal/hr"),  tr("&Oe\tA/m"),
     };
     for (int i = 0; i < kConversionCount; ++i)
         describe(conversions[i], conversionTexts[i], QString(), tr("Sets the slide for the conversion"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));
 
-    describe(numberLock, tr("Num&bar Lock"), tr("Numbar Lock"),
+    describe(numberLock, tr("Num&ber Lock"), tr("Number Lock"),
              tr("Locks the bars to move the reading by a fixed amount"));
     describe(rightClickDouble, tr("&Double"), tr("Right Click: Double"),
              tr("The right button on a bar moves the cursor and the slide together"));

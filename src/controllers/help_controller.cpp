@@ -37,9 +37,21 @@ QFrame* filledBar(const char* name, const QColor& colour)
 
 HelpController::HelpController(QWidget* window) : QObject(window), m_window(window) {}
 
+QString HelpController::pagesLanguage() const
+{
+    return m_language == Language::Japanese ? QStringLiteral("ja") : QString();
+}
+
+void HelpController::setLanguage(Language language)
+{
+    m_language = language;
+    if (m_helpWindow)
+        m_helpWindow->setLanguage(pagesLanguage());
+}
+
 void HelpController::showHelp()
 {
-    if (!QFile::exists(HelpWindow::contentsPage())) {
+    if (!QFile::exists(HelpWindow::contentsPage(pagesLanguage()))) {
         auto* box = new QMessageBox(QMessageBox::Warning, m_window->windowTitle(), tr("Failed to launch help."),
                                     QMessageBox::Ok, m_window);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +60,7 @@ void HelpController::showHelp()
     }
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(m_window);
+    m_helpWindow->setLanguage(pagesLanguage());
     m_helpWindow->showContents();
 }
 
@@ -61,7 +74,7 @@ void HelpController::showAbout()
     dialog->setWindowTitle(tr("Kestrin - Version Information"));
     auto* icon = new QLabel;
     icon->setPixmap(resources::applicationIcon().pixmap(32, 32));
-    auto* title = new QLabel(tr("Kestrin  Version %1\nKestrin for Windows").arg(QStringLiteral(KESTRIN_VERSION)));
+    auto* title = new QLabel(tr("Kestrin  Version %1\nSingle-sided digital slide rule").arg(QStringLiteral(KESTRIN_VERSION)));
     title->setObjectName("aboutTitle");
     auto* second = new QLabel(tr("A single-sided slide rule, read to the last digit."));
     second->setObjectName("aboutSecondLine");

@@ -1,6 +1,8 @@
 #pragma once
 // The help pages and the About box.
 
+#include "model/settings.h"
+
 #include <QObject>
 
 class HelpWindow;
@@ -14,8 +16,13 @@ public:
 public slots:
     void showHelp();
     void showAbout();
+    // The help pages follow the language, an open help window too.
+    void setLanguage(Language language);
 
 private:
+    QString pagesLanguage() const;
+
     QWidget* m_window;
     HelpWindow* m_helpWindow = nullptr;
+    Language m_language = Language::English;
 };

@@ -58,7 +58,7 @@ QString Messages::notMovedBy(calc::MovePart part, int item, int slideRev)
 
 QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }
 
-QString Messages::copiedToClipboard(const QString& text) { return tr("Copied \"%1\" in the Clipboard.").arg(text); }
+QString Messages::copiedToClipboard(const QString& text) { return tr("Copied \"%1\" to the clipboard.").arg(text); }
 
 QString Messages::savedMemory(int slot)
 {

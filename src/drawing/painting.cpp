@@ -188,13 +188,12 @@ void drawHairline(Dc& dc, int extraWidth)
     dc.selectPen(previousPen);
 }
 
-void drawBarLabels(Dc& dc, QRgb textColour)
+void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor)
 {
     const Font previousFont = dc.selectFont(boldFont());
     const BackgroundMode previousMode = dc.setBackgroundMode(BackgroundMode::Transparent);
     const unsigned previousAlign = dc.setTextAlign(TextAlign::Left | TextAlign::Top);
     const QRgb previousColour = dc.setTextColour(colours::kWhite);
-    const QString slide = QStringLiteral("SLIDE"), cursor = QStringLiteral("CURSOR");
     dc.textOut(kBarLabelX + 2, kSlideLabelY + 2, slide);
     dc.textOut(kBarLabelX + 2, kCursorLabelY + 2, cursor);
     dc.setTextColour(textColour);

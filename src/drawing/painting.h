@@ -68,9 +68,9 @@ void drawOutlines(Dc& dc, int extraWidth);
 void drawCursorFrame(Dc& dc, int extraWidth);
 // The red hairline at x 345 + h, from y 39 to 174.
 void drawHairline(Dc& dc, int extraWidth);
-// The bar labels "SLIDE" and "CURSOR" left of the bars in the bold font, a white edge
-// two pixels to the lower right under the text in `textColour`.
-void drawBarLabels(Dc& dc, QRgb textColour);
+// The bar labels (in English "SLIDE" and "CURSOR") left of the bars in the bold font, a white
+// edge two pixels to the lower right under the text in `textColour`.
+void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor);
 
 // A rectangle as the platform draws one, corners in any order (the platform orders them):
 // outline with the current pen, fill with the current brush; with the null pen only the fill,

@@ -219,7 +219,7 @@ void ClientArea::paintFace()
     painting::drawHairline(dc, extraWidth);
     // The bar labels lie outside the face: a paint of the face alone leaves them as they are.
     if (mask == painting::kRepaintAll)
-        painting::drawBarLabels(dc, systemButtonColours().text.rgb());
+        painting::drawBarLabels(dc, systemButtonColours().text.rgb(), tr("SLIDE"), tr("CURSOR"));
     painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
 
     m_paint.faceIntact = 1;
@@ -266,6 +266,11 @@ void ClientArea::paintEvent(QPaintEvent* event)
 
 bool ClientArea::event(QEvent* event)
 {
+    // The bar labels are of another width in the new language: the next paint starts afresh.
+    if (event->type() == QEvent::LanguageChange) {
+        m_backgroundChanged = true;
+        update();
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         showCaptionTip(help->pos(), help->globalPos());

@@ -90,6 +90,6 @@ private:
     GraduationTables m_tables;  // built at m_paintScale
     double m_paintScale = 1.0;  // device pixels per pixel of the canvas, the image and the tables
     Brush m_backgroundBrush;
-    bool m_backgroundChanged = true;  // the next paint starts from the new background
+    bool m_backgroundChanged = true;  // the next paint starts from the background, all of it
     painting::PaintState m_paint;
 };

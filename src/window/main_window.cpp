@@ -100,7 +100,6 @@ MainWindow::~MainWindow()
 void MainWindow::createControllers(const Settings& settings)
 {
     m_status = new StatusLine(m_client);
-    m_status->showPrompt(QStringLiteral("text"));
     m_bars = new BarController(m_model, *m_client, *m_status, m_client);
     m_bars->setNumberLock(settings.numberLock);
     m_bars->setRightClick(settings.rightClick);
@@ -164,6 +163,7 @@ void MainWindow::connectActions()
     connect(m_language, &LanguageController::languageChanged, this, [this](Language language) {
         (language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     });
+    connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
 
@@ -207,7 +207,7 @@ Language MainWindow::language() const { return m_language->language(); }
 // Every text again in the language now installed.
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("Kestrin for Windows"));
+    setWindowTitle(tr("Kestrin"));
     m_actions->retranslate();
     m_menus->retranslate();
     m_memories->retranslate();
