@@ -203,6 +203,62 @@ TEST(CalcDemonstration, RefusesWhatTheRuleDoesNotComputeAndMovesNothing)
     }
 }
 
+// A caller may build the expression itself: the planner judges its numbers as the reader does.
+TEST(CalcDemonstration, RefusesBuiltExpressionsTheRuleCannotSet)
+{
+    struct Case {
+        const char* name;
+        Expression e;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"no operand", {Operation::Square, {}}, Refusal::Empty},
+        {"one factor", {Operation::Product, {{2.0}}}, Refusal::JustANumber},
+        {"zero factor", {Operation::Product, {{2.0}, {0.0, true}}}, Refusal::NotPositive},
+        {"negative root", {Operation::SquareRoot, {{-4.0}}}, Refusal::NotPositive},
+        {"not a number", {Operation::Logarithm, {{std::nan("")}}}, Refusal::NotPositive},
+        {"infinite", {Operation::Cube, {{HUGE_VAL}}}, Refusal::OutsideScales},
+        {"tan 90", {Operation::Tangent, {{90.0}}}, Refusal::OutsideScales},
+        {"only divisors", {Operation::Product, {{2.0, true}, {3.0, true}}}, Refusal::OutsideScales},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Demonstration d = planDemonstration(c.e, RuleState{});
+        EXPECT_EQ(d.refusal, c.refusal);
+        EXPECT_TRUE(d.steps.empty());
+    }
+}
+
+// The estimate that places the point: one figure of each operand.
+TEST(CalcDemonstration, EstimatesWithOneFigure)
+{
+    struct Case {
+        const char* text;
+        std::vector<double> operands;
+        double rough;
+    };
+    const Case cases[] = {
+        {"2.5*3.2", {3, 3}, 9},
+        {"8.4/2.1", {8, 2}, 4},
+        {"3.2e-4*25", {3e-4, 30}, 0.009},
+        {"96*0.5", {100, 0.5}, 50},
+        {"√200", {200}, 10},
+        {"log 0.02", {0.02}, -2},
+        {"sin 30", {30}, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Demonstration d = planDemonstration(QString::fromUtf8(c.text), RuleState{});
+        ASSERT_FALSE(d.steps.empty());
+        const DemoStep& estimate = d.steps.front();
+        EXPECT_EQ(estimate.kind, StepKind::Estimate);
+        ASSERT_EQ(estimate.roughOperands.size(), c.operands.size());
+        for (std::size_t i = 0; i < c.operands.size(); ++i)
+            EXPECT_DOUBLE_EQ(estimate.roughOperands[i], c.operands[i]);
+        EXPECT_DOUBLE_EQ(estimate.rough, c.rough);
+    }
+}
+
 // The examples of the feature, step by step as a person sets them.
 TEST(CalcDemonstration, TwoPointFiveTimesThreePointTwo)
 {

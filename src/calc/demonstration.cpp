@@ -14,6 +14,33 @@ namespace calc {
 
 namespace {
 
+bool isAngle(Operation op) { return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent; }
+
+// What the rule cannot set or show, whoever wrote the expression.
+Refusal refusalOf(const Expression& e)
+{
+    if (e.factors.empty())
+        return Refusal::Empty;
+    if (e.operation == Operation::Product && e.factors.size() < 2)
+        return Refusal::JustANumber;
+    if (isAngle(e.operation)) {
+        // cos 0° is 1, on the rule; sin 0° and tan 0° are nowhere. Past 90° a person reduces the angle first.
+        const double a = e.factors[0].value;
+        const bool zeroShows = e.operation == Operation::Cosine;
+        if (!(a > 0.0 || (a == 0.0 && zeroShows)) || a > 90.0 || (a == 90.0 && e.operation == Operation::Tangent))
+            return Refusal::OutsideScales;
+        return Refusal::None;
+    }
+    for (const Factor& f : e.factors) {
+        if (!(f.value > 0.0))
+            return Refusal::NotPositive;
+    }
+    const double v = e.value();
+    if (!std::isnormal(v))  // also a product past a double's range either way
+        return Refusal::OutsideScales;
+    return Refusal::None;
+}
+
 // ---- reading the text ----
 
 enum class Token {
@@ -159,7 +186,7 @@ public:
                     r.expression.factors.back().divides = divides;
                 }
                 if (m_at == m_lex.size() && r.expression.factors.size() == 1)
-                    return fail(m_negative ? Refusal::NotPositive : Refusal::JustANumber);
+                    return fail(Refusal::JustANumber);
             }
         }
         if (m_at != m_lex.size())
@@ -184,11 +211,6 @@ private:
         default: return Operation::Logarithm;
         }
     }
-    static bool isAngle(Operation op)
-    {
-        return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent;
-    }
-
     Token peek() const { return m_at < m_lex.size() ? m_lex[m_at].token : Token::Unknown; }
     Token next() { return m_lex[m_at++].token; }
 
@@ -220,9 +242,7 @@ private:
         Factor f;
         if (peek() == Token::Number) {
             const Lexeme& l = m_lex[m_at++];
-            if (!l.finite)
-                m_outside = true;
-            f.value = l.value;
+            f.value = l.finite ? l.value : HUGE_VAL;
         } else if (peek() == Token::Pi && !angle) {
             ++m_at;
             f.value = kPi;
@@ -238,41 +258,22 @@ private:
             ++m_at;
         if (angle && !open && peek() == Token::Degree)
             ++m_at;
-        if (negative) {
+        if (negative)
             f.value = -f.value;
-            m_negative = true;
-        }
         e.factors.push_back(f);
         return true;
     }
 
-    ReadExpression check(ReadExpression r) const
+    static ReadExpression check(ReadExpression r)
     {
         Expression& e = r.expression;
-        if (isAngle(e.operation)) {
-            // sin and cos from 5.74° to 90°, tan from 5.71° to 84.29°: the ends of SI and TI.
-            const double a = e.factors[0].value;
-            // cos 0° is 1, on the rule; sin 0° and tan 0° are nowhere.
-            const bool zeroShows = e.operation == Operation::Cosine;
-            if (m_outside || m_negative || a < 0.0 || (a == 0.0 && !zeroShows) || a > 90.0)
-                return fail(Refusal::OutsideScales);
-            return r;
-        }
-        for (const Factor& f : e.factors) {
-            if (m_negative || (f.value <= 0.0 && !m_outside))
-                return fail(Refusal::NotPositive);
-        }
-        if (m_outside)
-            return fail(Refusal::OutsideScales);
         if (e.operation == Operation::Product && e.factors.size() == 2 && e.factors[0].value == 1.0
             && !e.factors[0].pi && e.factors[1].divides) {
             e.operation = Operation::Reciprocal;
             e.factors.erase(e.factors.begin());
             e.factors[0].divides = false;
         }
-        const double v = e.value();
-        if (!std::isfinite(v) || !std::isnormal(v))
-            return fail(Refusal::OutsideScales);
+        r.refusal = refusalOf(e);
         return r;
     }
 
@@ -285,8 +286,6 @@ private:
 
     std::vector<Lexeme> m_lex;
     std::size_t m_at = 0;
-    bool m_negative = false;
-    bool m_outside = false;
 };
 
 // ---- the plan ----
@@ -296,13 +295,13 @@ constexpr double kDegree = kRadiansPerDegree;
 // One significant figure: the operands of the estimate.
 double roughly(double x)
 {
-    if (!(x > 0.0) || !std::isfinite(x))
+    if (x == 0.0 || !std::isfinite(x))
         return x;
-    const double p = std::pow(10.0, std::floor(std::log10(x)));
+    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))));
     return std::round(x / p) * p;
 }
 
-// The mantissa in [1, 10) and its power of ten.
+// The power of ten of a positive number.
 int decadeOf(double x) { return static_cast<int>(std::floor(std::log10(x))); }
 
 double readingAt(const RuleState& s, int item)
@@ -507,8 +506,6 @@ std::optional<Planner> planAngle(const Expression& e, const RuleState& from)
         complement = red;
         const double set = complement ? 90.0 - asked : asked;
         item = (set <= 45.0) != red ? 8 : 7;
-        if (asked >= 90.0)
-            return std::nullopt;
         break;
     }
     }
@@ -570,14 +567,9 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
 {
     Demonstration d;
     d.expression = e;
-    if (e.factors.empty()) {
-        d.refusal = Refusal::Empty;
+    d.refusal = refusalOf(e);
+    if (d.refusal != Refusal::None)
         return d;
-    }
-    if (e.operation == Operation::Product && e.factors.size() < 2) {
-        d.refusal = Refusal::JustANumber;
-        return d;
-    }
     const double x = e.factors[0].value;
     std::optional<Planner> plan;
     switch (e.operation) {
