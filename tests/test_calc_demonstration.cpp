@@ -44,7 +44,7 @@ bool moves(StepKind k)
 // focuses. Returns the state at the end.
 RuleState replay(const Demonstration& d, RuleState s)
 {
-    for (const DemoStep& step : d.steps) {
+    for (const DemonstrationStep& step : d.steps) {
         s.slideRev = static_cast<int16_t>(step.face);
         if (moves(step.kind))
             (step.part == MovePart::Slide ? s.slidePos : s.cursorPos) = step.position;
@@ -78,7 +78,7 @@ struct Outcome {
 Outcome outcome(const Demonstration& d, const RuleState& start)
 {
     const RuleState end = replay(d, start);
-    const DemoStep& read = d.steps.back();
+    const DemonstrationStep& read = d.steps.back();
     EXPECT_EQ(read.kind, StepKind::Read);
     const double reading = readingsAt(end)[read.item];
     EXPECT_EQ(reading, read.value);
@@ -250,7 +250,7 @@ TEST(CalcDemonstration, EstimatesWithOneFigure)
         SCOPED_TRACE(c.text);
         const Demonstration d = planDemonstration(QString::fromUtf8(c.text), RuleState{});
         ASSERT_FALSE(d.steps.empty());
-        const DemoStep& estimate = d.steps.front();
+        const DemonstrationStep& estimate = d.steps.front();
         EXPECT_EQ(estimate.kind, StepKind::Estimate);
         ASSERT_EQ(estimate.roughOperands.size(), c.operands.size());
         for (std::size_t i = 0; i < c.operands.size(); ++i)
@@ -410,8 +410,8 @@ TEST(CalcDemonstration, IndexSectionAndAngleFollowTheRulesOfAPerson)
         SCOPED_TRACE(std::string(c.text) + (c.sinNum ? ", red numbering" : ""));
         const Demonstration d = planDemonstration(QString::fromUtf8(c.text), withNumbering(c.sinNum));
         ASSERT_EQ(d.refusal, Refusal::None);
-        const DemoStep* step = nullptr;
-        for (const DemoStep& s : d.steps) {
+        const DemonstrationStep* step = nullptr;
+        for (const DemonstrationStep& s : d.steps) {
             if (s.kind == c.kind && !step)
                 step = &s;
         }
@@ -491,7 +491,7 @@ TEST(CalcDemonstration, ProductsAndQuotientsOverTheWholeRule)
                     const double reading = o.reading.toDouble();
                     const double expected = o.expected.toDouble();
                     EXPECT_LE(std::abs(reading - expected), 1.5e-5 * (expected >= 10 ? 10 : 1));
-                    const DemoStep& read = d.steps.back();
+                    const DemonstrationStep& read = d.steps.back();
                     EXPECT_NEAR(read.value * std::pow(10.0, read.exponent), read.answer, read.answer * 1e-6);
                 }
             }

@@ -320,7 +320,7 @@ public:
     explicit Planner(const RuleState& start) : m_state(start) {}
 
     RuleState state() const { return m_state; }
-    std::vector<DemoStep>& steps() { return m_steps; }
+    std::vector<DemonstrationStep>& steps() { return m_steps; }
 
     void turnTo(Face face)
     {
@@ -345,7 +345,7 @@ public:
         if (!result.ok())
             return false;
         (part == MovePart::Slide ? m_state.slidePos : m_state.cursorPos) = result.storedPosition();
-        DemoStep s = base(kind, item);
+        DemonstrationStep s = base(kind, item);
         s.part = part;
         s.position = result.storedPosition();
         s.value = value;
@@ -356,7 +356,7 @@ public:
     void moveTo(StepKind kind, MovePart part, int32_t position, int item)
     {
         (part == MovePart::Slide ? m_state.slidePos : m_state.cursorPos) = position;
-        DemoStep s = base(kind, item);
+        DemonstrationStep s = base(kind, item);
         s.part = part;
         s.position = position;
         m_steps.push_back(s);
@@ -379,11 +379,11 @@ public:
     SlideIndex indexOnD() const { return slideOffset(m_state.slidePos) >= 0 ? SlideIndex::Left : SlideIndex::Right; }
     int indexItem() const { return indexOnD() == SlideIndex::Left ? 3 : 15; }
 
-    DemoStep& last() { return m_steps.back(); }
+    DemonstrationStep& last() { return m_steps.back(); }
 
     void read(int item, double answer, PointRule point)
     {
-        DemoStep s = base(StepKind::Read, item);
+        DemonstrationStep s = base(StepKind::Read, item);
         s.value = readingAt(m_state, item);
         s.answer = answer;
         s.point = point;
@@ -395,9 +395,9 @@ public:
     }
 
 private:
-    DemoStep base(StepKind kind, int item) const
+    DemonstrationStep base(StepKind kind, int item) const
     {
-        DemoStep s;
+        DemonstrationStep s;
         s.kind = kind;
         s.face = faceOf(m_state.slideRev);
         s.item = item;
@@ -406,7 +406,7 @@ private:
     }
 
     RuleState m_state;
-    std::vector<DemoStep> m_steps;
+    std::vector<DemonstrationStep> m_steps;
 };
 
 enum class Start { AtIndex, UnderHairline, OnFolded };
@@ -482,8 +482,9 @@ std::pair<double, ScaleSection> onSection(double x, int decades)
     const double span = std::pow(10.0, decades);
     const int d = decadeOf(x);
     const int group = ((d % decades) + decades) % decades;  // digits before the point, counted in groups
-    double m = x / std::pow(10.0, d - group);
-    m = std::clamp(m, 1.0, span);
+    // Powers of ten from 1 up are exact, their reciprocals are not.
+    const int k = d - group;
+    const double m = std::clamp(k >= 0 ? x / std::pow(10.0, k) : x * std::pow(10.0, -k), 1.0, span);
     static const ScaleSection kHalves[] = {ScaleSection::LeftHalf, ScaleSection::RightHalf};
     static const ScaleSection kThirds[] = {ScaleSection::LeftThird, ScaleSection::MiddleThird,
                                            ScaleSection::RightThird};
@@ -494,27 +495,20 @@ std::optional<Planner> planAngle(const Expression& e, const RuleState& from)
 {
     const double asked = e.factors[0].value;
     const bool red = from.sinNum != 0;
-    // SI and TI give the reciprocal of their function as a D position; set at D's index it stands
-    // over the function itself at the slide's index. SI counts 1/sin (black) or 1/cos (red)
-    // numbering, TI 1/tan (black) or tan (red).
-    bool complement = false;
-    int item = 10;
-    switch (e.operation) {
-    case Operation::Sine: complement = red; break;
-    case Operation::Cosine: complement = !red; break;
-    default: {
-        complement = red;
-        const double set = complement ? 90.0 - asked : asked;
-        item = (set <= 45.0) != red ? 8 : 7;
-        break;
-    }
-    }
+    // Over the slide's index D shows the reciprocal of what it shows under an angle of SI or TI
+    // there: 1/sin with the black numbering, 1/cos with the red; 1/tan black, tan red. So the angle
+    // set at D's index gives sin (or cos, or tan) at the slide's index, or the complement's does.
+    const bool complement = e.operation == Operation::Cosine ? !red : red;
     const double set = complement ? 90.0 - asked : asked;
+    // TI1 holds 5.71° to 45° (black) or 45° to 84.29° (red), TI2 the rest.
+    const int item = e.operation != Operation::Tangent ? 10 : (set <= 45.0) != red ? 8 : 7;
     for (SlideIndex end : {SlideIndex::Left, SlideIndex::Right}) {
         Planner p(from);
         p.turnTo(Face::Back);
+        // Move to value takes 10 on D as 1: the right end is the landmark itself.
         p.moveTo(StepKind::HairlineToIndex, MovePart::Cursor, end == SlideIndex::Left ? 0 : kDecade, 11);
         p.last().index = end;
+        p.last().value = end == SlideIndex::Left ? 1.0 : 10.0;
         if (set == 0.0 && item == 10 && red) {
             // The red 0° of SI is the slide's index itself, which move to value does not take as an
             // angle: the slide goes home under the hairline at D's 1.
@@ -624,7 +618,7 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
         d.refusal = Refusal::OutsideScales;
         return d;
     }
-    DemoStep estimate;
+    DemonstrationStep estimate;
     estimate.kind = StepKind::Estimate;
     estimate.face = faceOf(start.slideRev);
     estimate.position = start.cursorPos;
@@ -653,7 +647,7 @@ Demonstration planDemonstration(QStringView text, const RuleState& start)
     return planDemonstration(r.expression, start);
 }
 
-RuleState afterStep(RuleState state, const DemoStep& step)
+RuleState afterStep(RuleState state, const DemonstrationStep& step)
 {
     state.slideRev = static_cast<int16_t>(step.face);
     switch (step.kind) {

@@ -91,14 +91,16 @@ enum class PointRule {
     Characteristic,  // answer = exponent + the reading's fraction (logarithms)
 };
 
-struct DemoStep {
+struct DemonstrationStep {
     StepKind kind = StepKind::Estimate;
     Face face = Face::Front;  // the face the step works on
     MovePart part = MovePart::Cursor;
     int32_t position = kHome;  // SlidePos or CursorPos after a step that moves
     int item = 11;             // the readout item the step focuses
-    double value = 0.0;        // the number set, or the reading (degrees for angles)
-    SlideIndex index = SlideIndex::None;
+    // The number set as the scale shows it (angles in degrees), D's 1 or 10 for HairlineToIndex;
+    // for Read the focused item's value as the readout holds it.
+    double value = 0.0;
+    SlideIndex index = SlideIndex::None;  // the slide's index set or read at; D's for HairlineToIndex
     ScaleSection section = ScaleSection::Whole;
     bool piMark = false;      // value is π, set on its mark
     bool complement = false;  // the angle set is 90° minus the one asked (cos x = sin(90 − x))
@@ -112,14 +114,14 @@ struct DemoStep {
 struct Demonstration {
     Refusal refusal = Refusal::None;
     Expression expression;
-    std::vector<DemoStep> steps;  // empty when refused
-    RuleState end;                // where the rule stands after the steps
+    std::vector<DemonstrationStep> steps;  // empty when refused
+    RuleState end;                         // where the rule stands after the steps
 };
 
 Demonstration planDemonstration(const Expression& expression, const RuleState& start);
 Demonstration planDemonstration(QStringView text, const RuleState& start);
 
 // The rule after one step.
-RuleState afterStep(RuleState state, const DemoStep& step);
+RuleState afterStep(RuleState state, const DemonstrationStep& step);
 
 }  // namespace calc
