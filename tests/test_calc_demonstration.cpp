@@ -120,6 +120,8 @@ TEST(CalcDemonstration, ReadsEveryWayOfWriting)
         {"1/π", Operation::Reciprocal, {kPi}, {false}},
         {"2.5²", Operation::Square, {2.5}, {false}},
         {"2.5^2", Operation::Square, {2.5}, {false}},
+        {"2.5 ^ 2", Operation::Square, {2.5}, {false}},
+        {"2·3", Operation::Product, {2, 3}, {false, false}},
         {"(3)³", Operation::Cube, {3}, {false}},
         {"3^3", Operation::Cube, {3}, {false}},
         {"√2", Operation::SquareRoot, {2}, {false}},
@@ -358,6 +360,8 @@ TEST(CalcDemonstration, EachKindOfExpressionReadsItsAnswer)
         {"log 0.02", 0, 8, u".301030", -2},
         {"log 1000", 0, 8, u".000000", 3},
         {"log 9", 0, 8, u".954243", 0},
+        {"log 1", 0, 8, u".000000", 0},
+        {"log 10", 0, 8, u".000000", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.sinNum ? ", red numbering" : ""));

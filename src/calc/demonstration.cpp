@@ -35,8 +35,9 @@ Refusal refusalOf(const Expression& e)
         if (!(f.value > 0.0))
             return Refusal::NotPositive;
     }
+    // A result past a double's range either way; log 1 is 0 and shows.
     const double v = e.value();
-    if (!std::isnormal(v))  // also a product past a double's range either way
+    if (e.operation == Operation::Logarithm ? !std::isfinite(v) : !std::isnormal(v))
         return Refusal::OutsideScales;
     return Refusal::None;
 }
@@ -128,7 +129,7 @@ std::vector<Lexeme> tokens(QStringView text)
         }
         ++i;
         switch (c.unicode()) {
-        case u'*': case u'\u00D7': case u'\u22C5': out.push_back({Token::Times}); break;
+        case u'*': case u'\u00D7': case u'\u00B7': case u'\u22C5': out.push_back({Token::Times}); break;
         case u'/': case u'\u00F7': out.push_back({Token::Divide}); break;
         case u'+': out.push_back({Token::Plus}); break;
         case u'-': case u'\u2212': out.push_back({Token::Minus}); break;
@@ -141,6 +142,8 @@ std::vector<Lexeme> tokens(QStringView text)
         case u')': out.push_back({Token::Close}); break;
         case u'\u00B0': out.push_back({Token::Degree}); break;
         case u'^':
+            while (i < n && text[i].isSpace())
+                ++i;
             if (i < n && (text[i] == u'2' || text[i] == u'3') && !(i + 1 < n && (isDigit(text[i + 1]) || text[i + 1] == u'.'))) {
                 out.push_back({text[i] == u'2' ? Token::Square : Token::Cube});
                 ++i;
