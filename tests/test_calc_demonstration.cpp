@@ -194,6 +194,8 @@ TEST(CalcDemonstration, RefusesWhatTheRuleDoesNotComputeAndMovesNothing)
         {"tan 90", Refusal::OutsideScales},
         {"sin -30", Refusal::OutsideScales},
         {"1e999*2", Refusal::OutsideScales},
+        {"1e-400*2", Refusal::OutsideScales},
+        {"log 1e999", Refusal::OutsideScales},
         {"1e300*1e300", Refusal::OutsideScales},
         {"1e-300/1e300", Refusal::OutsideScales},
     };

@@ -88,7 +88,7 @@ Lexeme scanNumber(QStringView text, qsizetype& i)
     }
     bool ok = false;
     const double value = text.sliced(start, i - start).toDouble(&ok);
-    // toDouble refuses a number beyond a double's range; one too small reads as 0.
+    // toDouble refuses a number past a double's range either way: no scale shows it.
     return {Token::Number, ok ? value : 0.0, ok};
 }
 
