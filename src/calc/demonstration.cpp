@@ -144,7 +144,9 @@ std::vector<Lexeme> tokens(QStringView text)
         case u'^':
             while (i < n && text[i].isSpace())
                 ++i;
-            if (i < n && (text[i] == u'2' || text[i] == u'3') && !(i + 1 < n && (isDigit(text[i + 1]) || text[i + 1] == u'.'))) {
+            // Only ^2 and ^3: a person squares and cubes on A and K, nothing more.
+            if (i < n && (text[i] == u'2' || text[i] == u'3')
+                && !(i + 1 < n && (isDigit(text[i + 1]) || text[i + 1] == u'.'))) {
                 out.push_back({text[i] == u'2' ? Token::Square : Token::Cube});
                 ++i;
             } else {
