@@ -49,6 +49,8 @@ RuleState replay(const Demonstration& d, RuleState s)
         if (moves(step.kind))
             (step.part == MovePart::Slide ? s.slidePos : s.cursorPos) = step.position;
         EXPECT_EQ(afterStep(s, step), s);
+        // The paint's focus follow rule leaves the focus where the step puts it.
+        EXPECT_EQ(focusAfterFollow(s.slidePos, step.item), step.item);
         const bool setsANumber = step.kind == StepKind::IndexOver || step.kind == StepKind::HairlineOver
                                  || step.kind == StepKind::SlideUnderHairline;
         if (setsANumber) {
@@ -488,8 +490,13 @@ TEST(CalcDemonstration, ProductsAndQuotientsOverTheWholeRule)
     for (const RuleState& start : starts) {
         for (double a : numbers) {
             for (double b : numbers) {
-                for (const char* op : {"*", "/", "*2.3/", "/2.3*"}) {
-                    const QString text = QString::number(a) + QLatin1String(op) + QString::number(b);
+                struct Form {
+                    const char* op;
+                    double answer;
+                };
+                const Form forms[] = {{"*", a * b}, {"/", a / b}, {"*2.3/", a * 2.3 / b}, {"/2.3*", a / 2.3 * b}};
+                for (const Form& form : forms) {
+                    const QString text = QString::number(a) + QLatin1String(form.op) + QString::number(b);
                     SCOPED_TRACE(text.toStdString());
                     const Demonstration d = planDemonstration(text, start);
                     ASSERT_EQ(d.refusal, Refusal::None);
@@ -498,7 +505,8 @@ TEST(CalcDemonstration, ProductsAndQuotientsOverTheWholeRule)
                     const double expected = o.expected.toDouble();
                     EXPECT_LE(std::abs(reading - expected), 1.5e-5 * (expected >= 10 ? 10 : 1));
                     const DemonstrationStep& read = d.steps.back();
-                    EXPECT_NEAR(read.value * std::pow(10.0, read.exponent), read.answer, read.answer * 1e-6);
+                    EXPECT_DOUBLE_EQ(read.answer, form.answer);
+                    EXPECT_NEAR(read.value * std::pow(10.0, read.exponent), form.answer, form.answer * 1e-6);
                 }
             }
         }
