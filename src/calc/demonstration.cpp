@@ -1,0 +1,671 @@
+#include "calc/demonstration.h"
+
+#include "calc/move_to_value.h"
+#include "calc/readout.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+namespace calc {
+
+namespace {
+
+bool isAngle(Operation op) { return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent; }
+
+// What the rule cannot set or show, whoever wrote the expression.
+Refusal refusalOf(const Expression& e)
+{
+    if (e.factors.empty())
+        return Refusal::Empty;
+    if (e.operation == Operation::Product && e.factors.size() < 2)
+        return Refusal::JustANumber;
+    if (isAngle(e.operation)) {
+        // cos 0° is 1, on the rule; sin 0° and tan 0° are nowhere. Past 90° a person reduces the angle first.
+        const double a = e.factors[0].value;
+        const bool zeroShows = e.operation == Operation::Cosine;
+        if (!(a > 0.0 || (a == 0.0 && zeroShows)) || a > 90.0 || (a == 90.0 && e.operation == Operation::Tangent))
+            return Refusal::OutsideScales;
+        return Refusal::None;
+    }
+    for (const Factor& f : e.factors) {
+        if (!(f.value > 0.0))
+            return Refusal::NotPositive;
+    }
+    // A result past a double's range either way; log 1 is 0 and shows.
+    const double v = e.value();
+    if (e.operation == Operation::Logarithm ? !std::isfinite(v) : !std::isnormal(v))
+        return Refusal::OutsideScales;
+    return Refusal::None;
+}
+
+// ---- reading the text ----
+
+enum class Token {
+    Number, Pi, Times, Divide, Plus, Minus, Square, Cube, Sqrt, Cbrt, Sin, Cos, Tan, Log,
+    Open, Close, Degree, Unknown,
+};
+
+struct Lexeme {
+    Token token = Token::Unknown;
+    double value = 0.0;
+    bool finite = true;
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The number at i: digits with an optional point, an optional exponent; no sign.
+Lexeme scanNumber(QStringView text, qsizetype& i)
+{
+    const qsizetype start = i;
+    const qsizetype n = text.size();
+    bool digits = false;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return {};
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    bool ok = false;
+    const double value = text.sliced(start, i - start).toDouble(&ok);
+    // toDouble refuses a number past a double's range either way: no scale shows it.
+    return {Token::Number, ok ? value : 0.0, ok};
+}
+
+std::vector<Lexeme> tokens(QStringView text)
+{
+    std::vector<Lexeme> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (isDigit(c) || c == u'.') {
+            out.push_back(scanNumber(text, i));
+            if (out.back().token == Token::Unknown)
+                ++i;
+            continue;
+        }
+        if (c.isLetter() && c.unicode() < 128) {
+            qsizetype j = i;
+            while (j < n && text[j].isLetter() && text[j].unicode() < 128)
+                ++j;
+            const QString word = text.sliced(i, j - i).toString().toLower();
+            i = j;
+            static const std::pair<const char*, Token> kWords[] = {
+                {"x", Token::Times},   {"sqrt", Token::Sqrt}, {"cbrt", Token::Cbrt}, {"sin", Token::Sin},
+                {"cos", Token::Cos},   {"tan", Token::Tan},   {"log", Token::Log},   {"pi", Token::Pi},
+            };
+            Token t = Token::Unknown;
+            for (const auto& [name, token] : kWords) {
+                if (word == QLatin1String(name))
+                    t = token;
+            }
+            out.push_back({t});
+            continue;
+        }
+        ++i;
+        switch (c.unicode()) {
+        case u'*': case u'\u00D7': case u'\u00B7': case u'\u22C5': out.push_back({Token::Times}); break;
+        case u'/': case u'\u00F7': out.push_back({Token::Divide}); break;
+        case u'+': out.push_back({Token::Plus}); break;
+        case u'-': case u'\u2212': out.push_back({Token::Minus}); break;
+        case u'\u00B2': out.push_back({Token::Square}); break;
+        case u'\u00B3': out.push_back({Token::Cube}); break;
+        case u'\u221A': out.push_back({Token::Sqrt}); break;
+        case u'\u221B': out.push_back({Token::Cbrt}); break;
+        case u'\u03C0': out.push_back({Token::Pi}); break;
+        case u'(': out.push_back({Token::Open}); break;
+        case u')': out.push_back({Token::Close}); break;
+        case u'\u00B0': out.push_back({Token::Degree}); break;
+        case u'^':
+            while (i < n && text[i].isSpace())
+                ++i;
+            // Only ^2 and ^3: a person squares and cubes on A and K, nothing more.
+            if (i < n && (text[i] == u'2' || text[i] == u'3')
+                && !(i + 1 < n && (isDigit(text[i + 1]) || text[i + 1] == u'.'))) {
+                out.push_back({text[i] == u'2' ? Token::Square : Token::Cube});
+                ++i;
+            } else {
+                out.push_back({Token::Unknown});
+            }
+            break;
+        default: out.push_back({Token::Unknown}); break;
+        }
+    }
+    return out;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<Lexeme> lexemes) : m_lex(std::move(lexemes)) {}
+
+    ReadExpression read()
+    {
+        ReadExpression r;
+        if (m_lex.empty())
+            return fail(Refusal::Empty);
+        for (const Lexeme& l : m_lex) {
+            if (l.token == Token::Unknown)
+                return fail(Refusal::NotAnExpression);
+        }
+        const Token first = peek();
+        if (isFunction(first)) {
+            ++m_at;
+            r.expression.operation = functionOperation(first);
+            if (!readOperand(r.expression, isAngle(r.expression.operation)))
+                return fail(Refusal::NotAnExpression);
+        } else {
+            if (!readOperand(r.expression, false))
+                return fail(Refusal::NotAnExpression);
+            if (peek() == Token::Square || peek() == Token::Cube) {
+                r.expression.operation = next() == Token::Square ? Operation::Square : Operation::Cube;
+            } else {
+                while (peek() == Token::Times || peek() == Token::Divide) {
+                    const bool divides = next() == Token::Divide;
+                    if (!readOperand(r.expression, false))
+                        return fail(trouble());
+                    r.expression.factors.back().divides = divides;
+                }
+                if (m_at == m_lex.size() && r.expression.factors.size() == 1)
+                    return fail(Refusal::JustANumber);
+            }
+        }
+        if (m_at != m_lex.size())
+            return fail(trouble());
+        return check(std::move(r));
+    }
+
+private:
+    static bool isFunction(Token t)
+    {
+        return t == Token::Sqrt || t == Token::Cbrt || t == Token::Sin || t == Token::Cos || t == Token::Tan
+               || t == Token::Log;
+    }
+    static Operation functionOperation(Token t)
+    {
+        switch (t) {
+        case Token::Sqrt: return Operation::SquareRoot;
+        case Token::Cbrt: return Operation::CubeRoot;
+        case Token::Sin: return Operation::Sine;
+        case Token::Cos: return Operation::Cosine;
+        case Token::Tan: return Operation::Tangent;
+        default: return Operation::Logarithm;
+        }
+    }
+    Token peek() const { return m_at < m_lex.size() ? m_lex[m_at].token : Token::Unknown; }
+    Token next() { return m_lex[m_at++].token; }
+
+    // What the rest of the text does that the rule does not.
+    Refusal trouble() const
+    {
+        for (std::size_t i = m_at; i < m_lex.size(); ++i) {
+            if (m_lex[i].token == Token::Plus || m_lex[i].token == Token::Minus)
+                return Refusal::AddsOrSubtracts;
+        }
+        for (std::size_t i = 0; i < m_lex.size(); ++i) {
+            if (isFunction(m_lex[i].token) || m_lex[i].token == Token::Square || m_lex[i].token == Token::Cube)
+                return Refusal::Combined;
+        }
+        return Refusal::NotAnExpression;
+    }
+
+    // A number or π, perhaps negative, perhaps in brackets; an angle may end in °.
+    bool readOperand(Expression& e, bool angle)
+    {
+        const bool open = peek() == Token::Open;
+        if (open)
+            ++m_at;
+        bool negative = false;
+        if (peek() == Token::Minus) {
+            ++m_at;
+            negative = true;
+        }
+        Factor f;
+        if (peek() == Token::Number) {
+            const Lexeme& l = m_lex[m_at++];
+            f.value = l.finite ? l.value : HUGE_VAL;
+        } else if (peek() == Token::Pi && !angle) {
+            ++m_at;
+            f.value = kPi;
+            f.pi = true;
+        } else {
+            return false;
+        }
+        if (angle && peek() == Token::Degree)
+            ++m_at;
+        if (open && peek() != Token::Close)
+            return false;
+        if (open)
+            ++m_at;
+        if (angle && !open && peek() == Token::Degree)
+            ++m_at;
+        if (negative)
+            f.value = -f.value;
+        e.factors.push_back(f);
+        return true;
+    }
+
+    static ReadExpression check(ReadExpression r)
+    {
+        Expression& e = r.expression;
+        if (e.operation == Operation::Product && e.factors.size() == 2 && e.factors[0].value == 1.0
+            && !e.factors[0].pi && e.factors[1].divides) {
+            e.operation = Operation::Reciprocal;
+            e.factors.erase(e.factors.begin());
+            e.factors[0].divides = false;
+        }
+        r.refusal = refusalOf(e);
+        return r;
+    }
+
+    static ReadExpression fail(Refusal why)
+    {
+        ReadExpression r;
+        r.refusal = why;
+        return r;
+    }
+
+    std::vector<Lexeme> m_lex;
+    std::size_t m_at = 0;
+};
+
+// ---- the plan ----
+
+constexpr double kDegree = kRadiansPerDegree;
+
+// One significant figure: the operands of the estimate.
+double roughly(double x)
+{
+    if (x == 0.0 || !std::isfinite(x))
+        return x;
+    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))));
+    return std::round(x / p) * p;
+}
+
+// The power of ten of a positive number.
+int decadeOf(double x) { return static_cast<int>(std::floor(std::log10(x))); }
+
+double readingAt(const RuleState& s, int item)
+{
+    ReadoutInput in;
+    in.slidePos = s.slidePos;
+    in.cursorPos = s.cursorPos;
+    in.slideRev = s.slideRev;
+    in.sinNum = s.sinNum;
+    return readoutValues(in)[item];
+}
+
+// Plans one expression from one state; every move goes through move to value.
+class Planner {
+public:
+    explicit Planner(const RuleState& start) : m_state(start) {}
+
+    RuleState state() const { return m_state; }
+    std::vector<DemonstrationStep>& steps() { return m_steps; }
+
+    void turnTo(Face face)
+    {
+        if (m_state.slideRev == static_cast<int16_t>(face))
+            return;
+        m_state.slideRev = static_cast<int16_t>(face);
+        m_steps.push_back(base(StepKind::TurnSlide, m_steps.empty() ? 11 : m_steps.back().item));
+    }
+
+    // Moves a part so that value shows on the item's scale; false when move to value refuses.
+    bool move(StepKind kind, MovePart part, int item, double value)
+    {
+        MoveRequest r;
+        r.value = value;
+        r.target = part;
+        r.focusedItem = static_cast<int16_t>(item);
+        r.slideRev = m_state.slideRev;
+        r.sinNum = m_state.sinNum;
+        r.slidePos = m_state.slidePos;
+        r.cursorPos = m_state.cursorPos;
+        const MoveResult result = moveToValue(r);
+        if (!result.ok())
+            return false;
+        (part == MovePart::Slide ? m_state.slidePos : m_state.cursorPos) = result.storedPosition();
+        DemonstrationStep s = base(kind, item);
+        s.part = part;
+        s.position = result.storedPosition();
+        s.value = value;
+        m_steps.push_back(s);
+        return true;
+    }
+
+    void moveTo(StepKind kind, MovePart part, int32_t position, int item)
+    {
+        (part == MovePart::Slide ? m_state.slidePos : m_state.cursorPos) = position;
+        DemonstrationStep s = base(kind, item);
+        s.part = part;
+        s.position = position;
+        m_steps.push_back(s);
+    }
+
+    void slideHome()
+    {
+        if (m_state.slidePos != kHome)
+            move(StepKind::SlideHome, MovePart::Slide, 3, 1.0);
+    }
+
+    // The hairline lies over the slide, so a slide scale is read or set there, not past its ends.
+    bool hairlineOnSlide() const
+    {
+        const int32_t p = slideReadingPosition(m_state.slidePos, m_state.cursorPos);
+        return p >= 0 && p <= kDecade;
+    }
+
+    // The index that stands on D, and its reading item.
+    SlideIndex indexOnD() const { return slideOffset(m_state.slidePos) >= 0 ? SlideIndex::Left : SlideIndex::Right; }
+    int indexItem() const { return indexOnD() == SlideIndex::Left ? 3 : 15; }
+
+    DemonstrationStep& last() { return m_steps.back(); }
+
+    void read(int item, double answer, PointRule point)
+    {
+        DemonstrationStep s = base(StepKind::Read, item);
+        s.value = readingAt(m_state, item);
+        s.answer = answer;
+        s.point = point;
+        if (point == PointRule::Characteristic)
+            s.exponent = static_cast<int>(std::lround(answer - (s.value - std::floor(s.value))));
+        else
+            s.exponent = static_cast<int>(std::lround(std::log10(answer / s.value)));
+        m_steps.push_back(s);
+    }
+
+private:
+    DemonstrationStep base(StepKind kind, int item) const
+    {
+        DemonstrationStep s;
+        s.kind = kind;
+        s.face = faceOf(m_state.slideRev);
+        s.item = item;
+        s.position = m_state.cursorPos;
+        return s;
+    }
+
+    RuleState m_state;
+    std::vector<DemonstrationStep> m_steps;
+};
+
+enum class Start { AtIndex, UnderHairline, OnFolded };
+
+// a×b/c... in the given order: each operand one move, alternating between the index and the
+// hairline; nullopt when a scale it needs lies past the slide's ends from there.
+std::optional<Planner> planProduct(const Expression& e, const std::vector<std::size_t>& order, Start start,
+                                   const RuleState& from)
+{
+    Planner p(from);
+    p.turnTo(Face::Front);
+    const Factor& first = e.factors[order[0]];
+    const double m0 = reduce(first.value);
+    bool atIndex = start == Start::AtIndex;
+    bool folded = start == Start::OnFolded;
+    if (atIndex) {
+        p.move(StepKind::IndexOver, MovePart::Slide, 3, m0);
+        p.last().index = p.indexOnD();
+        p.last().item = p.indexItem();
+    } else {
+        // DF shows the number itself, set as written.
+        p.move(StepKind::HairlineOver, MovePart::Cursor, folded ? 6 : 11, m0);
+    }
+    p.last().piMark = first.pi;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const Factor& f = e.factors[order[k]];
+        const double m = reduce(f.value);
+        if (atIndex) {
+            p.move(StepKind::HairlineOver, MovePart::Cursor, f.divides ? 9 : 10, m);
+        } else {
+            const int item = folded ? (f.divides ? 7 : 8) : (f.divides ? 10 : 9);
+            p.move(StepKind::SlideUnderHairline, MovePart::Slide, item, m);
+        }
+        p.last().piMark = f.pi;
+        if (!p.hairlineOnSlide())
+            return std::nullopt;
+        atIndex = !atIndex;
+        folded = false;
+    }
+    if (atIndex)
+        p.read(p.indexItem(), e.value(), PointRule::Shift);
+    else
+        p.read(11, e.value(), PointRule::Shift);
+    if (p.steps().back().item != 11)
+        p.last().index = p.indexOnD();
+    return p;
+}
+
+std::optional<Planner> planProduct(const Expression& e, const RuleState& from)
+{
+    std::vector<std::size_t> order(e.factors.size());
+    // The written order and the usual technique first; then the folded scales, which keep one move
+    // per operand where the slide's half-decade travel stops the plain ones; then CI.
+    for (Start natural : {Start::AtIndex, Start::OnFolded, Start::UnderHairline}) {
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        do {
+            if (e.factors[order[0]].divides)
+                continue;
+            // A product starts at the index, a quotient under the hairline: one move each.
+            Start start = natural;
+            if (natural != Start::OnFolded && e.factors[order[1]].divides)
+                start = natural == Start::AtIndex ? Start::UnderHairline : Start::AtIndex;
+            if (auto plan = planProduct(e, order, start, from))
+                return plan;
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    return std::nullopt;
+}
+
+// A section of A or K: the number as set there, and which part of the scale it is on.
+std::pair<double, ScaleSection> onSection(double x, int decades)
+{
+    const double span = std::pow(10.0, decades);
+    const int d = decadeOf(x);
+    const int group = ((d % decades) + decades) % decades;  // digits before the point, counted in groups
+    // Powers of ten from 1 up are exact, their reciprocals are not.
+    const int k = d - group;
+    const double m = std::clamp(k >= 0 ? x / std::pow(10.0, k) : x * std::pow(10.0, -k), 1.0, span);
+    static const ScaleSection kHalves[] = {ScaleSection::LeftHalf, ScaleSection::RightHalf};
+    static const ScaleSection kThirds[] = {ScaleSection::LeftThird, ScaleSection::MiddleThird,
+                                           ScaleSection::RightThird};
+    return {m, decades == 2 ? kHalves[group] : kThirds[group]};
+}
+
+std::optional<Planner> planAngle(const Expression& e, const RuleState& from)
+{
+    const double asked = e.factors[0].value;
+    const bool red = from.sinNum != 0;
+    // Over the slide's index D shows the reciprocal of what it shows under an angle of SI or TI
+    // there: 1/sin with the black numbering, 1/cos with the red; 1/tan black, tan red. So the angle
+    // set at D's index gives sin (or cos, or tan) at the slide's index, or the complement's does.
+    const bool complement = e.operation == Operation::Cosine ? !red : red;
+    const double set = complement ? 90.0 - asked : asked;
+    // TI1 holds 5.71° to 45° (black) or 45° to 84.29° (red), TI2 the rest.
+    const int item = e.operation != Operation::Tangent ? 10 : (set <= 45.0) != red ? 8 : 7;
+    for (SlideIndex end : {SlideIndex::Left, SlideIndex::Right}) {
+        Planner p(from);
+        p.turnTo(Face::Back);
+        // Move to value takes 10 on D as 1: the right end is the landmark itself.
+        p.moveTo(StepKind::HairlineToIndex, MovePart::Cursor, end == SlideIndex::Left ? 0 : kDecade, 11);
+        p.last().index = end;
+        p.last().value = end == SlideIndex::Left ? 1.0 : 10.0;
+        if (set == 0.0 && item == 10 && red) {
+            // The red 0° of SI is the slide's index itself, which move to value does not take as an
+            // angle: the slide goes home under the hairline at D's 1.
+            if (end == SlideIndex::Right)
+                continue;
+            p.move(StepKind::SlideUnderHairline, MovePart::Slide, 3, 1.0);
+            p.last().item = item;
+            p.last().value = set;
+        } else if (!p.move(StepKind::SlideUnderHairline, MovePart::Slide, item, set)) {
+            continue;
+        }
+        p.last().complement = complement;
+        p.read(p.indexItem(), e.value(), PointRule::Shift);
+        p.last().index = p.indexOnD();
+        return p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double Expression::value() const
+{
+    if (factors.empty())
+        return 0.0;
+    const double x = factors[0].value;
+    switch (operation) {
+    case Operation::Product: {
+        double v = 1.0;
+        for (const Factor& f : factors)
+            v = f.divides ? v / f.value : v * f.value;
+        return v;
+    }
+    case Operation::Square: return x * x;
+    case Operation::Cube: return x * x * x;
+    case Operation::SquareRoot: return std::sqrt(x);
+    case Operation::CubeRoot: return std::cbrt(x);
+    case Operation::Reciprocal: return 1.0 / x;
+    case Operation::Sine: return std::sin(x * kDegree);
+    case Operation::Cosine: return std::cos(x * kDegree);
+    case Operation::Tangent: return std::tan(x * kDegree);
+    case Operation::Logarithm: return std::log10(x);
+    }
+    return 0.0;
+}
+
+ReadExpression readExpression(QStringView text) { return Reader(tokens(text)).read(); }
+
+Demonstration planDemonstration(const Expression& e, const RuleState& start)
+{
+    Demonstration d;
+    d.expression = e;
+    d.refusal = refusalOf(e);
+    if (d.refusal != Refusal::None)
+        return d;
+    const double x = e.factors[0].value;
+    std::optional<Planner> plan;
+    switch (e.operation) {
+    case Operation::Product: plan = planProduct(e, start); break;
+    case Operation::Square:
+    case Operation::Cube: {
+        plan.emplace(start);
+        plan->move(StepKind::HairlineOver, MovePart::Cursor, 11, reduce(x));
+        plan->read(e.operation == Operation::Square ? 12 : 5, e.value(), PointRule::Shift);
+        break;
+    }
+    case Operation::SquareRoot:
+    case Operation::CubeRoot: {
+        const bool square = e.operation == Operation::SquareRoot;
+        const auto [m, section] = onSection(x, square ? 2 : 3);
+        plan.emplace(start);
+        plan->move(StepKind::HairlineOver, MovePart::Cursor, square ? 12 : 5, m);
+        plan->last().section = section;
+        plan->read(11, e.value(), PointRule::Shift);
+        break;
+    }
+    case Operation::Reciprocal: {
+        // C and CI lie side by side: where the slide stands does not matter while it is under the hairline.
+        const double m = reduce(x);
+        for (bool home : {false, true}) {
+            plan.emplace(start);
+            plan->turnTo(Face::Front);
+            if (home)
+                plan->slideHome();
+            plan->move(StepKind::HairlineOver, MovePart::Cursor, 10, m);
+            plan->last().piMark = e.factors[0].pi;
+            if (plan->hairlineOnSlide())
+                break;
+        }
+        plan->read(9, e.value(), PointRule::Shift);
+        break;
+    }
+    case Operation::Sine:
+    case Operation::Cosine:
+    case Operation::Tangent: plan = planAngle(e, start); break;
+    case Operation::Logarithm: {
+        // End for end the slide's L reads log(nD) from the left, so at home it reads D's logarithm.
+        plan.emplace(start);
+        plan->turnTo(Face::EndForEnd);
+        plan->slideHome();
+        plan->move(StepKind::HairlineOver, MovePart::Cursor, 11, reduce(x));
+        plan->read(8, e.value(), PointRule::Characteristic);
+        break;
+    }
+    }
+    if (!plan) {
+        d.refusal = Refusal::OutsideScales;
+        return d;
+    }
+    DemonstrationStep estimate;
+    estimate.kind = StepKind::Estimate;
+    estimate.face = faceOf(start.slideRev);
+    estimate.position = start.cursorPos;
+    estimate.item = 11;
+    Expression rough = e;
+    for (Factor& f : rough.factors) {
+        if (e.operation != Operation::Sine && e.operation != Operation::Cosine && e.operation != Operation::Tangent)
+            f.value = roughly(f.value);
+        estimate.roughOperands.push_back(f.value);
+    }
+    estimate.rough = roughly(rough.value());
+    d.steps = std::move(plan->steps());
+    d.steps.insert(d.steps.begin(), estimate);
+    d.end = plan->state();
+    return d;
+}
+
+Demonstration planDemonstration(QStringView text, const RuleState& start)
+{
+    const ReadExpression r = readExpression(text);
+    if (r.refusal != Refusal::None) {
+        Demonstration d;
+        d.refusal = r.refusal;
+        return d;
+    }
+    return planDemonstration(r.expression, start);
+}
+
+RuleState afterStep(RuleState state, const DemonstrationStep& step)
+{
+    state.slideRev = static_cast<int16_t>(step.face);
+    switch (step.kind) {
+    case StepKind::SlideHome:
+    case StepKind::IndexOver:
+    case StepKind::HairlineOver:
+    case StepKind::HairlineToIndex:
+    case StepKind::SlideUnderHairline:
+        (step.part == MovePart::Slide ? state.slidePos : state.cursorPos) = step.position;
+        break;
+    default: break;
+    }
+    return state;
+}
+
+}  // namespace calc

@@ -1,0 +1,127 @@
+#pragma once
+// Show how: an expression read from text and the steps a person does to compute it on this rule
+// with its real scales. Each step says which part moves where (the position move to value gives),
+// which reading it focuses and the numbers its sentence needs; the texts are the caller's.
+// The plan assumes no conversion is set.
+
+#include "calc/position.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace calc {
+
+// Why an expression gets no plan; the caller says it in one sentence.
+enum class Refusal {
+    None,
+    Empty,
+    NotAnExpression,   // letters, stray signs, unbalanced brackets, powers other than 2 and 3
+    AddsOrSubtracts,   // a rule multiplies and divides only
+    Combined,          // a function mixed with a product, such as √2×3
+    JustANumber,       // nothing to compute
+    NotPositive,       // zero or a negative number where a logarithm is needed
+    OutsideScales,     // an angle or a result the scales do not show
+};
+
+enum class Operation {
+    Product,  // a×b, a/b, a×b/c ...
+    Square,
+    Cube,
+    SquareRoot,
+    CubeRoot,
+    Reciprocal,
+    Sine,  // degrees
+    Cosine,
+    Tangent,
+    Logarithm,  // common logarithm
+};
+
+struct Factor {
+    double value = 0.0;
+    bool divides = false;
+    bool pi = false;  // written as π (or pi): the π mark
+};
+
+struct Expression {
+    Operation operation = Operation::Product;
+    std::vector<Factor> factors;  // the operands in the order written; one for the functions
+    // By plain arithmetic.
+    double value() const;
+};
+
+struct ReadExpression {
+    Refusal refusal = Refusal::None;
+    Expression expression;
+};
+
+// × may be written *, x or ×, / as ÷; x², x^2, x³, x^3; √x, sqrt(x), ∛x, cbrt(x); sin, cos, tan
+// in degrees (an optional °); log; π or pi as an operand; brackets around an operand.
+ReadExpression readExpression(QStringView text);
+
+// Where the rule stands: the plan starts here.
+struct RuleState {
+    int32_t slidePos = kHome;
+    int32_t cursorPos = kHome;
+    int16_t slideRev = 0;
+    int16_t sinNum = 0;
+    bool operator==(const RuleState&) const = default;
+};
+
+enum class StepKind {
+    Estimate,            // roughOperands and rough: "2.5 × 3.2 ≈ 3 × 3 = 9"
+    TurnSlide,           // to face
+    SlideHome,           // the slide's indexes over D's 1 and 10
+    IndexOver,           // the slide's index (left or right) over value on D
+    HairlineOver,        // the hairline over value on the focused item's scale
+    HairlineToIndex,     // the hairline over D's left index (1) or right index (10)
+    SlideUnderHairline,  // value on the focused item's slide scale under the hairline
+    Read,                // value is the reading, answer where the point goes
+};
+
+enum class SlideIndex { None, Left, Right };
+
+// Which half of A or third of K a number is set on, by the digits before its point.
+enum class ScaleSection { Whole, LeftHalf, RightHalf, LeftThird, MiddleThird, RightThird };
+
+// How the reading gives the answer.
+enum class PointRule {
+    Shift,           // answer = reading × 10^exponent
+    Characteristic,  // answer = exponent + the reading's fraction (logarithms)
+};
+
+struct DemonstrationStep {
+    StepKind kind = StepKind::Estimate;
+    Face face = Face::Front;  // the face the step works on
+    MovePart part = MovePart::Cursor;
+    int32_t position = kHome;  // SlidePos or CursorPos after a step that moves
+    int item = 11;             // the readout item the step focuses
+    // The number set as the scale shows it (angles in degrees), D's 1 or 10 for HairlineToIndex;
+    // for Read the focused item's value as the readout holds it.
+    double value = 0.0;
+    SlideIndex index = SlideIndex::None;  // the slide's index set or read at; D's for HairlineToIndex
+    ScaleSection section = ScaleSection::Whole;
+    bool piMark = false;      // value is π, set on its mark
+    bool complement = false;  // the angle set is 90° minus the one asked (cos x = sin(90 − x))
+    std::vector<double> roughOperands;  // Estimate
+    double rough = 0.0;                 // Estimate
+    double answer = 0.0;                // Read
+    int exponent = 0;                   // Read
+    PointRule point = PointRule::Shift; // Read
+};
+
+struct Demonstration {
+    Refusal refusal = Refusal::None;
+    Expression expression;
+    std::vector<DemonstrationStep> steps;  // empty when refused
+    RuleState end;                         // where the rule stands after the steps
+};
+
+Demonstration planDemonstration(const Expression& expression, const RuleState& start);
+Demonstration planDemonstration(QStringView text, const RuleState& start);
+
+// The rule after one step.
+RuleState afterStep(RuleState state, const DemonstrationStep& step);
+
+}  // namespace calc
