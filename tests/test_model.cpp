@@ -91,6 +91,36 @@ TEST(RuleModel, UndoSwapsSoASecondUndoRedoes)
     EXPECT_EQ(model.slidePosition(), 2000000);
 }
 
+// A demonstration's undo point: both parts, the face and the focus go back at once and come
+// forward again; a later jump's undo point replaces it.
+TEST(RuleModel, UndoOfTheWholeRuleSwapsBothPartsTheFaceAndTheFocus)
+{
+    RuleModel model;
+    model.setPosition(Part::Cursor, 1000000);
+    model.recordRuleUndoPoint();
+    const RuleState before = model.state();
+    model.setFace(Face::Back);
+    model.setPosition(Part::Slide, 2000000);
+    model.setPosition(Part::Cursor, 4000000);
+    model.setFocusedItem(10);
+    const RuleState after = model.state();
+    QSignalSpy faces(&model, &RuleModel::faceChanged);
+    QSignalSpy moves(&model, &RuleModel::positionChanged);
+    model.undo();
+    EXPECT_EQ(model.state(), before);
+    EXPECT_EQ(faces.count(), 1);
+    EXPECT_EQ(moves.count(), 2);
+    EXPECT_EQ(model.undoPart(), Part::Cursor);  // the keys go to the cursor bar
+    model.undo();
+    EXPECT_EQ(model.state(), after);
+
+    model.recordUndoPoint(Part::Slide);
+    EXPECT_FALSE(model.undoesWholeRule());
+    model.setPosition(Part::Slide, 500000);
+    model.undo();
+    EXPECT_EQ(model.state(), after);
+}
+
 TEST(RuleModel, MemoriesKeepPlaceFaceAndNumbering)
 {
     RuleModel model;

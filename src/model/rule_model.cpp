@@ -152,10 +152,45 @@ void RuleModel::recordUndoPoint(Part part)
     emit undoChanged();
 }
 
+void RuleModel::recordRuleUndoPoint()
+{
+    m_undoPart = kWholeRule;
+    m_undoPositions = {m_state.slidePosition, m_state.cursorPosition};
+    m_undoFace = m_state.face;
+    m_undoFocus = m_state.focusedItem;
+    emit undoChanged();
+}
+
+void RuleModel::undoWholeRule()
+{
+    std::swap(m_state.slidePosition, m_undoPositions[static_cast<size_t>(Part::Slide)]);
+    std::swap(m_state.cursorPosition, m_undoPositions[static_cast<size_t>(Part::Cursor)]);
+    const bool turned = m_state.face != m_undoFace;
+    std::swap(m_state.face, m_undoFace);
+    // A conversion set since keeps its own focus.
+    const int focus = calc::focusAfterFollow(m_state.slidePosition, m_undoFocus);
+    m_undoFocus = m_state.focusedItem;
+    if (calc::conversionShowsItem(m_state.conversion, focus))
+        m_state.focusedItem = focus;
+    followSlide();
+    updateReadings();
+    if (turned)
+        emit faceChanged();
+    emit positionChanged(Part::Slide);
+    emit positionChanged(Part::Cursor);
+    emit focusChanged();
+    emit undoChanged();
+    emit readingsChanged();
+}
+
 void RuleModel::undo()
 {
     if (!canUndo())
         return;
+    if (undoesWholeRule()) {
+        undoWholeRule();
+        return;
+    }
     const Part part = undoPart();
     const int32_t back = m_undoPositions[static_cast<size_t>(part)];
     m_undoPositions[static_cast<size_t>(part)] = position(part);

@@ -89,8 +89,13 @@ public:
     // The undo point holds one part's position; undo swaps it with where the part stands now,
     // so a second undo redoes.
     void recordUndoPoint(Part part);
+    // An undo point for the whole rule (a demonstration moves both parts and may turn the
+    // slide): undo swaps both positions, the face and the focused reading at once.
+    void recordRuleUndoPoint();
     bool canUndo() const { return m_undoPart >= 0; }
-    Part undoPart() const { return static_cast<Part>(m_undoPart); }
+    bool undoesWholeRule() const { return m_undoPart == kWholeRule; }
+    // The part to hand the keys to after an undo: the cursor for the whole rule.
+    Part undoPart() const { return undoesWholeRule() ? Part::Cursor : static_cast<Part>(m_undoPart); }
     int32_t undoPosition(Part part) const { return m_undoPositions[static_cast<int>(part)]; }
     void undo();
     void forgetUndoPoint();
@@ -117,6 +122,11 @@ private:
     RuleState m_state;
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
-    int m_undoPart = -1;
+    void undoWholeRule();
+
+    static constexpr int kWholeRule = 2;
+    int m_undoPart = -1;  // -1 none, a Part, or kWholeRule
     std::array<int32_t, 2> m_undoPositions{};
+    Face m_undoFace = Face::Front;
+    int m_undoFocus = 11;
 };
