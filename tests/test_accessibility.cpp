@@ -4,6 +4,8 @@
 
 #include "model/settings.h"
 #include "controllers/bar_controller.h"
+#include "controllers/demonstration_controller.h"
+#include "controllers/demonstration_words.h"
 #include "controllers/edit_box_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/menu_controller.h"
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -348,4 +351,38 @@ TEST(Accessibility, StatusLineIsReadable)
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w->findChild<QLabel*>("statusPart0"));
     EXPECT_EQ(line->role(), QAccessible::StaticText);
     EXPECT_EQ(line->text(QAccessible::Name), "Out of range");
+}
+
+// Each step of a demonstration is said where the keyboard focus is, then the reading it focuses
+// once it settles; a refused expression is one sentence.
+TEST(Accessibility, ADemonstrationSaysEachStepAndTheReadingItFocuses)
+{
+    auto w = paintedWindow();
+    Listening listening;
+    DemonstrationController& show = w->demonstration();
+    show.setTiming(10, 0);
+    show.showAndPlay("2.5*3.2");
+    QElapsedTimer waited;
+    waited.start();
+    while ((show.isPlaying() || show.isMoving()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle();
+    const std::vector<QString> said = listening.heard(QAccessible::ObjectShow);
+    std::vector<QString> steps;
+    for (const calc::DemonstrationStep& step : show.demonstration().steps)
+        steps.push_back(DemonstrationWords::step(step, show.demonstration().expression));
+    ASSERT_EQ(steps.size(), 4u);
+    std::vector<QString> sentences;
+    for (const QString& s : said)
+        if (std::find(steps.begin(), steps.end(), s) != steps.end())
+            sentences.push_back(s);
+    EXPECT_EQ(sentences, steps);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "D, hairline, 8.00000");
+
+    g_heard.clear();
+    show.showAndPlay("2+3");
+    settle();
+    EXPECT_EQ(listening.heard(QAccessible::ObjectShow),
+              std::vector<QString>{DemonstrationWords::refusal(calc::Refusal::AddsOrSubtracts)});
 }

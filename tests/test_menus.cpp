@@ -123,6 +123,8 @@ std::vector<std::pair<std::string, QAction*>> everyAction(const Actions& a)
         {"toggleNumbering", a.toggleNumbering},
         {"nextItem", a.nextItem},
         {"previousItem", a.previousItem},
+        {"showHow", a.showHow},
+        {"stopShowing", a.stopShowing},
     };
     for (size_t i = 0; i < a.conversions.size(); ++i)
         all.push_back({"conversions[" + std::to_string(i) + "]", a.conversions[i]});
@@ -469,7 +471,8 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 5, 7}, a.conversions[10], "lb (&pound)\tkg", "lb (&pound)\tkg", ""},
         {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
-        {In::MenuBar, {0, 7}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
+        {In::MenuBar, {0, 7}, a.showHow, "&Show how...", "やり方を見る(&S)...", "F2"},
+        {In::MenuBar, {0, 9}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
         {In::MenuBar, {1, 1, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
         {In::MenuBar, {1, 1, 2}, a.rightClickReverse, "&Reverse", "反転動作(&R)", "Ctrl+R"},
         {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
@@ -554,7 +557,7 @@ TEST(MenuEntries, PopupsAndSeparatorsStandInPlace)
         {{2, 5}, "0 Round", "0 丸め", {a.zeroRoundSlideMove, a.zeroRoundCursorMove}},
         {{3, 15}, "&Set", "セット(&S)", memorySet},
     };
-    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
+    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 8}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
     for (Language language : {Language::English, Language::Japanese}) {
         setLanguage(*w, language);
         const char* in = language == Language::English ? " in English" : " in Japanese";

@@ -426,6 +426,22 @@
         <source>Number Lock</source>
         <translation>数値ロック</translation>
     </message>
+    <message>
+        <source>&amp;Show how...</source>
+        <translation>やり方を見る(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <translation>やり方を見る</translation>
+    </message>
+    <message>
+        <source>Shows step by step how the rule computes an expression</source>
+        <translation>計算尺で式を計算する手順を一つずつ見せます</translation>
+    </message>
+    <message>
+        <source>Stop showing</source>
+        <translation>やり方の表示を止める</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -524,6 +540,176 @@
     <message>
         <source>CURSOR</source>
         <translation>カーソル</translation>
+    </message>
+</context>
+<context>
+    <name>DemonstrationController</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>止める(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>再生(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <translation>やり方を見る</translation>
+    </message>
+    <message>
+        <source>&amp;Expression:</source>
+        <translation>式(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
+    </message>
+    <message>
+        <source>for example 2.5 × 3.2</source>
+        <translation>例: 2.5 × 3.2</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w</source>
+        <translation>表示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>手順</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>手順の一覧</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>DemonstrationWords</name>
+    <message>
+        <source>%1 at the left index</source>
+        <translation>左指標の%1</translation>
+    </message>
+    <message>
+        <source>%1 at the right index</source>
+        <translation>右指標の%1</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 ≈ %2</source>
+        <translation>見積もり: %1 ≈ %2</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 ≈ %2 = %3</source>
+        <translation>見積もり: %1 ≈ %2 = %3</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 ≈ %2 ≈ %3</source>
+        <translation>見積もり: %1 ≈ %2 ≈ %3</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on the left half of %2</source>
+        <translation>カーソル線を%2尺の左半分の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on the right half of %2</source>
+        <translation>カーソル線を%2尺の右半分の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on the left third of %2</source>
+        <translation>カーソル線を%2尺の左の三分の一の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on the middle third of %2</source>
+        <translation>カーソル線を%2尺の中央の三分の一の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on the right third of %2</source>
+        <translation>カーソル線を%2尺の右の三分の一の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on %2</source>
+        <translation>カーソル線を%2尺の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2: %3</source>
+        <translation>%2で%1を読む: %3</translation>
+    </message>
+    <message>
+        <source>Turn the slide over to its back face</source>
+        <translation>滑尺を裏返す</translation>
+    </message>
+    <message>
+        <source>Turn the slide end for end</source>
+        <translation>滑尺を左右反転する</translation>
+    </message>
+    <message>
+        <source>Turn the slide to its front face</source>
+        <translation>滑尺を表に戻す</translation>
+    </message>
+    <message>
+        <source>Set the slide home: its indexes over 1 and 10 on D</source>
+        <translation>滑尺を原位置に戻す: 指標をD尺の1と10に合わせる</translation>
+    </message>
+    <message>
+        <source>Set the right index of C over %1 on D</source>
+        <translation>C尺の右指標をD尺の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Set the left index of C over %1 on D</source>
+        <translation>C尺の左指標をD尺の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over the right index of D (10)</source>
+        <translation>カーソル線をD尺の右指標 (10) に合わせる</translation>
+    </message>
+    <message>
+        <source>Move the hairline over the left index of D (1)</source>
+        <translation>カーソル線をD尺の左指標 (1) に合わせる</translation>
+    </message>
+    <message>
+        <source>Bring %1 on %2 under the hairline (90° − %3°)</source>
+        <translation>%2尺の%1をカーソル線に合わせる (90° − %3°)</translation>
+    </message>
+    <message>
+        <source>Bring %1 on %2 under the hairline</source>
+        <translation>%2尺の%1をカーソル線に合わせる</translation>
+    </message>
+    <message>
+        <source>Type an expression to show, such as 2.5 × 3.2.</source>
+        <translation>2.5 × 3.2 のような式を入力してください。</translation>
+    </message>
+    <message>
+        <source>The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π.</source>
+        <translation>この式は読めません。数と ×、÷、²、³、√、∛、1/x、sin、cos、tan、log、π で書いてください。</translation>
+    </message>
+    <message>
+        <source>A slide rule multiplies and divides; it does not add or subtract.</source>
+        <translation>計算尺は掛け算と割り算をします。足し算と引き算はできません。</translation>
+    </message>
+    <message>
+        <source>Show one thing at a time: a product, or one function of one number.</source>
+        <translation>一度に一つだけ示せます。積か、一つの数の一つの関数にしてください。</translation>
+    </message>
+    <message>
+        <source>There is nothing to compute: write an operation with the number.</source>
+        <translation>計算するものがありません。数に演算を付けてください。</translation>
+    </message>
+    <message>
+        <source>The scales hold no zero or negative numbers: write numbers above zero.</source>
+        <translation>尺にはゼロも負の数もありません。ゼロより大きい数を書いてください。</translation>
+    </message>
+    <message>
+        <source>The scales do not show this angle or this result.</source>
+        <translation>この角度または結果は尺にありません。</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ Actions::Actions(QWidget* window) : QObject(window)
     numbering = group(this, {blackNumbering, redNumbering});
     for (QAction*& conversion : conversions)
         conversion = make(window);
+    showHow = make(window, {K(Qt::Key_F2)});
     quit = make(window, {K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_X)});
 
     numberLock = make(window, {}, true);
@@ -85,6 +86,9 @@ Actions::Actions(QWidget* window) : QObject(window)
     toggleNumbering = make(window, {K(Qt::SHIFT | Qt::Key_N)});
     nextItem = make(window, {K(Qt::Key_Tab)});
     previousItem = make(window, {K(Qt::SHIFT | Qt::Key_Tab)});
+    // Only while a demonstration runs: Escape keeps its other uses (the edit box's) otherwise.
+    stopShowing = make(window, {K(Qt::Key_Escape)});
+    stopShowing->setEnabled(false);
 
     retranslate();
 }
@@ -103,6 +107,7 @@ void Actions::retranslate()
     };
     for (int i = 0; i < kConversionCount; ++i)
         describe(conversions[i], conversionTexts[i], QString(), tr("Sets the slide for the conversion"));
+    describe(showHow, tr("&Show how..."), tr("Show how"), tr("Shows step by step how the rule computes an expression"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));
 
     describe(numberLock, tr("Num&ber Lock"), tr("Number Lock"),
@@ -147,4 +152,5 @@ void Actions::retranslate()
     describe(toggleNumbering, tr("SI,TI Number"), tr("SI,TI Number"));
     describe(nextItem, tr("Next reading"), tr("Next reading"));
     describe(previousItem, tr("Previous reading"), tr("Previous reading"));
+    describe(stopShowing, tr("Stop showing"), tr("Stop showing"));
 }

@@ -29,6 +29,7 @@ public:
     QAction* blackNumbering;  // the back faces' angle scales read 90-0
     QAction* redNumbering;    // 0-90
     std::array<QAction*, kConversionCount> conversions;  // in the order of calc::kConversions
+    QAction* showHow;  // opens the demonstration panel
     QAction* quit;
 
     // Setting
@@ -70,4 +71,5 @@ public:
     QAction* toggleNumbering;
     QAction* nextItem;
     QAction* previousItem;
+    QAction* stopShowing;  // Escape while a demonstration runs
 };

@@ -121,6 +121,8 @@ void MenuController::createMenuBar()
     for (int i = 0; i < kConversionCount; ++i)
         (i < 3 ? m.change : m.changeUnit)->addAction(m_actions.conversions[static_cast<size_t>(i)]);
     m.operation->addSeparator();
+    m.operation->addAction(m_actions.showHow);
+    m.operation->addSeparator();
     m.operation->addAction(m_actions.quit);
 
     m.setting = bar->addMenu(QString());

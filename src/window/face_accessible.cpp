@@ -475,6 +475,12 @@ void readingsSettled(MainWindow& window)
         face->announceChanges(window);
 }
 
+void say(MainWindow& window, const QString& sentence)
+{
+    if (listening())
+        Announcer::say(&window, sentence);
+}
+
 QAccessibleInterface* readoutTable(ClientArea* area)
 {
     auto* face = dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(area));

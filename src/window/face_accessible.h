@@ -8,6 +8,7 @@ class ClientArea;
 class MainWindow;
 class QAccessibleEvent;
 class QAccessibleInterface;
+class QString;
 
 namespace accessibility {
 
@@ -17,6 +18,9 @@ void installFactory();
 // After the readings or the focused item changed and settled: announces the readings that
 // changed since the last announcement, and the focused reading on the focused bar.
 void readingsSettled(MainWindow& window);
+
+// Says a sentence (a demonstration's step) to a screen reader, wherever the keyboard focus is.
+void say(MainWindow& window, const QString& sentence);
 
 // The readout table on the face.
 QAccessibleInterface* readoutTable(ClientArea* area);

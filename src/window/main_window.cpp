@@ -5,6 +5,7 @@
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
 #include "controllers/conversion_controller.h"
+#include "controllers/demonstration_controller.h"
 #include "controllers/edit_box_controller.h"
 #include "controllers/help_controller.h"
 #include "controllers/language_controller.h"
@@ -93,7 +94,8 @@ MainWindow::~MainWindow()
     for (QObject* controller : {static_cast<QObject*>(m_mouse), static_cast<QObject*>(m_menus),
                                 static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
                                 static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
-                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language)})
+                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language),
+                                static_cast<QObject*>(m_demonstration)})
         delete controller;
 }
 
@@ -112,6 +114,7 @@ void MainWindow::createControllers(const Settings& settings)
     m_menus = new MenuController(m_model, *m_actions, *m_bars, this, m_client);
     m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
     m_help = new HelpController(this);
+    m_demonstration = new DemonstrationController(m_model, *m_status, this);
     connect(m_menus, &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
@@ -167,6 +170,14 @@ void MainWindow::connectActions()
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
 
+    DemonstrationController* demonstration = m_demonstration;
+    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
+    connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
+    connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
+    connect(demonstration, &DemonstrationController::said, this, [this](const QString& sentence) {
+        accessibility::say(*this, sentence);
+    });
+
     connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
     connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
 
@@ -211,6 +222,7 @@ void MainWindow::retranslate()
     m_actions->retranslate();
     m_menus->retranslate();
     m_memories->retranslate();
+    m_demonstration->retranslate();
     m_editBox->editBox()->setToolTip(tr("EditBox"));
     m_editBox->editBox()->setAccessibleName(tr("Number"));
     m_bars->bar(Part::Slide)->setAccessibleName(tr("Slide"));

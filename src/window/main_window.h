@@ -17,6 +17,7 @@ class BarController;
 class ClientArea;
 class ClipboardController;
 class ConversionController;
+class DemonstrationController;
 class EditBoxController;
 class HelpController;
 class LanguageController;
@@ -52,6 +53,7 @@ public:
     MenuController& menus() const { return *m_menus; }
     MouseController& mouse() const { return *m_mouse; }
     LanguageController& languages() const { return *m_language; }
+    DemonstrationController& demonstration() const { return *m_demonstration; }
 
 signals:
     // The settings as the window leaves them, for the next run.
@@ -96,5 +98,6 @@ private:
     MenuController* m_menus = nullptr;
     MouseController* m_mouse = nullptr;
     HelpController* m_help = nullptr;
+    DemonstrationController* m_demonstration = nullptr;
     Rebar* m_rebar = nullptr;
 };

@@ -1,0 +1,108 @@
+#pragma once
+// Show how: a small panel beside the rule where a person types an expression and watches the
+// rule compute it, step by step. Each step moves the slide or the cursor smoothly through the
+// model, focuses the reading it talks about and says its sentence in the panel and the status
+// line. The whole demonstration is one undo point.
+
+#include "calc/demonstration.h"
+#include "model/rule_model.h"
+
+#include <QElapsedTimer>
+#include <QEasingCurve>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class StatusLine;
+
+class DemonstrationController : public QObject {
+    Q_OBJECT
+public:
+    // The panel is a tool window of `window`, placed under it when first opened.
+    DemonstrationController(RuleModel& model, StatusLine& status, QWidget* window);
+    ~DemonstrationController() override;
+
+    QWidget* panel() const { return m_panel; }
+    QLineEdit* expressionField() const { return m_expression; }
+
+    // How long a step's move lasts and how long Play waits on a step before the next.
+    void setTiming(int moveMs, int pauseMs);
+
+    const calc::Demonstration& demonstration() const { return m_plan; }
+    int currentStep() const { return m_current; }  // -1 before the first
+    bool isPlaying() const { return m_playing; }
+    bool isMoving() const { return m_frames.isActive(); }
+    // The sentence shown in the panel now: the current step's, or the refusal's.
+    QString sentence() const;
+
+public slots:
+    // Opens the panel with the keys in the expression field.
+    void open();
+    // Opens the panel with `expression` in its field, shows it and plays it.
+    void showAndPlay(const QString& expression);
+    // Plans the expression in the field; a refused one moves nothing and says why.
+    void show();
+    void next();
+    void back();
+    void play();
+    // Stops playing and the move in progress where it stands.
+    void stop();
+    void retranslate();
+
+signals:
+    // A sentence for a screen reader, wherever the keyboard focus is.
+    void said(const QString& sentence);
+    void runningChanged(bool running);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createPanel(QWidget* window);
+    void placePanel();
+    void go(int index);
+    void frame();
+    void moveEnded();
+    void say(const QString& sentence);
+    void ruleMovedByHand();
+    void updateButtons();
+    void setRunning(bool running);
+
+    RuleModel& m_model;
+    StatusLine& m_status;
+    QPointer<QWidget> m_panel;
+    QLineEdit* m_expression = nullptr;
+    QPushButton* m_showButton = nullptr;
+    QLabel* m_sentence = nullptr;
+    QListWidget* m_steps = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_play = nullptr;
+    bool m_placed = false;
+
+    calc::Demonstration m_plan;
+    bool m_planned = false;                 // a plan or a refusal is shown
+    std::vector<calc::RuleState> m_states;  // the rule after each step
+    int m_current = -1;
+    bool m_interrupted = false;  // the current step's move was stopped before its end
+    bool m_playing = false;
+    bool m_running = false;
+
+    // The move in progress: both parts from where they stood to the step's place.
+    QTimer m_frames;
+    QElapsedTimer m_clock;
+    QEasingCurve m_easing{QEasingCurve::InOutSine};
+    int32_t m_fromSlide = 0, m_fromCursor = 0, m_toSlide = 0, m_toCursor = 0;
+    int m_focus = 11;
+    bool m_driving = false;  // the model's changes are ours
+    QTimer m_pause;
+    int m_moveMs = 500;
+    int m_pauseMs = 1500;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The sentences of a demonstration, in the language now installed: each step's from its kind and
+// numbers, and why an expression gets no plan.
+
+#include "calc/demonstration.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class DemonstrationWords {
+    Q_DECLARE_TR_FUNCTIONS(DemonstrationWords)
+public:
+    // The expression as a person writes it: "2.5 × 3.2", "√2", "sin 30°".
+    static QString expression(const calc::Expression& expression);
+    static QString step(const calc::DemonstrationStep& step, const calc::Expression& expression);
+    static QString refusal(calc::Refusal refusal);
+    // A number as a sentence shows an operand: as typed, up to six figures.
+    static QString number(double value);
+    // A reading to the three figures a person reads on the scales.
+    static QString threeFigures(double value);
+};

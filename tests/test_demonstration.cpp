@@ -1,0 +1,261 @@
+// Show how through a real window: the panel, the moves the model makes, the sentences, the one
+// undo point and the ways a demonstration stops.
+
+#include "calc/number_format.h"
+#include "controllers/actions.h"
+#include "controllers/demonstration_controller.h"
+#include "controllers/demonstration_words.h"
+#include "controllers/language_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
+#include "window/main_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+using calc::Refusal;
+
+// A reading as the readout cell shows it.
+QString shown(const MainWindow& w, int item)
+{
+    return calc::format(w.model().readings()[item],
+                        calc::itemFormat(item, w.model().slideRev(), w.model().conversionCode()).shown);
+}
+
+// Runs the event loop until `done` or a few seconds have passed.
+template <typename Done>
+bool waitFor(Done done, int ms = 5000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+struct DemonstrationTest : testing::Test {
+    void SetUp() override
+    {
+        w = testsupport::makeWindow();
+        ASSERT_TRUE(testsupport::showWindow(*w));
+        show().setTiming(10, 0);
+    }
+    DemonstrationController& show() { return w->demonstration(); }
+    // Shows and plays `expression` to its end.
+    void played(const QString& expression)
+    {
+        show().showAndPlay(expression);
+        ASSERT_TRUE(waitFor([&] { return !show().isPlaying() && !show().isMoving(); })) << expression.toStdString();
+    }
+    QStringList stepTexts()
+    {
+        QStringList texts;
+        auto* list = show().panel()->findChild<QListWidget*>(QStringLiteral("steps"));
+        for (int i = 0; list && i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    std::unique_ptr<MainWindow> w;
+};
+}  // namespace
+
+TEST_F(DemonstrationTest, F2OpensThePanelFromTheOperationMenu)
+{
+    QAction* showHow = w->actions().showHow;
+    EXPECT_EQ(showHow->shortcut(), QKeySequence(Qt::Key_F2));
+    const QList<QAction*> operation = w->menuBar()->actions().first()->menu()->actions();
+    EXPECT_TRUE(operation.contains(showHow));
+    EXPECT_FALSE(show().panel()->isVisible());
+    showHow->trigger();
+    EXPECT_TRUE(show().panel()->isVisible());
+    EXPECT_FALSE(show().panel()->isModal());
+    EXPECT_EQ(show().expressionField()->accessibleName(), "Expression");
+    EXPECT_EQ(show().panel()->focusWidget(), show().expressionField());
+}
+
+TEST_F(DemonstrationTest, AProductEndsAsAPersonLeavesTheRuleAndOneUndoPutsItBack)
+{
+    w->model().setFocusedItem(12);  // somewhere else than the answer
+    played("2.5*3.2");
+    ASSERT_EQ(show().currentStep(), static_cast<int>(show().demonstration().steps.size()) - 1);
+    EXPECT_EQ(shown(*w, 3), "2.50000");   // the slide's left index over D 2.5
+    EXPECT_EQ(shown(*w, 10), "3.20000");  // the hairline over C 3.2
+    EXPECT_EQ(w->model().focusedItem(), 11);
+    EXPECT_EQ(shown(*w, 11), "8.00000");
+    EXPECT_EQ(w->statusLine().text(), "Read 8.00 on D: 8.00");
+    EXPECT_EQ(show().sentence(), "Read 8.00 on D: 8.00");
+
+    w->rule().undo();  // Ctrl+Z
+    EXPECT_EQ(w->model().slidePosition(), calc::kHome);
+    EXPECT_EQ(w->model().cursorPosition(), calc::kHome);
+    EXPECT_EQ(w->model().focusedItem(), 12);
+    w->rule().undo();  // and again: the demonstration's end
+    EXPECT_EQ(shown(*w, 11), "8.00000");
+    EXPECT_EQ(w->model().focusedItem(), 11);
+}
+
+TEST_F(DemonstrationTest, EachKindEndsWithTheAnswerInTheFocusedReading)
+{
+    struct Case {
+        const char* expression;
+        int item;  // the focused reading at the end
+        const char* reading;
+        Face face;
+    };
+    const Case cases[] = {
+        {"8.4/2.1", 15, "4.00000", Face::Front},  // D at the index
+        {"sqrt(2)", 11, "1.41421", Face::Front},
+        {"1.5*8", 11, "1.20000", Face::Front},  // set with the right index, read under the hairline
+        {"sin 30", 15, "5.00000", Face::Back},
+        {"log 200", 8, ".301030", Face::EndForEnd},
+    };
+    for (const Case& c : cases) {
+        w->model().initialize();
+        played(c.expression);
+        EXPECT_EQ(w->model().face(), c.face) << c.expression;
+        EXPECT_EQ(w->model().focusedItem(), c.item) << c.expression;
+        EXPECT_EQ(shown(*w, w->model().focusedItem()), c.reading) << c.expression;
+        // Turned and moved, one undo brings the front face and both parts home.
+        w->rule().undo();
+        EXPECT_EQ(w->model().face(), Face::Front) << c.expression;
+        EXPECT_EQ(w->model().slidePosition(), calc::kHome) << c.expression;
+        EXPECT_EQ(w->model().cursorPosition(), calc::kHome) << c.expression;
+    }
+}
+
+TEST_F(DemonstrationTest, ARefusedExpressionMovesNothingAndSaysOneSentence)
+{
+    w->model().setPosition(Part::Cursor, 1'000'000);
+    w->model().recordUndoPoint(Part::Cursor);
+    const RuleState before = w->model().state();
+    for (const char* text : {"2+3", "a*2", "log 0", ""}) {
+        show().showAndPlay(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->model().state(), before) << text;
+        EXPECT_FALSE(w->model().undoesWholeRule()) << text;
+        EXPECT_TRUE(stepTexts().isEmpty()) << text;
+        const QString said = DemonstrationWords::refusal(calc::planDemonstration(QString(text), {}).refusal);
+        EXPECT_FALSE(said.isEmpty());
+        EXPECT_EQ(show().sentence(), said) << text;
+        EXPECT_EQ(w->statusLine().text(), said) << text;
+        EXPECT_FALSE(show().isPlaying());
+    }
+}
+
+TEST_F(DemonstrationTest, EscapeStopsMidwayAndNextGoesOn)
+{
+    show().setTiming(10'000, 0);
+    show().showAndPlay("2.5*3.2");
+    // The estimate moves nothing; the second step moves the slide.
+    ASSERT_TRUE(waitFor([&] { return show().currentStep() == 1 && w->model().slidePosition() != calc::kHome; }));
+    EXPECT_TRUE(w->actions().stopShowing->isEnabled());
+    QTest::keyClick(show().expressionField(), Qt::Key_Escape);
+    EXPECT_FALSE(show().isPlaying());
+    EXPECT_FALSE(show().isMoving());
+    EXPECT_FALSE(w->actions().stopShowing->isEnabled());
+    const int32_t stoppedAt = w->model().slidePosition();
+    const int32_t target = show().demonstration().steps[1].position;
+    EXPECT_NE(stoppedAt, target);
+    QTest::qWait(50);
+    EXPECT_EQ(w->model().slidePosition(), stoppedAt);
+    EXPECT_EQ(show().currentStep(), 1);
+    EXPECT_TRUE(show().panel()->isVisible());
+
+    show().setTiming(10, 0);
+    show().next();  // the stopped move to its end
+    ASSERT_TRUE(waitFor([&] { return !show().isMoving(); }));
+    EXPECT_EQ(w->model().slidePosition(), target);
+    EXPECT_EQ(show().currentStep(), 1);
+    show().back();
+    ASSERT_TRUE(waitFor([&] { return !show().isMoving(); }));
+    EXPECT_EQ(show().currentStep(), 0);
+    EXPECT_EQ(w->model().slidePosition(), calc::kHome);
+    QTest::keyClick(show().expressionField(), Qt::Key_Escape);  // nothing runs: the panel closes
+    EXPECT_FALSE(show().panel()->isVisible());
+}
+
+TEST_F(DemonstrationTest, TheRuleTakenInHandStopsIt)
+{
+    show().setTiming(10'000, 0);
+    show().showAndPlay("2.5*3.2");
+    ASSERT_TRUE(waitFor([&] { return show().isMoving(); }));
+    w->model().setPosition(Part::Cursor, 2'000'000);  // a bar dragged
+    EXPECT_FALSE(show().isPlaying());
+    EXPECT_FALSE(show().isMoving());
+    const RuleState held = w->model().state();
+    QTest::qWait(50);
+    EXPECT_EQ(w->model().state(), held);
+}
+
+TEST_F(DemonstrationTest, StepsAreWrittenFromTheirKindAndNumbers)
+{
+    struct Case {
+        const char* expression;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {"2.5*3.2",
+         {"Estimate: 2.5 × 3.2 ≈ 3 × 3 = 9", "Set the left index of C over 2.5 on D", "Move the hairline over 3.2 on C",
+          "Read 8.00 on D: 8.00"}},
+        {"25*320",
+         {"Estimate: 25 × 320 ≈ 30 × 300 = 9000", "Set the left index of C over 2.5 on D",
+          "Move the hairline over 3.2 on C", "Read 8.00 on D: 8000"}},
+        {"1.5*8",
+         {"Estimate: 1.5 × 8 ≈ 2 × 8 ≈ 20", "Set the right index of C over 8 on D", "Move the hairline over 1.5 on C",
+          "Read 1.20 on D: 12.0"}},
+        {"√20", {"Estimate: √20 ≈ 4", "Move the hairline over 20 on the right half of A", "Read 4.47 on D: 4.47"}},
+        {"log 200",
+         {"Estimate: log 200 ≈ 2", "Turn the slide end for end", "Move the hairline over 2 on D",
+          "Read 0.301 on L: 2 + 0.301 = 2.301"}},
+    };
+    for (const Case& c : cases) {
+        w->model().initialize();
+        show().showAndPlay(c.expression);
+        show().stop();
+        EXPECT_EQ(stepTexts(), c.steps) << c.expression;
+    }
+}
+
+TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
+{
+    QStringList sentences;
+    for (Refusal r : {Refusal::Empty, Refusal::NotAnExpression, Refusal::AddsOrSubtracts, Refusal::Combined,
+                      Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales}) {
+        const QString said = DemonstrationWords::refusal(r);
+        EXPECT_FALSE(said.isEmpty());
+        EXPECT_FALSE(sentences.contains(said));
+        sentences << said;
+    }
+}
+
+TEST_F(DemonstrationTest, ThePanelAndItsSentencesFollowTheLanguage)
+{
+    show().showAndPlay("2.5*3.2");
+    show().stop();
+    const QStringList english = stepTexts();
+    w->languages().setLanguage(Language::Japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList japanese = stepTexts();
+    ASSERT_EQ(japanese.size(), english.size());
+    for (int i = 1; i < japanese.size(); ++i)
+        EXPECT_NE(japanese[i], english[i]) << i;
+    EXPECT_EQ(show().sentence(), japanese[show().currentStep()]);
+    EXPECT_NE(show().panel()->windowTitle(), "Show how");
+    w->languages().setLanguage(Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
