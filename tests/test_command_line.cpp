@@ -146,3 +146,22 @@ TEST(CommandLineProcess, HelpNamesTheFileTheProgramWrites)
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_TRUE(QFile::exists(named)) << named.toStdString();
 }
+
+TEST(CommandLine, ShowTakesTheExpressionToDemonstrate)
+{
+    const auto readStart = [](const QStringList& options) {
+        StartRequest start;
+        const auto answer = readCommandLine(QStringList{"/usr/bin/kestrin"} + options, "kestrin",
+                                            [] { return QString(); }, &start);
+        EXPECT_FALSE(answer.has_value()) << options.join(' ').toStdString();
+        return start.show;
+    };
+    EXPECT_EQ(readStart({"--show", "2.5*3.2"}), "2.5*3.2");
+    EXPECT_EQ(readStart({"--show=sqrt(2)", "-platform", "offscreen"}), "sqrt(2)");
+    EXPECT_EQ(readStart({}), std::nullopt);
+    // Without its expression it is a mistake, as any option missing its value.
+    const auto missing = read({"--show"});
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->exitCode, 2);
+    EXPECT_TRUE(read({"--help"})->out.contains("--show <expression>"));
+}

@@ -38,7 +38,8 @@ QString usage(const QCommandLineParser& parser, const QString& program)
 
 std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                                  const QString& program,
-                                                 const std::function<QString()>& settingsFile)
+                                                 const std::function<QString()>& settingsFile,
+                                                 StartRequest* start)
 {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style).
@@ -47,8 +48,12 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption show(QStringLiteral("show"),
+                                  QStringLiteral("Open Show how with the expression (such as \"2.5*3.2\") and play it."),
+                                  QStringLiteral("expression"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(show);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -64,7 +69,7 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
 
     if (!error.isEmpty() || parser.isSet(help)) {
         parser.setApplicationDescription(
-            QStringLiteral("Kestrin, a slide-rule simulator. It opens one window and takes no arguments.\n"
+            QStringLiteral("Kestrin, a slide-rule simulator. It opens one window and takes no arguments but its options.\n"
                            "\nSettings: %1")
                 .arg(settingsFile()));
         if (!error.isEmpty())
@@ -75,10 +80,12 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     }
     if (parser.isSet(version))
         return CommandLineAnswer{0, QStringLiteral("kestrin " KESTRIN_VERSION "\n"), {}};
+    if (start && parser.isSet(show))
+        start->show = parser.value(show);
     return std::nullopt;
 }
 
-std::optional<int> handleCommandLine(int argc, char** argv)
+std::optional<int> handleCommandLine(int argc, char** argv, StartRequest* start)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -90,7 +97,7 @@ std::optional<int> handleCommandLine(int argc, char** argv)
         QCoreApplication::setApplicationName(program);
         return Profile(kOrganisation).fileName();
     };
-    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, program, settingsFile);
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, program, settingsFile, start);
     if (!answer)
         return std::nullopt;
     std::fputs(answer->out.toLocal8Bit().constData(), stdout);

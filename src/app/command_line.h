@@ -14,14 +14,21 @@ struct CommandLineAnswer {
     QString err;  // for standard error
 };
 
-// nullopt: start the program. Otherwise what to print and the exit status: 0 for --help and
-// --version, 2 for an unknown option or any argument (the program takes none). Qt's own
-// options (-platform, -style, ...) are let through for QApplication. `program` is the name the
-// usage line shows; `settingsFile` is asked only for the help, which names it.
+// What the program is asked to do once its window stands.
+struct StartRequest {
+    std::optional<QString> show;  // --show EXPR: the expression to demonstrate
+};
+
+// nullopt: start the program (with what `start`, when given, receives). Otherwise what to
+// print and the exit status: 0 for --help and --version, 2 for an unknown option or any
+// argument (the program takes none). Qt's own options (-platform, -style, ...) are let through
+// for QApplication. `program` is the name the usage line shows; `settingsFile` is asked only for
+// the help, which names it.
 std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                                  const QString& program,
-                                                 const std::function<QString()>& settingsFile);
+                                                 const std::function<QString()>& settingsFile,
+                                                 StartRequest* start = nullptr);
 
 // readCommandLine on main()'s arguments, with the settings file the program would use;
 // prints the answer. nullopt: start the program.
-std::optional<int> handleCommandLine(int argc, char** argv);
+std::optional<int> handleCommandLine(int argc, char** argv, StartRequest* start = nullptr);

@@ -6,9 +6,10 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+    StartRequest start;
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv, &start))
         return *exitCode;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRIN_DESKTOP_ID));
-    return runKestrin();
+    return runKestrin(start);
 }

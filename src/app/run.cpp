@@ -2,6 +2,7 @@
 
 #include "app/termination.h"
 #include "app/application.h"
+#include "controllers/demonstration_controller.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -12,12 +13,15 @@ namespace {
 [[maybe_unused]] const bool g_catchingFromTheStart = (catchTerminationRequests(), true);
 }  // namespace
 
-int runKestrin()
+int runKestrin(const StartRequest& start)
 {
     Application application;
     int result = 0;
     if (application.start()) {
         closeOnTerminationRequests(application.mainWindow());
+        // Only this copy's window: a second start does not pass it on yet.
+        if (start.show)
+            application.mainWindow()->demonstration().showAndPlay(*start.show);
         result = QApplication::exec();
     }
     const int exitCode = application.finish();
