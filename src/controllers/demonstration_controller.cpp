@@ -3,7 +3,7 @@
 #include "controllers/demonstration_words.h"
 #include "controllers/status_line.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,8 +67,9 @@ void DemonstrationController::createPanel(QWidget* window)
     m_back = new QPushButton(m_panel);
     m_next = new QPushButton(m_panel);
     m_play = new QPushButton(m_panel);
+    // Enter presses the focused button, as Space does.
     for (QPushButton* button : {m_showButton, m_back, m_next, m_play})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
 
     auto* field = new QHBoxLayout;
     field->addWidget(label);
@@ -181,6 +182,9 @@ void DemonstrationController::show()
     }
     m_model.recordRuleUndoPoint();
     go(0);
+    // The estimate stands; the keys go on to the next step.
+    if (m_panel->isAncestorOf(QApplication::focusWidget()))
+        m_next->setFocus();
 }
 
 void DemonstrationController::next()

@@ -299,6 +299,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QApplication::activePopupWidget()->close();
     for (QDialog* dialog : findChildren<QDialog*>())
         dialog->close();
+    m_demonstration->stop();  // the rule is saved where it stands, not moved on afterwards
     QMainWindow::closeEvent(event);
     // Closing with Shift held puts the rule back to its initial state; Ctrl or the right button
     // held keeps it as it is.
