@@ -1,6 +1,7 @@
 // Show how through a real window: the panel, the moves the model makes, the sentences, the one
 // undo point and the ways a demonstration stops.
 
+#include "calc/conversions.h"
 #include "calc/number_format.h"
 #include "controllers/actions.h"
 #include "controllers/demonstration_controller.h"
@@ -142,7 +143,9 @@ TEST_F(DemonstrationTest, ARefusedExpressionMovesNothingAndSaysOneSentence)
 {
     w->model().setPosition(Part::Cursor, 1'000'000);
     w->model().recordUndoPoint(Part::Cursor);
+    w->model().setConversion(calc::kConversions[0].code);  // a conversion in force stays too
     const RuleState before = w->model().state();
+    ASSERT_NE(before.conversion, 0);
     for (const char* text : {"2+3", "a*2", "log 0", ""}) {
         show().showAndPlay(text);
         QCoreApplication::processEvents();

@@ -736,6 +736,7 @@ TEST(Keys, EachKeyBelongsToOneAction)
         {"F1", a.help},               {"Tab", a.nextItem},          {"Shift+Tab", a.previousItem},
         {"Ctrl+X", a.quit},           {"Ctrl+Q", a.quit},           {"Ctrl+Z", a.undo},
         {"Shift+F10", contextMenuKey}, {"Menu", contextMenuKey},
+        {"F2", a.showHow},            {"Esc", a.stopShowing},
     };
     QWidget* window = w.get();
     for (const Case& c : cases) {

@@ -161,8 +161,6 @@ void DemonstrationController::showAndPlay(const QString& expression)
 void DemonstrationController::show()
 {
     stop();
-    // The plan reads the scales as they are, without a conversion.
-    m_model.setConversion(0);
     m_plan = calc::planDemonstration(m_expression->text(), ruleStateOf(m_model));
     m_planned = true;
     m_current = -1;
@@ -174,6 +172,8 @@ void DemonstrationController::show()
         updateButtons();
         return;
     }
+    // The steps read the scales as they are, without a conversion.
+    m_model.setConversion(0);
     calc::RuleState state = ruleStateOf(m_model);
     for (const calc::DemonstrationStep& step : m_plan.steps) {
         state = calc::afterStep(state, step);
