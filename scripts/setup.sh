@@ -2,7 +2,8 @@
 # Installs the Debian packages that a make target needs, when they are missing.
 # usage: bash scripts/setup.sh [run|test|bench|package|screenshot]      (default: run)
 #   run         compiler, CMake, Ninja, Qt, fonts: enough to build and start the program
-#   test        adds GoogleTest, the desktop validators, Xvfb and the tools for manual checks
+#   test        adds GoogleTest, the desktop validators, Xvfb, a window manager (openbox, wmctrl)
+#               and Xlib for the process tests, and the tools for manual checks
 #   bench       adds Google Benchmark, hyperfine and GNU time to the test set
 #   package     adds what CPack needs to make a .deb and compute its dependencies
 #   screenshot  adds Xvfb and the X tools that take the README's screenshot
@@ -11,7 +12,7 @@ target=${1:-run}
 
 run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-ipafont-gothic)
 test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db
-      xvfb xdotool xclip)
+      xvfb xdotool xclip openbox wmctrl libx11-dev)
 bench=(libbenchmark-dev hyperfine time)
 package=(dpkg-dev file)
 screenshot=(xvfb xdotool x11-apps netpbm)

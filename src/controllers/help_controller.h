@@ -2,8 +2,10 @@
 // The help pages and the About box.
 
 #include <QObject>
+#include <QPointer>
 
 class HelpWindow;
+class QDialog;
 class QWidget;
 
 class HelpController : public QObject {
@@ -18,4 +20,5 @@ public slots:
 private:
     QWidget* m_window;
     HelpWindow* m_helpWindow = nullptr;
+    QPointer<QDialog> m_about;
 };

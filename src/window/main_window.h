@@ -50,6 +50,9 @@ public:
     LanguageController& languages() const { return *m_language; }
 
 signals:
+    // Something that settings() gives has changed (the rule, a mode, the language, the window's
+    // place or width, the edit box's history): a moment to save them.
+    void settingsChanged();
     // The settings as the window leaves them, for the next run.
     void closed(const Settings& settings);
 
@@ -72,6 +75,7 @@ private:
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
     void announceReadings();
+    void watchSettings();
 
     RuleModel m_model;
     QPoint m_windowPosition;
