@@ -176,65 +176,85 @@ bool canMountPrivately()
 const QByteArray kOldSettings = "[Velmo]\nScaleRev=256\nSlidePos=1000000\n; the settings of an earlier run\n";
 }  // namespace
 
-// The disk is full when the settings are saved: the save fails, says so, and the file keeps its
-// old text byte for byte (no temporary file left either). The disk is a small tmpfs, mounted in
-// a mount namespace of the program's own; where that cannot be done (not root), a file size
-// limit (RLIMIT_FSIZE, with SIGXFSZ ignored) makes the write fail half way instead.
+// The disk is full when the settings are saved, both where a new file is made beside the old one
+// and where the file is overwritten in place (a read-only folder): the save fails, says so, and
+// the file keeps its old text byte for byte, nothing left beside it. The disk is a small tmpfs,
+// mounted in a mount namespace of the program's own; where that cannot be done (not root), a
+// file size limit (RLIMIT_FSIZE, with SIGXFSZ ignored) makes the write fail instead. In place on
+// the tmpfs the old file is empty: a file of any length already holds the page that the new text
+// is written into, and so is saved, full disk or not.
 TEST_F(SettingsProcess, FullDiskLeavesTheOldFileByteForByte)
 {
     const QString file = testsupport::settingsFile();
     const QString before = testsupport::testDir() + "/before.ini";
     const QString after = testsupport::testDir() + "/after.ini";
     writeFile(before, kOldSettings);
-    QProcess program;
-    QString reason;
-    if (canMountPrivately()) {
-        // The mount lives as long as the program's namespace: what is left is copied out of it.
-        const char* script = R"(
-            set -e
-            folder=$1 before=$2 after=$3; shift 3
-            mount -t tmpfs -o size=64k kestrin-full-disk "$folder"
-            cp "$before" "$folder/kestrin.ini"
-            cat /dev/zero > "$folder/filler" 2>/dev/null || true
-            "$@" & program=$!
-            sleep 1
-            kill -TERM $program
-            set +e
-            wait $program
-            status=$?
-            cp "$folder/kestrin.ini" "$after"
-            ls -A "$folder" > "$after.list"
-            exit $status)";
-        program.setProcessEnvironment(environment());
-        program.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, "sh", configFolder(),
-                                  before, after, KESTRIN_BINARY_DIR "/kestrin"});
-        reason = "no space left on device";
-    } else {
-        writeFile(file, kOldSettings);
-        const auto limit = rlim_t(kOldSettings.size() + 100);  // the new text is longer
-        program.setProcessEnvironment(environment());
-        program.setChildProcessModifier([limit] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit size{limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &size);
-        });
-        program.start(KESTRIN_BINARY_DIR "/kestrin", {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        QThread::msleep(1000);
-        program.terminate();
-        reason = "file too large";
+    const bool mounting = canMountPrivately();
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
+        QFile::remove(after);
+        QProcess program;
+        QString reason;
+        if (mounting) {
+            // The mount lives as long as the program's namespace: what is left is copied out.
+            const char* script = R"sh(
+                set -e
+                folder=$1 before=$2 after=$3 readonly=$4; shift 4
+                mount -t tmpfs -o size=64k kestrin-full-disk "$folder"
+                cp "$before" "$folder/kestrin.ini"
+                [ "$readonly" = 1 ] && : > "$folder/kestrin.ini"
+                cat /dev/zero > "$folder/filler" 2>/dev/null || true
+                if [ "$readonly" = 1 ]; then
+                    chown 65534:65534 "$folder" "$folder/kestrin.ini"
+                    chmod 555 "$folder"
+                    set -- setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+                fi
+                "$@" & program=$!
+                sleep 1
+                kill -TERM $program
+                set +e
+                wait $program
+                status=$?
+                cp "$folder/kestrin.ini" "$after"
+                ls -A "$folder" > "$after.list"
+                exit $status)sh";
+            giveAway({runtimeDir()});
+            program.setProcessEnvironment(environment());
+            program.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, "sh", configFolder(),
+                                      before, after, readOnlyFolder ? "1" : "0", KESTRIN_BINARY_DIR "/kestrin"});
+            reason = "no space left on device";
+        } else {
+            ::chmod(configFolder().toLocal8Bit(), 0755);
+            writeFile(file, kOldSettings);
+            if (readOnlyFolder)
+                ::chmod(configFolder().toLocal8Bit(), 0555);
+            const auto limit = rlim_t(kOldSettings.size() + 100);  // the new text is longer
+            program.setProcessEnvironment(environment());
+            program.setChildProcessModifier([limit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+            });
+            program.start(KESTRIN_BINARY_DIR "/kestrin", {});
+            ASSERT_TRUE(program.waitForStarted(10000));
+            QThread::msleep(1000);
+            program.terminate();
+            reason = "file too large";
+        }
+        ASSERT_TRUE(program.waitForFinished(20000)) << "the exit stalled";
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+        if (mounting) {
+            EXPECT_EQ(readFile(after), readOnlyFolder ? QByteArray() : kOldSettings);
+            EXPECT_EQ(readFile(after + ".list"), "filler\nkestrin.ini\n") << "something left beside the file";
+        } else {
+            EXPECT_EQ(readFile(file), kOldSettings);
+            EXPECT_EQ(QDir(configFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                      QStringList{"kestrin.ini"});
+            ::chmod(configFolder().toLocal8Bit(), 0755);
+        }
+        EXPECT_TRUE(errors.contains("could not be saved to " + file + ": " + reason)) << errors.toStdString();
     }
-    ASSERT_TRUE(program.waitForFinished(20000)) << "the exit stalled";
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
-    if (QFile::exists(after)) {
-        EXPECT_EQ(readFile(after), kOldSettings);
-        EXPECT_EQ(readFile(after + ".list"), "filler\nkestrin.ini\n") << "something left beside the file";
-    } else {
-        EXPECT_EQ(readFile(file), kOldSettings);
-        EXPECT_EQ(QDir(configFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"kestrin.ini"});
-    }
-    EXPECT_TRUE(errors.contains("could not be saved to " + file + ": " + reason)) << errors.toStdString();
 }
 
 // The folder is read-only and the file writable, so the save overwrites the file in place.

@@ -171,9 +171,11 @@ Outcome overwriteInPlace(const QByteArray& target, const QByteArray& content)
         return failed(errno);
     if (length > oldSize) {
         // The room for the longer content, taken before a byte changes: a full disk fails here.
-        const int error = ::posix_fallocate(file.get(), oldSize, length - oldSize);
-        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
-            return failed(error);
+        // The file keeps its length (no zeros appear at its end); a file system that cannot
+        // reserve (EOPNOTSUPP) fails the write itself, which then changes nothing.
+        if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(length)) != 0 && errno != EOPNOTSUPP &&
+            errno != ENOSYS)
+            return failed(errno);
     }
     const QByteArray padded = content + QByteArray(length - content.size(), '\n');
     ssize_t written;
@@ -181,9 +183,10 @@ Outcome overwriteInPlace(const QByteArray& target, const QByteArray& content)
         written = ::pwrite(file.get(), padded.constData(), size_t(length), 0);
     while (written < 0 && errno == EINTR);
     if (written != ssize_t(length)) {
-        const int error = written < 0 ? errno : ENOSPC;
-        if (written > 0)  // not seen on Linux for one page; the old text goes back all the same
-            [[maybe_unused]] auto restored = ::pwrite(file.get(), old.constData(), size_t(oldSize), 0);
+        const int error = written < 0 ? errno : EFBIG;
+        // Only a file size limit (RLIMIT_FSIZE) cuts a write of one page short: the old text goes back.
+        if (written > 0 && ::pwrite(file.get(), old.constData(), size_t(oldSize), 0) == ssize_t(oldSize))
+            [[maybe_unused]] auto cut = ::ftruncate(file.get(), off_t(oldSize));
         return failed(error);
     }
     if (!syncToDisk(file.get()))
