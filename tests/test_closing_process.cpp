@@ -76,7 +76,36 @@ protected:
         process.waitForFinished(10000);
         return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
     }
-    QString xdotool(const QStringList& arguments) const { return run("xdotool", arguments); }
+    // xdotool's answer; tried again when its connection to the server is refused.
+    QString xdotool(const QStringList& arguments) const
+    {
+        for (int attempt = 0;; ++attempt) {
+            QProcess tool;
+            tool.setProcessEnvironment(environment());
+            tool.start("xdotool", arguments);
+            tool.waitForFinished(10000);
+            if (attempt < 2 && tool.readAllStandardError().contains("Can't open display")) {
+                QThread::msleep(200);
+                continue;
+            }
+            return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+        }
+    }
+
+    // A request another client makes of the server; tried again when its connection is refused.
+    bool request(const QString& tool, const QStringList& arguments) const
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QProcess process;
+            process.setProcessEnvironment(environment());
+            process.start(tool, arguments);
+            if (process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+                process.exitCode() == 0)
+                return true;
+            QThread::msleep(200);
+        }
+        return false;
+    }
 
     // Starts the program and waits for its window.
     void startProgram()
@@ -159,29 +188,40 @@ protected:
         }
     }
 
-    // openbox on the server, managing windows before the program's comes.
-    bool startWindowManager()
+    static bool haveWindowManager()
     {
-        if (QStandardPaths::findExecutable("openbox").isEmpty() || QStandardPaths::findExecutable("wmctrl").isEmpty())
-            return false;
+        return !QStandardPaths::findExecutable("openbox").isEmpty() && !QStandardPaths::findExecutable("wmctrl").isEmpty();
+    }
+
+    // openbox on the server, managing windows before the program's comes. Like the program (see
+    // startProgram), it is now and then refused a connection to a running Xvfb, and ends at once:
+    // it is started again.
+    void startWindowManager()
+    {
         m_windowManager.setProcessEnvironment(environment());
-        m_windowManager.start("openbox", {"--sm-disable"});
-        if (!m_windowManager.waitForStarted(10000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (run("wmctrl", {"-m"}).contains("Openbox"))
-                return true;
-            QThread::msleep(100);
+        m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray said;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_windowManager.start("openbox", {"--sm-disable"});
+            ASSERT_TRUE(m_windowManager.waitForStarted(10000));
+            for (int i = 0; i < 300 && !m_windowManager.waitForFinished(100); ++i) {
+                if (run("wmctrl", {"-m"}).contains("Openbox"))
+                    return;
+            }
+            said = m_windowManager.readAll();
+            if (!said.contains("Failed to open the display"))
+                break;
         }
-        return false;
+        FAIL() << "openbox does not manage the display " << m_display.toStdString() << ": " << said.data();
     }
 
     // The program ended as a close ends it, within seconds.
     void expectCleanEnd(const char* what)
     {
         ASSERT_TRUE(m_program.waitForFinished(10000)) << what << ": did not end";
-        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << what;
-        EXPECT_EQ(m_program.exitCode(), 0) << what;
+        const QByteArray said = m_program.readAllStandardError();
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << what << "\n" << said.data();
+        EXPECT_EQ(m_program.exitCode(), 0) << what << "\n" << said.data();
     }
 
     QProcess m_xvfb;
@@ -246,12 +286,13 @@ class WindowManagerClose : public XSession, public testing::WithParamInterface<C
 TEST_P(WindowManagerClose, EndsWhatIsOpenAndWritesTheSettings)
 {
     const CloseCase& c = GetParam();
-    if (!startWindowManager())
+    if (!haveWindowManager())
         GTEST_SKIP() << "openbox and wmctrl are needed";
+    ASSERT_NO_FATAL_FAILURE(startWindowManager());
     startProgram();
     runSteps(kMoveTheCursor);
     open(c.steps, c.shows);
-    run("wmctrl", {"-i", "-c", m_windowId});
+    ASSERT_TRUE(request("wmctrl", {"-i", "-c", m_windowId}));
     expectCleanEnd(c.name);
     EXPECT_EQ(stored("Velmo/ScaleRev"), "257") << "settings not written";
     expectTheMoveSaved("before the close");
@@ -275,7 +316,7 @@ TEST_F(WindowSystemProcess, WindowDestroyedFromOutsideEndsTheProgram)
         GTEST_SKIP() << "x-window (built where Xlib's headers are) is needed";
     startProgram();
     runSteps(kMoveTheCursor);
-    ASSERT_TRUE(run(tool, {"destroy", m_windowId}).isEmpty());
+    ASSERT_TRUE(request(tool, {"destroy", m_windowId}));
     expectCleanEnd("destroyed");
     EXPECT_EQ(stored("Velmo/ScaleRev"), "257") << "settings not written";
     expectTheMoveSaved("before the end");
