@@ -61,6 +61,9 @@ protected:
         env.insert("XDG_RUNTIME_DIR", runtimeDir());
         env.insert("XDG_CONFIG_HOME", testsupport::testDir() + "/config");
         env.insert("HOME", testsupport::testDir());
+        // Should the runtime folder not do for the lock, the next place is in the test's folder too.
+        QDir().mkpath(testsupport::testDir() + "/tmp");
+        env.insert("TMPDIR", testsupport::testDir() + "/tmp");
         return env;
     }
 
@@ -199,13 +202,13 @@ TEST_F(SettingsProcess, FullDiskLeavesTheOldFileByteForByte)
             // The mount lives as long as the program's namespace: what is left is copied out.
             const char* script = R"sh(
                 set -e
-                folder=$1 before=$2 after=$3 readonly=$4; shift 4
+                folder=$1 before=$2 after=$3 readonly=$4 runtime=$5; shift 5
                 mount -t tmpfs -o size=64k kestrin-full-disk "$folder"
                 cp "$before" "$folder/kestrin.ini"
                 [ "$readonly" = 1 ] && : > "$folder/kestrin.ini"
                 cat /dev/zero > "$folder/filler" 2>/dev/null || true
                 if [ "$readonly" = 1 ]; then
-                    chown 65534:65534 "$folder" "$folder/kestrin.ini"
+                    chown 65534:65534 "$folder" "$folder/kestrin.ini" "$runtime"
                     chmod 555 "$folder"
                     set -- setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
                 fi
@@ -218,10 +221,11 @@ TEST_F(SettingsProcess, FullDiskLeavesTheOldFileByteForByte)
                 cp "$folder/kestrin.ini" "$after"
                 ls -A "$folder" > "$after.list"
                 exit $status)sh";
-            giveAway({runtimeDir()});
+            ::chmod(testsupport::testDir().toLocal8Bit(), 0755);
             program.setProcessEnvironment(environment());
             program.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, "sh", configFolder(),
-                                      before, after, readOnlyFolder ? "1" : "0", KESTRIN_BINARY_DIR "/kestrin"});
+                                      before, after, readOnlyFolder ? "1" : "0", runtimeDir(),
+                                      KESTRIN_BINARY_DIR "/kestrin"});
             reason = "no space left on device";
         } else {
             ::chmod(configFolder().toLocal8Bit(), 0755);
