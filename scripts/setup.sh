@@ -3,8 +3,9 @@
 # usage: bash scripts/setup.sh [run|test|bench|package|screenshot]      (default: run)
 #   run         compiler, CMake, Ninja, Qt and its translations, fonts (Japanese too): enough to
 #               build and start the program
-#   test        adds GoogleTest, the desktop validators, the package tools and lintian, Xvfb, the
-#               accessibility bus and the tools for manual checks
+#   test        adds GoogleTest, the desktop validators, the package tools and lintian, Xvfb, a window
+#               manager (openbox, wmctrl) and Xlib for the process tests, the accessibility bus and
+#               the tools for manual checks
 #   bench       adds Google Benchmark, hyperfine and GNU time to the test set
 #   package     adds what CPack needs to make a .deb and compute its dependencies
 #   screenshot  adds Xvfb and the X tools that take the README's screenshot
@@ -14,7 +15,7 @@ target=${1:-run}
 run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
      fonts-liberation2 fonts-ipafont-gothic)
 test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db dpkg-dev lintian
-      xvfb xdotool xclip dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+      xvfb xdotool xclip openbox wmctrl libx11-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 bench=(libbenchmark-dev hyperfine time)
 package=(dpkg-dev file)
 screenshot=(xvfb xdotool x11-apps netpbm)

@@ -3,9 +3,16 @@
 
 #include "app/application.h"
 #include "app/termination.h"
+#include "controllers/messages.h"
+#include "controllers/status_line.h"
+#include "platform/profile.h"
 #include "test_support.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 
 #include <QApplication>
 #include <QPointer>
@@ -52,6 +59,44 @@ TEST(TheApp, SecondStartBringsTheRunningWindowToTheFront)
         EXPECT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
         EXPECT_FALSE(window->isMinimized());
     }
+    window->close();
+    app.finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A change is saved a moment later, with the window still up; a save that fails says so in the
+// status line, once, and the next change that can be saved is.
+TEST(TheApp, ChangesAreSavedAMomentLaterAndAFailureIsSaid)
+{
+    Application app;
+    ASSERT_TRUE(app.start());
+    QPointer<MainWindow> window = app.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto stored = [](const QString& key) {
+        return QSettings(testsupport::settingsFile(), QSettings::IniFormat).value(key).toString();
+    };
+
+    window->model().setPosition(Part::Cursor, 3000000);
+    EXPECT_TRUE(waitFor([&] { return stored("Velmo/CursorPos") == "3000000"; })) << "not saved";
+
+    // The store's folder is taken by a file: nothing can be saved there.
+    const QString folder = QFileInfo(testsupport::settingsFile()).path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    window->model().setPosition(Part::Cursor, 2000000);
+    const QString said = Messages::settingsNotSaved(Profile(kOrganisation).fileName());
+    EXPECT_TRUE(waitFor([&] { return window->statusLine().text() == said; })) << window->statusLine().text().toStdString();
+
+    window->statusLine().showMessage("something else");
+    window->model().setPosition(Part::Cursor, 2500000);
+    QTest::qWait(int(Application::kSaveDelay.count()) + 500);
+    EXPECT_EQ(window->statusLine().text(), "something else") << "the same failure said twice";
+
+    QFile::remove(folder);
+    window->model().setPosition(Part::Cursor, 2600000);
+    EXPECT_TRUE(waitFor([&] { return stored("Velmo/CursorPos") == "2600000"; })) << "not saved once it could be";
     window->close();
     app.finish();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

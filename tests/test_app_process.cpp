@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -142,8 +143,6 @@ TEST(AppProcess, SecondCopyEndsAtOnceAndFirstRunsOn)
     start(second);
     ASSERT_TRUE(second.waitForFinished(10000)) << "second copy did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    // the refused copy writes back the normalised settings it read
-    EXPECT_EQ(stored("Velmo/ScaleRev"), "257");
 
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();  // SIGTERM closes the window as the user would
@@ -292,4 +291,84 @@ TEST(AppProcess, UnquotedTextsWithCommasSurviveARun)
     EXPECT_EQ(stored("EditBox/Cont08"), "1,25=x");
     EXPECT_EQ(stored("EditBox/Histry03"), "1,5");
     EXPECT_EQ(stored("Memory/Memory04"), "0,3150000");
+}
+
+// A refused start writes nothing: what it read may already be older than what the running copy
+// saves next. The running copy here is the test, holding the lock; the store holds values the
+// program would write otherwise, and stays byte for byte, on the same file, not written.
+TEST(AppProcess, RefusedStartLeavesTheFileUntouched)
+{
+    ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+    ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+    const int holder = ::open(QFile::encodeName(runtimeLock()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
+    const QByteArray before = "[Velmo]\nScaleRev=256\nNumFoucs=0\nSinNum=7\n";
+    writeFile(testsupport::settingsFile(), before);
+    struct stat was {};
+    ASSERT_EQ(::stat(QFile::encodeName(testsupport::settingsFile()).constData(), &was), 0);
+
+    QProcess refused;
+    start(refused);
+    ASSERT_TRUE(refused.waitForFinished(10000)) << "the refused copy did not end";
+    EXPECT_EQ(refused.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(refused.exitCode(), 0);
+    QFile file(testsupport::settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    struct stat now {};
+    ASSERT_EQ(::stat(QFile::encodeName(testsupport::settingsFile()).constData(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+    EXPECT_EQ(now.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
+    EXPECT_EQ(QDir(QFileInfo(testsupport::settingsFile()).path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"kestrin.ini"});
+    ::close(holder);
+}
+
+// With no HOME, no XDG_RUNTIME_DIR and a TMPDIR that gives no folder, the lock still finds a
+// folder of this user alone (made in /tmp, mode 700), and a second copy is refused. /tmp is a
+// fresh tmpfs of the test's own (a mount namespace), so no real /tmp is touched; skipped where
+// that cannot be had (not root). TMPDIR names a file rather than nothing: with a TMPDIR that is
+// gone, Qt itself makes its runtime folder at /runtime-root, outside anything the test can
+// mount; for the lock the two are the same, a temporary folder that cannot hold it.
+TEST(AppProcess, TwoCopiesNeverRunWithoutHomeRuntimeOrTemporaryFolder)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty() ||
+        QStandardPaths::findExecutable("flock").isEmpty())
+        GTEST_SKIP() << "root, unshare and flock are needed for a /tmp of the test's own";
+    // The test's folder (which may lie in /tmp) is carried over into the new /tmp.
+    const char* script = R"sh(
+        mount --bind "$2" /mnt && mount -t tmpfs kestrin-tmp /tmp && mkdir -p "$2" && mount --bind /mnt "$2" || exit 97
+        unset HOME XDG_RUNTIME_DIR XDG_CACHE_HOME
+        export TMPDIR="$2/not-a-folder"
+        touch "$TMPDIR"
+        lock=/tmp/kestrin-$(id -u)/KestrinInstance.lock
+        "$1" & first=$!
+        for i in $(seq 200); do
+            [ -e "$lock" ] && ! flock -n "$lock" true && break
+            sleep 0.05
+        done
+        timeout 20 "$1"
+        echo "second=$?"
+        kill -0 $first && echo "first=running"
+        echo "folder=$(stat -c %a "${lock%/*}")"
+        kill -TERM $first
+        wait $first
+        echo "first=$?")sh";
+    QProcessEnvironment env = programEnvironment();
+    env.insert("HOME", "/gone/home");  // unset by the script; set here only so nothing leaks out
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, "sh", KESTRIN_BINARY_DIR "/kestrin",
+                                 testsupport::testDir()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    if (run.exitCode() == 97)
+        GTEST_SKIP() << "no tmpfs could be mounted here";
+    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput());
+    EXPECT_TRUE(said.contains("second=0\n")) << "the second copy ran: " << said.toStdString();
+    EXPECT_TRUE(said.contains("first=running\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("folder=700\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("first=0\n")) << said.toStdString();
+    EXPECT_EQ(stored("Velmo/ScaleRev"), "257") << "the running copy's exit wrote nothing";
 }

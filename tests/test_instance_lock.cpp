@@ -39,10 +39,6 @@ private:
 QString runtimeDir() { return testsupport::testDir() + "/runtime"; }
 QString runtimeLock() { return runtimeDir() + "/KestrinInstance.lock"; }
 QString temporaryLock() { return testsupport::testDir() + QString("/tmp/kestrin-%1/KestrinInstance.lock").arg(geteuid()); }
-QString cacheLock()
-{
-    return testsupport::testDir() + "/cache/Orbane/KestrinInstance-" + QSysInfo::machineHostName() + ".lock";
-}
 
 // Every fallback folder inside this test's folder.
 struct Folders {
@@ -139,13 +135,20 @@ TEST(InstanceLock, FoldersOthersCanWriteAreNeverUsed)
     EXPECT_EQ(lock.path(), temporaryLock());
     lock.release();
 
-    // No runtime folder and our temporary folder taken over by another user: the cache folder.
+    // No runtime folder and our temporary folder taken over by another user: a folder of ours
+    // under the next name there, which every copy finds the same way.
     {
         ScopedEnv noRuntime("XDG_RUNTIME_DIR", QString());
         makeFolder(QFileInfo(temporaryLock()).path(), 0777);
         ForeignHolder squatter(temporaryLock());
         ASSERT_TRUE(lock.tryAcquire());
-        EXPECT_EQ(lock.path(), cacheLock());
+        const QString next = testsupport::testDir() + QString("/tmp/kestrin-%1-1/KestrinInstance.lock").arg(geteuid());
+        EXPECT_EQ(lock.path(), next);
+        struct stat folder {};
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(next).path()).constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        InstanceLock second(kName);
+        EXPECT_FALSE(second.tryAcquire());
         lock.release();
     }
 

@@ -91,6 +91,9 @@ TEST(Messages, CommandMessages)
             {language, Messages::built("Jan 10 2022, 16:07:40,"), u"Build Date & Time:  Jan 10 2022, 16:07:40, "},
             {language, Messages::partName(MovePart::Slide), english ? u"SLIDE" : u"渇尺"},
             {language, Messages::partName(MovePart::Cursor), english ? u"CURSOR" : u"カーソル"},
+            {language, Messages::settingsNotSaved("/home/u/.config/Orbane/kestrin.ini"),
+             english ? u"The settings could not be saved to /home/u/.config/Orbane/kestrin.ini."
+                     : u"設定を /home/u/.config/Orbane/kestrin.ini に保存できませんでした。"},
         };
         for (const Case& c : cases)
             EXPECT_EQ(c.text, QString::fromUtf16(c.expected));

@@ -8,7 +8,11 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace {
 // Written through the store's own format so its file cache stays in step.
@@ -232,4 +236,114 @@ TEST(SettingsStore, TextsWithCommasAreReadWholeHoweverQuoted)
     EXPECT_EQ(back.constants, s.constants);
     EXPECT_EQ(back.history, s.history);
     EXPECT_EQ(stored("Memory/Memory05"), "5,2874310");
+}
+
+// The store's own text: every text the edit box may hold, and a leading @ that QSettings would
+// read as a type, comes back as it was written.
+TEST(SettingsStore, EveryTextReadsBackAsWritten)
+{
+    const QString texts[] = {
+        "plain",  "2,5",   "a=b",    "x;y",         " lead",        "trail ",     "\"quoted\"", "back\\slash",
+        "@Variant(0)", "@@", "tab\there", "line\nbreak", QString(QChar(1)) + "a", QString(QChar(0x1f)) + "7",
+        "π√10",  "日本語", QString::fromUtf8("\xF0\x9F\x93\x90 ruler"),  "%41", "[Velmo]", "",
+    };
+    Settings s;
+    for (size_t i = 0; i < kConstantCount; ++i)
+        s.constants[i] = texts[i];
+    for (size_t first = 0; first < std::size(texts); first += kHistoryCount) {
+        for (size_t i = first; i < std::min(first + kHistoryCount, std::size(texts)); ++i)
+            s.history[i - first] = texts[i];
+        Profile profile("Orbane");
+        ASSERT_EQ(writeSettings(s, profile), "");
+        EXPECT_EQ(readBack().history, s.history);
+        EXPECT_EQ(readBack().constants, s.constants);
+        for (size_t i = first; i < std::min(first + kHistoryCount, std::size(texts)); ++i)
+            EXPECT_EQ(stored(QString::asprintf("EditBox/Histry%02d", int(i - first + 1))), texts[i]) << i;
+    }
+}
+
+namespace {
+QByteArray fileBytes()
+{
+    QFile file(testsupport::settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+// The text is QSettings' own, byte for byte, and a save that changes nothing leaves the file
+// alone (same file, not written).
+TEST(SettingsStore, TheFileIsQSettingsTextAndAnUnchangedSaveLeavesIt)
+{
+    Profile first("Orbane");
+    ASSERT_EQ(writeSettings(Settings(), first), "");
+    const QByteArray ours = fileBytes();
+    {
+        QSettings store(testsupport::settingsFile(), QSettings::IniFormat);
+        QMap<QString, QVariant> values;
+        for (const QString& key : store.allKeys())
+            values.insert(key, store.value(key));
+        store.clear();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            store.setValue(it.key(), it.value());
+    }
+    EXPECT_EQ(fileBytes(), ours);
+
+    struct stat was {};
+    ASSERT_EQ(::stat(QFile::encodeName(testsupport::settingsFile()).constData(), &was), 0);
+    Profile again("Orbane");
+    ASSERT_EQ(writeSettings(readBack(), again), "");
+    struct stat now {};
+    ASSERT_EQ(::stat(QFile::encodeName(testsupport::settingsFile()).constData(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino) << "replaced";
+    EXPECT_EQ(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+    EXPECT_EQ(now.st_mtim.tv_nsec, was.st_mtim.tv_nsec) << "written";
+}
+
+// What the store holds beyond the program's keys (another version's, a hand-made comment
+// section) stays; the program's sections are written in QSettings' form.
+TEST(SettingsStore, OtherKeysAndSectionsStay)
+{
+    QDir().mkpath(QFileInfo(testsupport::settingsFile()).path());
+    QFile file(testsupport::settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Notes]\n; kept as it is\nwho=me\n\n[Velmo]\nFutureKey=\"7,8\"\nSinNum=1\n; dropped, as QSettings drops it\n");
+    file.close();
+
+    Profile profile("Orbane");
+    ASSERT_EQ(writeSettings(readBack(), profile), "");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("[Notes]\n; kept as it is\nwho=me\n\n[Velmo]\nCursorPos=3150000\n")) << text.data();
+    EXPECT_TRUE(text.contains("\nFutureKey=\"7,8\"\nLanguage=0\n")) << text.data();
+    EXPECT_FALSE(text.contains("dropped"));
+    EXPECT_TRUE(text.contains("\n[EditBox]\nCont01=\"2.718282=e\"\n")) << text.data();
+    EXPECT_EQ(stored("Velmo/SinNum"), "1");
+    EXPECT_EQ(stored("Notes/who"), "me");
+}
+
+// Values no version writes are read with the nearest meaning the program has, and written back
+// that way: the next run reads what this one used.
+TEST(SettingsStore, ValuesOutOfRangeAreWrittenBackInRange)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"SinNum", "2", "1"},           {"SinNum", "65535", "1"},         {"Language", "7", "1"},
+        {"Language", "4294967295", "1"}, {"RightClick", "3", "2"},        {"RightClick", "65535", "1"},
+        {"TopWin", "5", "1"},           {"NumberVariable", "2", "0"},     {"NumFoucs", "0", "11"},
+        {"NumFoucs", "257", "11"},      {"NumFoucs", "65535", "11"},      {"NumFoucs", "17", "11"},
+        {"Unit", "999", "0"},           {"SlideRev", "2", "0"},           {"CxSize", "5000", "1375"},
+        {"CxSize", "4294967295", "0"},
+    };
+    for (const Case& c : cases) {
+        writeStore({{QString("Velmo/") + c.key, c.stored}});
+        Profile profile("Orbane");
+        ASSERT_EQ(writeSettings(readBack(), profile), "");
+        EXPECT_EQ(stored(QString("Velmo/") + c.key), c.written) << c.key << "=" << c.stored;
+    }
+    // A known conversion focuses C under the hairline, whatever the store says.
+    writeStore({{"Velmo/Unit", "1"}, {"Velmo/NumFoucs", "3"}});
+    EXPECT_EQ(readBack().rule.focusedItem, 10);
 }

@@ -837,6 +837,10 @@ Single-sided digital slide rule</source>
 <context>
     <name>Messages</name>
     <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>設定を %1 に保存できませんでした。</translation>
+    </message>
+    <message>
         <source>SLIDE</source>
         <translation>渇尺</translation>
     </message>

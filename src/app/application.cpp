@@ -1,17 +1,29 @@
 #include "app/application.h"
 
-#include "model/settings.h"
 #include "app/settings_store.h"
+#include "controllers/messages.h"
+#include "controllers/status_line.h"
+#include "model/settings.h"
 #include "platform/profile.h"
+#include "platform/window_watch.h"
 #include "ui/deferred_icon_style.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
+using namespace std::chrono_literals;
+
+// The lock file beside the store is waited for this long at the end, and not at all while the
+// program runs, so a lock no one can remove costs the exit a moment and never freezes the window.
+constexpr auto kExitLockWait = 2000ms;
+
+// The running copy, for a save on the way out of an exit() that Qt calls when the display goes.
+Application* g_running = nullptr;
 
 // Shown again if it was minimised, raised and given the keyboard focus. A window manager may
 // refuse the focus to a program the user did not just touch; the alert then marks the window
@@ -26,9 +38,20 @@ void bringToFront(QWidget& window)
 }
 }  // namespace
 
-Application::Application() : m_instance(QStringLiteral("KestrinInstance")) {}
+Application::Application() : m_instance(QStringLiteral("KestrinInstance"))
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelay);
+    QObject::connect(&m_saveTimer, &QTimer::timeout, [this] { saveWindowSettings(); });
+}
 
-Application::~Application() = default;
+Application::~Application()
+{
+    if (g_running == this)
+        g_running = nullptr;
+}
+
+MainWindow* Application::mainWindow() const { return m_mainWindow; }
 
 bool Application::start()
 {
@@ -40,22 +63,84 @@ bool Application::start()
     }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
     m_mainWindow = new MainWindow(m_settings);
-    QObject::connect(m_mainWindow, &MainWindow::closed, [this](const Settings& kept) { m_settings = kept; });
-    m_instance.onRaiseRequest([window = QPointer<MainWindow>(m_mainWindow)] {
+    QObject::connect(m_mainWindow, &MainWindow::closed, [this](const Settings& kept) {
+        m_settings = kept;
+        m_saveTimer.stop();  // the last save is the exit's
+    });
+    // Not restarted by a change while it runs: a long drag is saved every few seconds.
+    QObject::connect(m_mainWindow, &MainWindow::settingsChanged, [this] {
+        if (!m_saveTimer.isActive())
+            m_saveTimer.start();
+    });
+    m_instance.onRaiseRequest([window = m_mainWindow] {
         if (window)
             bringToFront(*window);
     });
+    // internalWinId, not winId: asking must not make a native window.
+    m_destroyWatch = std::make_unique<DestroyedWindowWatch>(
+        [window = m_mainWindow] { return window ? window->internalWinId() : WId(0); },
+        [window = m_mainWindow] {
+            if (window)
+                window->close();
+        });
+    // Qt ends the program with exit() when the connection to the display breaks; what changed
+    // since the last save is saved on the way out.
+    static const bool hooked = std::atexit(&Application::saveOnTheWayOut) == 0;
+    if (hooked)
+        g_running = this;
     m_mainWindow->show();
     m_mainWindow->repaint();
     return true;
 }
 
+void Application::save(const Settings& settings, std::chrono::milliseconds lockWait)
+{
+    if (m_saved == settings)
+        return;
+    Profile profile(kOrganisation);
+    const QString failure = writeSettings(settings, profile, lockWait);
+    if (failure.isEmpty()) {
+        m_saved = settings;
+        m_lastFailure.clear();
+        return;
+    }
+    // Once for each new reason, not at every change while the disk stays full.
+    if (failure == m_lastFailure)
+        return;
+    m_lastFailure = failure;
+    std::fprintf(stderr, "kestrin: the settings could not be saved to %s: %s\n", qPrintable(profile.fileName()),
+                 qPrintable(failure));
+    if (m_mainWindow && m_mainWindow->isVisible())
+        m_mainWindow->statusLine().showMessage(Messages::settingsNotSaved(profile.fileName()));
+}
+
+void Application::saveWindowSettings()
+{
+    if (m_mainWindow)
+        save(m_mainWindow->settings(), 0ms);
+}
+
+void Application::saveOnTheWayOut()
+{
+    Application* running = std::exchange(g_running, nullptr);
+    if (running && running->m_mainWindow && running->m_instance.held())
+        running->save(running->m_mainWindow->settings(), 0ms);
+}
+
 int Application::finish()
 {
-    Profile profile(kOrganisation);
-    if (const QString failure = writeSettings(m_settings, profile); !failure.isEmpty())
-        std::fprintf(stderr, "kestrin: the settings could not be saved to %s: %s\n",
-                     qPrintable(profile.fileName()), qPrintable(failure));
+    if (g_running == this)
+        g_running = nullptr;
+    m_saveTimer.stop();
+    m_destroyWatch.reset();
+    // A refused copy read the settings before the running copy last wrote them: it writes nothing.
+    if (m_instance.held()) {
+        // Written whatever this run saved before (a file changed meanwhile is put right), and
+        // a failure is said again: it is the last word.
+        m_saved.reset();
+        m_lastFailure.clear();
+        save(m_settings, kExitLockWait);
+    }
     m_instance.release();
     return 0;
 }

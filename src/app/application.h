@@ -1,14 +1,24 @@
 #pragma once
 // The application object: restores the settings, refuses a second copy (which brings the
-// running copy's window to the front), builds the window and writes every setting back at
-// the end (also after a refused start).
+// running copy's window to the front and writes nothing), builds the window, saves the
+// settings a moment after they change and once more at the end.
+//
+// Saving soon after a change is what keeps the settings when the end is not a close: a kill,
+// a power cut, a display that goes away. A failed save is said on the standard error and, while
+// the window is up, in the status line.
 
 #include "model/settings.h"
 #include "platform/instance_lock.h"
 
+#include <QPointer>
 #include <QString>
-#include <memory>
+#include <QTimer>
 
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class DestroyedWindowWatch;
 class MainWindow;
 
 // The settings store's organisation; the application is the executable's name.
@@ -16,16 +26,28 @@ inline const QString kOrganisation = QStringLiteral("Orbane");
 
 class Application {
 public:
+    // How long after a change the settings are saved: changes within it are saved together.
+    static constexpr std::chrono::milliseconds kSaveDelay{2000};
+
     Application();
     ~Application();
 
     bool start();  // false: another copy runs; no window was made
-    int finish();
+    int finish();  // the last save (only by the copy that ran), then the lock goes
 
-    MainWindow* mainWindow() const { return m_mainWindow; }
+    MainWindow* mainWindow() const;
 
 private:
+    // Writes these settings unless they are what was last saved; reports a failure once.
+    void save(const Settings& settings, std::chrono::milliseconds lockWait);
+    void saveWindowSettings();
+    static void saveOnTheWayOut();
+
     InstanceLock m_instance;
     Settings m_settings;  // as read at the start, then as the window left them
-    MainWindow* m_mainWindow = nullptr;  // deletes itself when closed
+    std::optional<Settings> m_saved;  // what the store holds, as far as this run knows
+    QString m_lastFailure;
+    QPointer<MainWindow> m_mainWindow;  // deletes itself when closed
+    QTimer m_saveTimer;
+    std::unique_ptr<DestroyedWindowWatch> m_destroyWatch;
 };

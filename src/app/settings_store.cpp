@@ -1,5 +1,7 @@
 #include "app/settings_store.h"
 
+#include "calc/conversions.h"
+#include "calc/items.h"
 #include "platform/profile.h"
 
 #include <algorithm>
@@ -83,7 +85,8 @@ Settings readSettings(const Profile& profile)
     const int16_t slideRev = readShort(profile, "SlideRev", 0);
     s.rule.face = slideRev == 1 ? Face::Back : slideRev == 3 ? Face::EndForEnd : Face::Front;
     s.rule.numbering = readShort(profile, "SinNum", 0) != 0 ? AngleNumbering::Red : AngleNumbering::Black;
-    s.rule.conversion = readShort(profile, "Unit", 0);
+    // A code this version does not know is no conversion.
+    s.rule.conversion = calc::conversionMode(readShort(profile, "Unit", 0)).unit;
     s.rightClick = rightClickOf(readShort(profile, "RightClick", 1));
     s.language = readShort(profile, "Language", 0) == 0 ? Language::English : Language::Japanese;
     const bool positionsValid = profile.getInt(kVelmo, "ScaleRev", 0) == kScaleRevMarker;
@@ -91,9 +94,16 @@ Settings readSettings(const Profile& profile)
         s.rule.slidePosition = validPosition(static_cast<int32_t>(profile.getInt(kVelmo, "SlidePos", calc::kHome)));
         s.rule.cursorPosition = validPosition(static_cast<int32_t>(profile.getInt(kVelmo, "CursorPos", calc::kHome)));
     }
+    // The model's rules: an item that is none is D under the hairline; a conversion focuses C.
     s.rule.focusedItem = readShort(profile, "NumFoucs", 11);
+    if (!calc::isItem(s.rule.focusedItem))
+        s.rule.focusedItem = 11;
+    if (s.rule.conversion != 0)
+        s.rule.focusedItem = 10;
     s.numberLock = readShort(profile, "NumberVariable", 1) == 1;
-    s.extraWidth = readShort(profile, "CxSize", static_cast<int16_t>(defaults.extraWidth));
+    // The window is as narrow and as wide as it can be, no more.
+    s.extraWidth = std::clamp<int>(readShort(profile, "CxSize", static_cast<int16_t>(defaults.extraWidth)), 0,
+                                   kMaxExtraWidth);
 
     const QString emptyMemory = memoryText(SlideMemory{});
     for (int n = 1; n <= kMemorySlots; ++n) {
@@ -108,7 +118,7 @@ Settings readSettings(const Profile& profile)
     return s;
 }
 
-QString writeSettings(const Settings& s, Profile& profile)
+QString writeSettings(const Settings& s, Profile& profile, std::chrono::milliseconds lockWait)
 {
     // In the order every earlier version wrote them.
     const std::pair<const char*, int32_t> words[] = {
@@ -135,5 +145,5 @@ QString writeSettings(const Settings& s, Profile& profile)
         profile.writeString(kEditBox, numberedKey("Cont", n), s.constants[n - 1]);
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
-    return profile.sync();
+    return profile.sync(lockWait);
 }

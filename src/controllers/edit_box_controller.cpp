@@ -79,6 +79,7 @@ void EditBoxController::addToHistory(const QString& text)
     std::shift_right(m_history.begin(), m_history.end(), 1);
     m_history[0] = text;
     m_box->setCurrentIndex(m_historyInsertPos);
+    emit historyChanged();
 }
 
 void EditBoxController::copy()

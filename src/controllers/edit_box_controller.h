@@ -23,6 +23,9 @@ public:
     // Shows the text, adding it to the list unless it is there already.
     void addToHistory(const QString& text);
 
+signals:
+    void historyChanged();
+
 public slots:
     void copy();  // the focused reading into the box
     void moveSlide();

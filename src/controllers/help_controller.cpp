@@ -55,7 +55,8 @@ void HelpController::showHelp()
         auto* box = new QMessageBox(QMessageBox::Warning, m_window->windowTitle(), tr("Failed to launch help."),
                                     QMessageBox::Ok, m_window);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        box->setWindowModality(Qt::NonModal);  // see showAbout
+        box->show();
         return;
     }
     if (!m_helpWindow)
@@ -64,11 +65,18 @@ void HelpController::showHelp()
     m_helpWindow->showContents();
 }
 
-// Opened, not run in a loop of its own, so a close of the main window while it shows takes it
-// down with the window.
+// Shown, not run in a loop of its own, so a close of the main window while it shows takes it
+// down with the window. Not modal either: Qt drops the window manager's close request for a
+// window that a modal dialog blocks, so the window could not be closed while the box was open.
 void HelpController::showAbout()
 {
+    if (m_about) {
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
     auto* dialog = new QDialog(m_window);
+    m_about = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName("aboutBox");
     dialog->setWindowTitle(tr("Kestrin - Version Information"));
@@ -107,5 +115,5 @@ void HelpController::showAbout()
     layout->addWidget(licence);
     layout->addWidget(etchedLine());
     layout->addLayout(bottom);
-    dialog->open();
+    dialog->show();
 }

@@ -4,8 +4,10 @@
 #include "model/settings.h"
 
 #include <QObject>
+#include <QPointer>
 
 class HelpWindow;
+class QDialog;
 class QWidget;
 
 class HelpController : public QObject {
@@ -25,4 +27,5 @@ private:
     QWidget* m_window;
     HelpWindow* m_helpWindow = nullptr;
     Language m_language = Language::English;
+    QPointer<QDialog> m_about;
 };

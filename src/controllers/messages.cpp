@@ -84,3 +84,8 @@ QString Messages::positions(int32_t slidePosition, int32_t cursorPosition)
 }
 
 QString Messages::built(const QString& dateTime) { return tr("Build Date & Time:  %1 ").arg(dateTime); }
+
+QString Messages::settingsNotSaved(const QString& file)
+{
+    return tr("The settings could not be saved to %1.").arg(file);
+}

@@ -32,4 +32,6 @@ public:
     static QString greeting(int index);
     static QString positions(int32_t slidePosition, int32_t cursorPosition);
     static QString built(const QString& dateTime);
+    // A save of the settings failed (the reason goes to the standard error).
+    static QString settingsNotSaved(const QString& file);
 };

@@ -14,6 +14,8 @@
 inline constexpr int kConstantCount = 8;
 inline constexpr int kHistoryCount = 16;
 inline constexpr int kEditTextMax = 30;  // characters in an edit-box list text
+// The widest client area (2000 pixels) less the narrowest (625).
+inline constexpr int kMaxExtraWidth = 1375;
 
 enum class Language : int16_t { English = 0, Japanese = 1 };
 
@@ -30,6 +32,8 @@ struct Settings {
     RuleState rule;
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
+
+    bool operator==(const Settings&) const = default;
 
     static std::array<QString, kConstantCount> defaultConstants();
     static std::array<QString, kHistoryCount> defaultHistories();

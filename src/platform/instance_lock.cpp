@@ -45,13 +45,33 @@ int openLockFile(const QString& path)
     return fd;
 }
 
-// Where the lock may live, best first: XDG_RUNTIME_DIR, a folder of ours in the temporary
-// folder, the user's cache folder (named for this host, as a home may be shared). A place
-// whose folder someone else owns or may write is empty. Made only when asked for, so a
-// fallback folder appears only when it is needed.
-constexpr int kPlaces = 3;
+// A folder of ours named `stem` in `parent`: the first of stem, stem-1, ... stem-9 that is ours
+// or can be made, so another user who took the name first cannot keep us from a lock. Every
+// copy walks the same names and stops at the same one.
+QString ownFolderIn(const QString& parent, const QString& stem)
+{
+    if (!QDir::isAbsolutePath(parent))
+        return {};
+    for (int n = 0; n < 10; ++n) {
+        errno = 0;
+        const QString folder = parent + '/' + stem + (n ? QStringLiteral("-%1").arg(n) : QString());
+        if (makeFolder(folder) && isOurOwnFolder(folder, false))
+            return folder;
+        if (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOTDIR)
+            return {};  // no such parent, or none we may write: the next name fares no better
+    }
+    return {};
+}
+
+// Where the lock may live, best first: XDG_RUNTIME_DIR; a folder of ours in the temporary
+// folder, and in /tmp when that is elsewhere or missing (TMPDIR naming a folder that is gone);
+// the user's cache folder (named for this host, as a home may be shared). A place whose folder
+// someone else owns or may write is empty. Made only when asked for, so a fallback folder
+// appears only when it is needed; made private (0700) when it is.
+constexpr int kPlaces = 4;
 QString lockPath(int place, const QString& name)
 {
+    const QString stem = QStringLiteral("kestrin-%1").arg(::geteuid());
     switch (place) {
     case 0: {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -59,16 +79,19 @@ QString lockPath(int place, const QString& name)
             return runtime + '/' + name + ".lock";
         return {};
     }
-    case 1: {
-        const QString folder = QDir::tempPath() + QStringLiteral("/kestrin-%1").arg(::geteuid());
-        if (makeFolder(folder) && isOurOwnFolder(folder, false))
-            return folder + '/' + name + ".lock";
-        return {};
+    case 1:
+    case 2: {
+        const QString temporary = place == 1 ? QDir::tempPath() : QStringLiteral("/tmp");
+        if (place == 2 && QDir::cleanPath(QDir::tempPath()) == temporary)
+            return {};  // tried already
+        const QString folder = ownFolderIn(temporary, stem);
+        return folder.isEmpty() ? QString() : folder + '/' + name + ".lock";
     }
     default: {
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
         const QString folder = cache + "/Orbane";
-        if (QDir::isAbsolutePath(cache) && QDir().mkpath(folder) && isOurOwnFolder(folder, false))
+        // Without HOME, Qt puts the cache at /.cache: not a folder of this user's to make.
+        if (QDir::isAbsolutePath(cache) && cache != QStringLiteral("/.cache") && QDir().mkpath(folder) && isOurOwnFolder(folder, false))
             return folder + '/' + name + '-' + QSysInfo::machineHostName() + ".lock";
         return {};
     }

@@ -1,49 +1,16 @@
 #include "platform/profile.h"
 
+#include "platform/safe_file.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
 
-#include <cerrno>
-#include <csignal>
-
-namespace {
-// QSettings writes under its own lock file beside the store and waits for it: without end when
-// something it cannot open stands there (a folder), and half a minute when a fresh one names
-// no live owner (empty, garbage, another host). The program would hang at exit still holding
-// its single-instance lock, so no new copy could start. Only a live writer on this host is
-// waited for.
-void clearDeadWriteLock(const QString& storeFile)
-{
-    const QString path = storeFile + ".lock";
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return;
-    if (info.isFile() && !info.isSymLink()) {
-        QLockFile lock(path);
-        qint64 pid = 0;
-        QString host, application;
-        if (lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() &&
-            pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
-            return;
-        QFile::remove(path);
-        return;
-    }
-    if (!QDir().rmdir(path) && !QFile::remove(path))
-        QFile::rename(path, path + '-' + QString::number(QDateTime::currentMSecsSinceEpoch()));
-}
-}  // namespace
+#include <algorithm>
 
 Profile::Profile(const QString& organisation)
     : m_store(QSettings::IniFormat, QSettings::UserScope, organisation,
               QCoreApplication::applicationName())
 {
-    // A writable file in a folder we may not write is still saved, in place.
-    m_store.setAtomicSyncRequired(false);
 }
 
 uint32_t Profile::getInt(const QString& section, const QString& key, int32_t defaultValue) const
@@ -63,7 +30,7 @@ uint32_t Profile::getInt(const QString& section, const QString& key, int32_t def
 
 void Profile::writeInt(const QString& section, const QString& key, int32_t value)
 {
-    m_store.setValue(path(section, key), QString::number(static_cast<uint32_t>(value)));
+    writeString(section, key, QString::number(static_cast<uint32_t>(value)));
 }
 
 QString Profile::getString(const QString& section, const QString& key,
@@ -81,19 +48,24 @@ QString Profile::getString(const QString& section, const QString& key,
 
 void Profile::writeString(const QString& section, const QString& key, const QString& text)
 {
-    m_store.setValue(path(section, key), text);
+    auto it = std::find_if(m_written.begin(), m_written.end(), [&](const ini::Section& s) { return s.name == section; });
+    if (it == m_written.end())
+        it = m_written.insert(m_written.end(), ini::Section{section, {}});
+    it->values.append({key, text});
 }
 
-QString Profile::sync()
+QString Profile::sync(std::chrono::milliseconds lockWait)
 {
-    clearDeadWriteLock(m_store.fileName());
-    m_store.sync();
-    if (m_store.status() == QSettings::NoError)
+    QFile file(fileName());
+    QByteArray current;
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("it could not be read: %1").arg(file.errorString());
+        current = file.readAll();
+        file.close();
+    }
+    const QByteArray text = ini::merged(current, m_written);
+    if (text == current)
         return {};
-    const QFileInfo file(m_store.fileName());
-    const QFileInfo folder(file.absolutePath());
-    if (file.exists() ? !file.isWritable() : !folder.isWritable())
-        return QStringLiteral("permission denied");
-    return m_store.status() == QSettings::FormatError ? QStringLiteral("the file is not a settings file")
-                                                       : QStringLiteral("it could not be written");
+    return safefile::replace(fileName(), text, lockWait);
 }

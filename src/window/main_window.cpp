@@ -42,7 +42,7 @@ using namespace layout;
 
 namespace {
 constexpr int kMinClientWidth = 880;
-constexpr int kMaxClientWidth = 2000;
+constexpr int kMaxClientWidth = kBaseClientWidth + kMaxExtraWidth;
 constexpr int kTitleBarHeight = 24;
 constexpr int kGripWidth = 64;  // enough of the title bar to take with the mouse
 }  // namespace
@@ -77,6 +77,8 @@ MainWindow::MainWindow(const Settings& settings)
     m_language->setLanguage(settings.language);
     (settings.language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     retranslate();
+
+    watchSettings();
 
     // Screen readers hear a reading once it has settled, not at every step of a drag or of a
     // held key.
@@ -197,6 +199,20 @@ void MainWindow::createRebar()
     m_rebar->addBand(m_menus->modeToolbar(), 170);
 }
 
+// Every change of what settings() gives, from the moment the window stands as the settings made it.
+void MainWindow::watchSettings()
+{
+    const auto changed = [this] { emit settingsChanged(); };
+    connect(&m_model, &RuleModel::positionChanged, this, changed);
+    connect(&m_model, &RuleModel::faceChanged, this, changed);
+    connect(&m_model, &RuleModel::focusChanged, this, changed);
+    connect(&m_model, &RuleModel::conversionChanged, this, changed);
+    connect(&m_model, &RuleModel::memoryChanged, this, changed);
+    connect(m_bars, &BarController::modesChanged, this, changed);
+    connect(m_language, &LanguageController::languageChanged, this, changed);
+    connect(m_editBox, &EditBoxController::historyChanged, this, changed);
+}
+
 Settings MainWindow::settings() const
 {
     Settings kept;
@@ -311,10 +327,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::setAlwaysOnTop(bool on)
 {
+    const bool changed = on != m_alwaysOnTop;
     m_alwaysOnTop = on;
     m_actions->alwaysOnTop->setChecked(on);
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     show();
+    if (changed)
+        emit settingsChanged();
 }
 
 // A place stored on a screen that is gone (a laptop taken off its second monitor) would open
@@ -348,7 +367,11 @@ void MainWindow::clientResized(int clientWidth)
 {
     if (isMinimized() || !m_rebar)
         return;
-    m_extraWidth = static_cast<int16_t>(clientWidth - kBaseClientWidth);
+    const int extraWidth = static_cast<int16_t>(clientWidth - kBaseClientWidth);
+    if (extraWidth != m_extraWidth) {
+        m_extraWidth = extraWidth;
+        emit settingsChanged();
+    }
     m_bars->place(clientWidth);
     m_rebar->placeAlongParent();
     m_status->place(clientWidth, kClientHeight);
@@ -362,6 +385,10 @@ void MainWindow::moveEvent(QMoveEvent* event)
     m_client->faceMayBeCovered();
     if (isMinimized())
         return;
-    m_windowPosition = QPoint(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
+    const QPoint position(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
+    if (position != m_windowPosition) {
+        m_windowPosition = position;
+        emit settingsChanged();
+    }
 }
 

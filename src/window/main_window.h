@@ -56,6 +56,9 @@ public:
     DemonstrationController& demonstration() const { return *m_demonstration; }
 
 signals:
+    // Something that settings() gives has changed (the rule, a mode, the language, the window's
+    // place or width, the edit box's history): a moment to save them.
+    void settingsChanged();
     // The settings as the window leaves them, for the next run.
     void closed(const Settings& settings);
 
@@ -77,6 +80,7 @@ private:
     void placeOnScreen(int width);
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
+    void watchSettings();
 
     RuleModel m_model;
     QPoint m_windowPosition;
