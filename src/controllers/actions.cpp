@@ -45,6 +45,7 @@ Actions::Actions(QWidget* window) : QObject(window)
     numbering = group(this, {blackNumbering, redNumbering});
     for (QAction*& conversion : conversions)
         conversion = make(window);
+    practice = make(window, {K(Qt::Key_F3)});
     quit = make(window, {K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_X)});
 
     numberLock = make(window, {}, true);
@@ -56,6 +57,8 @@ Actions::Actions(QWidget* window) : QObject(window)
     japanese = make(window, {}, true);
     language = group(this, {english, japanese});
     alwaysOnTop = make(window, {}, true);
+    readout = make(window, {}, true);
+    readout->setChecked(true);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -103,6 +106,7 @@ void Actions::retranslate()
     };
     for (int i = 0; i < kConversionCount; ++i)
         describe(conversions[i], conversionTexts[i], QString(), tr("Sets the slide for the conversion"));
+    describe(practice, tr("&Practice..."), tr("Practice"), tr("Poses problems to work out on the rule"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));
 
     describe(numberLock, tr("Num&ber Lock"), tr("Number Lock"),
@@ -116,6 +120,7 @@ void Actions::retranslate()
     describe(english, tr("&English"), tr("English"), tr("Menus and messages in English"));
     describe(japanese, tr("&Japanese"), tr("Japanese"), tr("Menus and messages in Japanese"));
     describe(alwaysOnTop, tr("Always on &top"), tr("Always on top"), tr("Keeps the window above the others"));
+    describe(readout, tr("Rea&dout"), tr("Readout"), tr("Shows the figures of the readout"));
 
     describe(undo, tr("&Undo"), tr("Undo"), tr("Undo"));
     describe(copy, tr("&Copy"), tr("Clipboard: Copy"), tr("Copies the reading to the clipboard"));

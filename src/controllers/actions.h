@@ -29,6 +29,7 @@ public:
     QAction* blackNumbering;  // the back faces' angle scales read 90-0
     QAction* redNumbering;    // 0-90
     std::array<QAction*, kConversionCount> conversions;  // in the order of calc::kConversions
+    QAction* practice;
     QAction* quit;
 
     // Setting
@@ -41,6 +42,7 @@ public:
     QAction* english;
     QAction* japanese;
     QAction* alwaysOnTop;
+    QAction* readout;  // the readout's figures show
 
     // Edit
     QAction* undo;

@@ -121,6 +121,8 @@ void MenuController::createMenuBar()
     for (int i = 0; i < kConversionCount; ++i)
         (i < 3 ? m.change : m.changeUnit)->addAction(m_actions.conversions[static_cast<size_t>(i)]);
     m.operation->addSeparator();
+    m.operation->addAction(m_actions.practice);
+    m.operation->addSeparator();
     m.operation->addAction(m_actions.quit);
 
     m.setting = bar->addMenu(QString());
@@ -129,6 +131,7 @@ void MenuController::createMenuBar()
     m.language = m.setting->addMenu(QString());
     m.language->addActions(m_actions.language->actions());
     m.setting->addAction(m_actions.alwaysOnTop);
+    m.setting->addAction(m_actions.readout);
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);

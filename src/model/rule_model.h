@@ -101,6 +101,13 @@ public:
     // Everything to its initial state: both parts home, the front face, D focused. One undo point.
     void initialize();
 
+    // The readout's figures show unless the switch is off or a practice is on: a real rule has
+    // no readout. Neither is part of the rule's state.
+    bool figuresHidden() const { return !m_readoutOn || m_practising; }
+    bool readoutOn() const { return m_readoutOn; }
+    void setReadoutOn(bool on);
+    void setPractising(bool on);
+
 signals:
     void positionChanged(Part part);
     void faceChanged();          // face or numbering: the composed face and its captions change
@@ -109,6 +116,7 @@ signals:
     void undoChanged();
     void memoryChanged(int slot);
     void readingsChanged();      // after any of the above that changes a reading
+    void figuresHiddenChanged();
 
 private:
     void updateReadings();
@@ -117,6 +125,10 @@ private:
     RuleState m_state;
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
+    void setFiguresHidden(bool readoutOn, bool practising);
+
+    bool m_readoutOn = true;
+    bool m_practising = false;
     int m_undoPart = -1;
     std::array<int32_t, 2> m_undoPositions{};
 };

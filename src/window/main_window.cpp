@@ -11,6 +11,7 @@
 #include "controllers/memory_controller.h"
 #include "controllers/menu_controller.h"
 #include "controllers/mouse_controller.h"
+#include "controllers/practice_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
@@ -93,7 +94,8 @@ MainWindow::~MainWindow()
     for (QObject* controller : {static_cast<QObject*>(m_mouse), static_cast<QObject*>(m_menus),
                                 static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
                                 static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
-                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language)})
+                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language),
+                                static_cast<QObject*>(m_practice)})
         delete controller;
 }
 
@@ -112,6 +114,8 @@ void MainWindow::createControllers(const Settings& settings)
     m_menus = new MenuController(m_model, *m_actions, *m_bars, this, m_client);
     m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
     m_help = new HelpController(this);
+    m_practice = new PracticeController(m_model, settings.practiceTally, this);
+    m_model.setReadoutOn(settings.readout);
     connect(m_menus, &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
@@ -166,6 +170,9 @@ void MainWindow::connectActions()
     connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
+    a.readout->setChecked(m_model.readoutOn());
+    connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
+    connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
 
     connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
     connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
@@ -195,6 +202,8 @@ Settings MainWindow::settings() const
     kept.language = m_language->language();
     kept.numberLock = m_bars->numberLock();
     kept.extraWidth = m_extraWidth;
+    kept.readout = m_model.readoutOn();
+    kept.practiceTally = m_practice->tally();
     kept.rule = m_model.state();
     kept.history = m_editBox->history();
     for (int i = 0; i < kConstantCount; ++i)

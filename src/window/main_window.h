@@ -23,6 +23,7 @@ class LanguageController;
 class MemoryController;
 class MenuController;
 class MouseController;
+class PracticeController;
 class Rebar;
 class RuleController;
 class StatusLine;
@@ -52,6 +53,7 @@ public:
     MenuController& menus() const { return *m_menus; }
     MouseController& mouse() const { return *m_mouse; }
     LanguageController& languages() const { return *m_language; }
+    PracticeController& practice() const { return *m_practice; }
 
 signals:
     // The settings as the window leaves them, for the next run.
@@ -96,5 +98,6 @@ private:
     MenuController* m_menus = nullptr;
     MouseController* m_mouse = nullptr;
     HelpController* m_help = nullptr;
+    PracticeController* m_practice = nullptr;
     Rebar* m_rebar = nullptr;
 };
