@@ -146,3 +146,13 @@ TEST(CommandLineProcess, HelpNamesTheFileTheProgramWrites)
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_TRUE(QFile::exists(named)) << named.toStdString();
 }
+
+TEST(CommandLine, PracticeStartsTheProgramWithThePanel)
+{
+    EXPECT_FALSE(read({"--practice"}).has_value());
+    EXPECT_FALSE(read({"-platform", "offscreen", "--practice"}).has_value());
+    EXPECT_TRUE(startsPractice({"kestrin", "--practice"}));
+    EXPECT_TRUE(startsPractice({"kestrin", "-style", "fusion", "--practice"}));
+    EXPECT_FALSE(startsPractice({"kestrin"}));
+    EXPECT_FALSE(startsPractice({"kestrin", "-style", "fusion"}));
+}

@@ -79,8 +79,9 @@ struct PracticeTest : testing::Test {
     void expectFigures(bool shown, const char* when) const
     {
         for (int item = 1; item <= 16; ++item) {
-            if (item != window->model().focusedItem())
+            if (item != window->model().focusedItem()) {
                 EXPECT_EQ(cellBlank(item), !shown) << when << ", item " << item;
+            }
         }
     }
     // Where two images differ, it is inside a readout cell.

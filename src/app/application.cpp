@@ -1,7 +1,9 @@
 #include "app/application.h"
 
 #include "model/settings.h"
+#include "app/command_line.h"
 #include "app/settings_store.h"
+#include "controllers/practice_controller.h"
 #include "platform/profile.h"
 #include "ui/deferred_icon_style.h"
 #include "window/main_window.h"
@@ -47,6 +49,8 @@ bool Application::start()
     });
     m_mainWindow->show();
     m_mainWindow->repaint();
+    if (startsPractice(QCoreApplication::arguments()))
+        m_mainWindow->practice().open();
     return true;
 }
 

@@ -22,6 +22,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                                  const QString& program,
                                                  const std::function<QString()>& settingsFile);
 
+// Whether a start that readCommandLine let through asks for the practice panel (--practice).
+bool startsPractice(const QStringList& arguments);
+
 // readCommandLine on main()'s arguments, with the settings file the program would use;
 // prints the answer. nullopt: start the program.
 std::optional<int> handleCommandLine(int argc, char** argv);

@@ -130,6 +130,11 @@ void PracticeController::open()
 {
     if (!m_panel->isVisible()) {
         newProblem();
+        // Under the rule, where it covers none of the scales.
+        if (!m_placed && m_panel->parentWidget()) {
+            m_panel->move(m_panel->parentWidget()->window()->frameGeometry().bottomLeft() + QPoint(0, 8));
+            m_placed = true;
+        }
         m_panel->show();
     }
     practisingChanged(true);

@@ -70,6 +70,7 @@ private:
     PracticePanel* m_panel;
     std::mt19937 m_random;
     calc::Problem m_problem;
+    bool m_placed = false;
     bool m_judged = false;  // the problem's verdict is given: Enter goes on to the next
     calc::Tally m_session;
     PracticeTally m_tally;
