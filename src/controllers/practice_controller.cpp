@@ -38,8 +38,12 @@ PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
     auto* options = new QFormLayout;
     difficulty = new QComboBox(this);
     tolerance = new QComboBox(this);
-    options->addRow(QString(), difficulty);
-    options->addRow(QString(), tolerance);
+    difficultyLabel = new QLabel(this);
+    toleranceLabel = new QLabel(this);
+    difficultyLabel->setBuddy(difficulty);
+    toleranceLabel->setBuddy(tolerance);
+    options->addRow(difficultyLabel, difficulty);
+    options->addRow(toleranceLabel, tolerance);
     layout->addLayout(options);
 
     problem = new QLabel(this);
@@ -88,12 +92,8 @@ void PracticePanel::retranslate()
     tolerance->addItems({tr("Within 0.2 %"), tr("Within 0.5 %"), tr("Within 1 %")});
     tolerance->setCurrentIndex(within < 0 ? 1 : within);
     tolerance->setAccessibleName(tr("Tolerance"));
-    if (auto* form = findChild<QFormLayout*>()) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(difficulty)))
-            label->setText(tr("Difficulty:"));
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(tolerance)))
-            label->setText(tr("Judged:"));
-    }
+    difficultyLabel->setText(tr("Difficulty:"));
+    toleranceLabel->setText(tr("Judged:"));
     problem->setAccessibleName(tr("Problem"));
     answer->setAccessibleName(tr("Answer"));
     answer->setPlaceholderText(tr("Your answer, with its decimal point"));

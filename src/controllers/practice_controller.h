@@ -27,7 +27,9 @@ public:
     void retranslate();
 
     std::array<QCheckBox*, calc::kPracticeKindCount> kinds{};
+    QLabel* difficultyLabel;
     QComboBox* difficulty;
+    QLabel* toleranceLabel;
     QComboBox* tolerance;
     QLabel* problem;
     QLineEdit* answer;
