@@ -386,3 +386,18 @@ TEST(Accessibility, ADemonstrationSaysEachStepAndTheReadingItFocuses)
     EXPECT_EQ(listening.heard(QAccessible::ObjectShow),
               std::vector<QString>{DemonstrationWords::refusal(calc::Refusal::AddsOrSubtracts)});
 }
+
+// With the readout hidden a screen reader gets no figure either, and gets them back after.
+TEST(Accessibility, HiddenReadoutGivesNoFiguresAway)
+{
+    auto w = paintedWindow();
+    w->model().setReadoutOn(false);
+    for (const char* place : {"D, hairline", "C, hairline", "K, left index", "D, right index"}) {
+        QAccessibleInterface* cell = cellNamed(*w, place);
+        ASSERT_NE(cell, nullptr) << place;
+        EXPECT_EQ(cell->text(QAccessible::Value), "hidden") << place;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString(place) + ", hidden");
+    }
+    w->model().setReadoutOn(true);
+    EXPECT_EQ(cellNamed(*w, "D, hairline")->text(QAccessible::Value), "3.16228");
+}

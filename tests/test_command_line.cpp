@@ -165,3 +165,13 @@ TEST(CommandLine, ShowTakesTheExpressionToDemonstrate)
     EXPECT_EQ(missing->exitCode, 2);
     EXPECT_TRUE(read({"--help"})->out.contains("--show <expression>"));
 }
+
+TEST(CommandLine, PracticeStartsTheProgramWithThePanel)
+{
+    EXPECT_FALSE(read({"--practice"}).has_value());
+    EXPECT_FALSE(read({"-platform", "offscreen", "--practice"}).has_value());
+    EXPECT_TRUE(startsPractice({"kestrin", "--practice"}));
+    EXPECT_TRUE(startsPractice({"kestrin", "-style", "fusion", "--practice"}));
+    EXPECT_FALSE(startsPractice({"kestrin"}));
+    EXPECT_FALSE(startsPractice({"kestrin", "-style", "fusion"}));
+}

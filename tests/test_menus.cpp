@@ -472,10 +472,12 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 5, 13}, a.conversions[16], "&kW\tHP", "&kW\tHP", ""},
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
         {In::MenuBar, {0, 7}, a.showHow, "&Show how...", "やり方を見る(&S)...", "F2"},
-        {In::MenuBar, {0, 9}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
+        {In::MenuBar, {0, 8}, a.practice, "&Practice...", "練習(&P)...", "F3"},
+        {In::MenuBar, {0, 10}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
         {In::MenuBar, {1, 1, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
         {In::MenuBar, {1, 1, 2}, a.rightClickReverse, "&Reverse", "反転動作(&R)", "Ctrl+R"},
         {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
+        {In::MenuBar, {1, 4}, a.readout, "Rea&dout", "読み取り表示(&D)", ""},
         {In::MenuBar, {2, 0}, a.undo, "&Undo", "アンドゥ(&U)", "Ctrl+Z"},
         {In::MenuBar, {2, 2, 2}, a.slidePaste, "&Slide Paste", "滑尺移動(&S)", "Ctrl+S"},
         {In::MenuBar, {2, 2, 3}, a.cursorPaste, "Cursor &Paste", "カーソル移動(&P)", "Ctrl+P"},
@@ -557,7 +559,7 @@ TEST(MenuEntries, PopupsAndSeparatorsStandInPlace)
         {{2, 5}, "0 Round", "0 丸め", {a.zeroRoundSlideMove, a.zeroRoundCursorMove}},
         {{3, 15}, "&Set", "セット(&S)", memorySet},
     };
-    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 8}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
+    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 9}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
     for (Language language : {Language::English, Language::Japanese}) {
         setLanguage(*w, language);
         const char* in = language == Language::English ? " in English" : " in Japanese";

@@ -39,6 +39,10 @@
         <source>Slide rule</source>
         <translation>計算尺</translation>
     </message>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>
@@ -441,6 +445,30 @@
     <message>
         <source>Stop showing</source>
         <translation>やり方の表示を止める</translation>
+    </message>
+    <message>
+        <source>&amp;Practice...</source>
+        <translation>練習(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Poses problems to work out on the rule</source>
+        <translation>計算尺で解く問題を出します</translation>
+    </message>
+    <message>
+        <source>Rea&amp;dout</source>
+        <translation>読み取り表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>読み取り表示</translation>
+    </message>
+    <message>
+        <source>Shows the figures of the readout</source>
+        <translation>読み取り欄に数字を表示します</translation>
     </message>
 </context>
 <context>
@@ -971,6 +999,152 @@ Single-sided digital slide rule</source>
     <message>
         <source>Copied &quot;%1&quot; to the clipboard.</source>
         <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>%1 = ?</source>
+        <translation>%1 = ?</translation>
+    </message>
+    <message>
+        <source>Type the answer as a number, with its decimal point.</source>
+        <translation>答えを小数点付きの数で入力してください。</translation>
+    </message>
+    <message>
+        <source>Right: %1 = %2</source>
+        <translation>正解: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 = %2</source>
+        <translation>惜しい: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <translation>%1 %2/%3</translation>
+    </message>
+    <message>
+        <source>This session: %1/%2</source>
+        <translation>今回: %1/%2</translation>
+    </message>
+    <message>
+        <source>All sessions: %1</source>
+        <translation>通算: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <source>Practice</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>x²</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>√x</source>
+        <translation>√x</translation>
+    </message>
+    <message>
+        <source>x³</source>
+        <translation>x³</translation>
+    </message>
+    <message>
+        <source>∛x</source>
+        <translation>∛x</translation>
+    </message>
+    <message>
+        <source>1/x</source>
+        <translation>1/x</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>Kinds</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Two figures</source>
+        <translation>有効数字2桁</translation>
+    </message>
+    <message>
+        <source>Three figures</source>
+        <translation>有効数字3桁</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>難しさ</translation>
+    </message>
+    <message>
+        <source>Within 0.2 %</source>
+        <translation>誤差0.2 %以内</translation>
+    </message>
+    <message>
+        <source>Within 0.5 %</source>
+        <translation>誤差0.5 %以内</translation>
+    </message>
+    <message>
+        <source>Within 1 %</source>
+        <translation>誤差1 %以内</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容誤差</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>難しさ:</translation>
+    </message>
+    <message>
+        <source>Judged:</source>
+        <translation>判定:</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Your answer, with its decimal point</source>
+        <translation>小数点付きの答え</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <translation>やり方を見る</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>次の問題</translation>
     </message>
 </context>
 </TS>

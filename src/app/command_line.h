@@ -29,6 +29,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                                  const std::function<QString()>& settingsFile,
                                                  StartRequest* start = nullptr);
 
+// Whether a start that readCommandLine let through asks for the practice panel (--practice).
+bool startsPractice(const QStringList& arguments);
+
 // readCommandLine on main()'s arguments, with the settings file the program would use;
 // prints the answer. nullopt: start the program.
 std::optional<int> handleCommandLine(int argc, char** argv, StartRequest* start = nullptr);

@@ -10,6 +10,11 @@ namespace {
 const QString kVelmo = QStringLiteral("Velmo");
 const QString kMemory = QStringLiteral("Memory");
 const QString kEditBox = QStringLiteral("EditBox");
+const QString kPractice = QStringLiteral("Practice");
+
+// The practice tally's keys, in the order of calc::kPracticeKinds.
+constexpr const char* kTallyKeys[calc::kPracticeKindCount] = {
+    "Multiply", "Divide", "Square", "SquareRoot", "Cube", "CubeRoot", "Reciprocal", "Sine", "Tangent", "Logarithm"};
 
 QString numberedKey(const char* stem, int n) { return QString::asprintf("%s%02d", stem, n); }
 
@@ -104,6 +109,9 @@ Settings readSettings(const Profile& profile)
     // The window is as narrow and as wide as it can be, no more.
     s.extraWidth = std::clamp<int>(readShort(profile, "CxSize", static_cast<int16_t>(defaults.extraWidth)), 0,
                                    kMaxExtraWidth);
+    s.readout = readShort(profile, "Readout", 1) != 0;
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        s.practiceTally[i] = calc::parseTally(profile.getString(kPractice, QString::fromLatin1(kTallyKeys[i]), {}));
 
     const QString emptyMemory = memoryText(SlideMemory{});
     for (int n = 1; n <= kMemorySlots; ++n) {
@@ -136,6 +144,7 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
         {"NumberVariable", s.numberLock ? 1 : 0},
         {"CxSize", static_cast<int16_t>(s.extraWidth)},
         {"ScaleRev", kScaleRevMarker},
+        {"Readout", s.readout ? 1 : 0},
     };
     for (const auto& [key, value] : words)
         profile.writeInt(kVelmo, key, value);
@@ -145,5 +154,7 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
         profile.writeString(kEditBox, numberedKey("Cont", n), s.constants[n - 1]);
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        profile.writeString(kPractice, QString::fromLatin1(kTallyKeys[i]), calc::tallyText(s.practiceTally[i]));
     return profile.sync(lockWait);
 }

@@ -46,6 +46,7 @@ Actions::Actions(QWidget* window) : QObject(window)
     for (QAction*& conversion : conversions)
         conversion = make(window);
     showHow = make(window, {K(Qt::Key_F2)});
+    practice = make(window, {K(Qt::Key_F3)});
     quit = make(window, {K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_X)});
 
     numberLock = make(window, {}, true);
@@ -57,6 +58,8 @@ Actions::Actions(QWidget* window) : QObject(window)
     japanese = make(window, {}, true);
     language = group(this, {english, japanese});
     alwaysOnTop = make(window, {}, true);
+    readout = make(window, {}, true);
+    readout->setChecked(true);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -108,6 +111,7 @@ void Actions::retranslate()
     for (int i = 0; i < kConversionCount; ++i)
         describe(conversions[i], conversionTexts[i], QString(), tr("Sets the slide for the conversion"));
     describe(showHow, tr("&Show how..."), tr("Show how"), tr("Shows step by step how the rule computes an expression"));
+    describe(practice, tr("&Practice..."), tr("Practice"), tr("Poses problems to work out on the rule"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));
 
     describe(numberLock, tr("Num&ber Lock"), tr("Number Lock"),
@@ -121,6 +125,7 @@ void Actions::retranslate()
     describe(english, tr("&English"), tr("English"), tr("Menus and messages in English"));
     describe(japanese, tr("&Japanese"), tr("Japanese"), tr("Menus and messages in Japanese"));
     describe(alwaysOnTop, tr("Always on &top"), tr("Always on top"), tr("Keeps the window above the others"));
+    describe(readout, tr("Rea&dout"), tr("Readout"), tr("Shows the figures of the readout"));
 
     describe(undo, tr("&Undo"), tr("Undo"), tr("Undo"));
     describe(copy, tr("&Copy"), tr("Clipboard: Copy"), tr("Copies the reading to the clipboard"));

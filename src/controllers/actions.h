@@ -30,6 +30,7 @@ public:
     QAction* redNumbering;    // 0-90
     std::array<QAction*, kConversionCount> conversions;  // in the order of calc::kConversions
     QAction* showHow;  // opens the demonstration panel
+    QAction* practice;
     QAction* quit;
 
     // Setting
@@ -42,6 +43,7 @@ public:
     QAction* english;
     QAction* japanese;
     QAction* alwaysOnTop;
+    QAction* readout;  // the readout's figures show
 
     // Edit
     QAction* undo;

@@ -122,6 +122,7 @@ void MenuController::createMenuBar()
         (i < 3 ? m.change : m.changeUnit)->addAction(m_actions.conversions[static_cast<size_t>(i)]);
     m.operation->addSeparator();
     m.operation->addAction(m_actions.showHow);
+    m.operation->addAction(m_actions.practice);
     m.operation->addSeparator();
     m.operation->addAction(m_actions.quit);
 
@@ -131,6 +132,7 @@ void MenuController::createMenuBar()
     m.language = m.setting->addMenu(QString());
     m.language->addActions(m_actions.language->actions());
     m.setting->addAction(m_actions.alwaysOnTop);
+    m.setting->addAction(m_actions.readout);
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);

@@ -80,6 +80,8 @@ private:
     }
     void print(const Column& column, int item, QRgb colour)
     {
+        if (m_in.figuresHidden)
+            return;
         const int shown = itemFormat(item, m_in.reading.slideRev, m_in.reading.conversion.unit).shown;
         put(column, item, QStringLiteral("   %1   ").arg(format(m_all[item], shown)), colour);
     }
@@ -131,7 +133,7 @@ void Panel::indexColumn(bool left, bool fillBands)
     const Column column = left ? leftIndexColumn() : rightIndexColumn(m_in.extraWidth);
     const int first = left ? 1 : 13;
     store(first, first + 3);
-    if (fillBands) {
+    if (fillBands || m_in.figuresHidden) {
         forget(first, first + 3);
         fill(column.left, kFaceTopY, column.right, kSlideTopY + 1);
         fill(column.left, kSlideTopY + 1, column.right, kSlideBottomY);
@@ -163,7 +165,7 @@ void Panel::hairlineStatorRows(bool fillBands)
     const Column column = hairlineColumn(m_in.extraWidth);
     store(5, 6);
     store(11, 12);
-    if (fillBands) {
+    if (fillBands || m_in.figuresHidden) {
         forget(5, 6);
         forget(11, 12);
         fill(column.left + 2, kFaceTopY, column.right, kSlideTopY + 1);
@@ -187,7 +189,7 @@ void Panel::hairlineSlideRows(bool fillBand)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
     store(7, 10);
-    if (fillBand) {
+    if (fillBand || m_in.figuresHidden) {
         forget(7, 10);
         fill(column.left + 2, kSlideTopY + 1, column.right, kSlideBottomY);
     }
@@ -283,8 +285,10 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
         flags |= kCursorBit;
     if (r.sinNum != memory.sinNum)
         flags |= kNumberingBit;
-    if (r.conversion.unit != memory.unit || in.focusedItem != memory.focusedItem)
+    if (r.conversion.unit != memory.unit || in.focusedItem != memory.focusedItem ||
+        in.figuresHidden != memory.figuresHidden)
         flags |= kAll;
+    memory.figuresHidden = in.figuresHidden;
     memory.sinNum = r.sinNum;
     memory.unit = r.conversion.unit;
     memory.focusedItem = in.focusedItem;

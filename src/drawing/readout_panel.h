@@ -44,6 +44,7 @@ struct ReadoutChangeMemory {
     int16_t sinNum = -1;
     int16_t unit = -1;
     int16_t focusedItem = -1;
+    bool figuresHidden = false;
     std::array<PrintedCell, 16> cells{};  // [0] is item 1
     const QImage* image = nullptr;        // what the cells were printed into
     QSize imageSize;
@@ -57,6 +58,9 @@ struct ReadoutPanelInput {
     int16_t focusedItem = 11;  // NumFoucs
     int16_t repaintMask = painting::kRepaintAll;
     int extraWidth = 0;  // w; the hairline column stands w / 2 to the right
+    // The cells print no figures (the dashes and the unit names stay): the figures a cell showed
+    // are filled over at every print, not only at a full paint.
+    bool figuresHidden = false;
 };
 
 // Draw readout. Writes the items of the sections it reprints into `values`

@@ -250,3 +250,16 @@ void RuleModel::updateReadings()
     in.conversion = m_conversion;
     m_readings = calc::readoutValues(in);
 }
+
+void RuleModel::setReadoutOn(bool on) { setFiguresHidden(on, m_practising); }
+
+void RuleModel::setPractising(bool on) { setFiguresHidden(m_readoutOn, on); }
+
+void RuleModel::setFiguresHidden(bool readoutOn, bool practising)
+{
+    const bool wasHidden = figuresHidden();
+    m_readoutOn = readoutOn;
+    m_practising = practising;
+    if (figuresHidden() != wasHidden)
+        emit figuresHiddenChanged();
+}

@@ -106,6 +106,13 @@ public:
     // Everything to its initial state: both parts home, the front face, D focused. One undo point.
     void initialize();
 
+    // The readout's figures show unless the switch is off or a practice is on: a real rule has
+    // no readout. Neither is part of the rule's state.
+    bool figuresHidden() const { return !m_readoutOn || m_practising; }
+    bool readoutOn() const { return m_readoutOn; }
+    void setReadoutOn(bool on);
+    void setPractising(bool on);
+
 signals:
     void positionChanged(Part part);
     void faceChanged();          // face or numbering: the composed face and its captions change
@@ -114,6 +121,7 @@ signals:
     void undoChanged();
     void memoryChanged(int slot);
     void readingsChanged();      // after any of the above that changes a reading
+    void figuresHiddenChanged();
 
 private:
     void updateReadings();
@@ -123,8 +131,11 @@ private:
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
     void undoWholeRule();
+    void setFiguresHidden(bool readoutOn, bool practising);
 
     static constexpr int kWholeRule = 2;
+    bool m_readoutOn = true;
+    bool m_practising = false;
     int m_undoPart = -1;  // -1 none, a Part, or kWholeRule
     std::array<int32_t, 2> m_undoPositions{};
     Face m_undoFace = Face::Front;

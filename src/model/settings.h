@@ -3,6 +3,7 @@
 // and the window, and collected from them again at exit (app/settings_store.h reads and
 // writes the store).
 
+#include "calc/practice.h"
 #include "model/rule_model.h"
 
 #include <QPoint>
@@ -22,6 +23,8 @@ enum class Language : int16_t { English = 0, Japanese = 1 };
 // What the right button held on a bar does: both parts at once, the Shift steps or the Ctrl steps.
 enum class RightClickMode : int16_t { Double = 0, Fast = 1, Reverse = 2 };
 
+using PracticeTally = std::array<calc::Tally, calc::kPracticeKindCount>;
+
 struct Settings {
     QPoint windowPosition{20, 20};
     bool alwaysOnTop = false;
@@ -30,6 +33,8 @@ struct Settings {
     bool numberLock = true;
     int extraWidth = 255;  // the client area's width beyond the narrowest, in pixels
     RuleState rule;
+    bool readout = true;  // the readout's figures show (Setting > Readout)
+    PracticeTally practiceTally{};  // over all sessions
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
 

@@ -80,6 +80,7 @@ ClientArea::ClientArea(const RuleModel& model, QWidget* parent) : QWidget(parent
     };
     connect(&model, &RuleModel::focusChanged, this, repaintAll);
     connect(&model, &RuleModel::conversionChanged, this, repaintAll);
+    connect(&model, &RuleModel::figuresHiddenChanged, this, repaintAll);
     connect(&model, &RuleModel::faceChanged, this, &ClientArea::faceChanged);
 }
 
@@ -210,6 +211,7 @@ void ClientArea::paintFace()
     readout.focusedItem = static_cast<int16_t>(m_model.focusedItem());
     readout.repaintMask = mask;
     readout.extraWidth = extraWidth;
+    readout.figuresHidden = m_model.figuresHidden();
     drawing::drawReadout(dc, readout, m_paint.readout, m_paint.readings);
 
     if (mask == painting::kRepaintAll)

@@ -52,6 +52,7 @@ public:
     // Also joins a cell's name and its reading: "D, hairline, 3.16228".
     static QString cellName(const QString& scale, const QString& column) { return tr("%1, %2").arg(scale, column); }
     static QString noValue() { return tr("no value"); }
+    static QString hidden() { return tr("hidden"); }
     static QString table() { return tr("Readings"); }
     static QString face() { return tr("Slide rule"); }
     static QString statusLine() { return tr("Status line"); }
@@ -73,6 +74,9 @@ QString itemName(const MainWindow* window, int item)
 // What the cell shows, as the painter formats it.
 QString readingText(const MainWindow& window, int item)
 {
+    // A hidden readout gives no figures away, not even whether there are any.
+    if (window.model().figuresHidden())
+        return Words::hidden();
     const double value = window.model().readings()[item];
     if (value == calc::kNoValue)
         return Words::noValue();

@@ -12,6 +12,7 @@
 #include "controllers/memory_controller.h"
 #include "controllers/menu_controller.h"
 #include "controllers/mouse_controller.h"
+#include "controllers/practice_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
@@ -97,7 +98,8 @@ MainWindow::~MainWindow()
                                 static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
                                 static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
                                 static_cast<QObject*>(m_help), static_cast<QObject*>(m_language),
-                                static_cast<QObject*>(m_demonstration)})
+                                static_cast<QObject*>(m_demonstration),
+                                static_cast<QObject*>(m_practice)})
         delete controller;
 }
 
@@ -117,6 +119,8 @@ void MainWindow::createControllers(const Settings& settings)
     m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
     m_help = new HelpController(this);
     m_demonstration = new DemonstrationController(m_model, *m_status, this);
+    m_practice = new PracticeController(m_model, settings.practiceTally, this);
+    m_model.setReadoutOn(settings.readout);
     connect(m_menus, &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
@@ -171,6 +175,9 @@ void MainWindow::connectActions()
     connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
+    a.readout->setChecked(m_model.readoutOn());
+    connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
+    connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
 
     DemonstrationController* demonstration = m_demonstration;
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
@@ -222,6 +229,8 @@ Settings MainWindow::settings() const
     kept.language = m_language->language();
     kept.numberLock = m_bars->numberLock();
     kept.extraWidth = m_extraWidth;
+    kept.readout = m_model.readoutOn();
+    kept.practiceTally = m_practice->tally();
     kept.rule = m_model.state();
     kept.history = m_editBox->history();
     for (int i = 0; i < kConstantCount; ++i)

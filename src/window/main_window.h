@@ -24,6 +24,7 @@ class LanguageController;
 class MemoryController;
 class MenuController;
 class MouseController;
+class PracticeController;
 class Rebar;
 class RuleController;
 class StatusLine;
@@ -54,6 +55,7 @@ public:
     MouseController& mouse() const { return *m_mouse; }
     LanguageController& languages() const { return *m_language; }
     DemonstrationController& demonstration() const { return *m_demonstration; }
+    PracticeController& practice() const { return *m_practice; }
 
 signals:
     // Something that settings() gives has changed (the rule, a mode, the language, the window's
@@ -103,5 +105,6 @@ private:
     MouseController* m_mouse = nullptr;
     HelpController* m_help = nullptr;
     DemonstrationController* m_demonstration = nullptr;
+    PracticeController* m_practice = nullptr;
     Rebar* m_rebar = nullptr;
 };

@@ -1,0 +1,149 @@
+#include "calc/practice.h"
+
+#include "calc/demonstration.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// A number of `figures` significant figures between `low` and `high`, as text and value.
+struct Operand {
+    QString text;
+    double value;
+};
+
+Operand operand(std::mt19937& random, Difficulty difficulty, double low, double high)
+{
+    const int figures = difficulty == Difficulty::TwoFigures ? 2 : 3;
+    std::uniform_real_distribution<double> spread(std::log10(low), std::log10(high));
+    const double raw = std::pow(10.0, spread(random));
+    QString text = QString::number(raw, 'g', figures);
+    if (text.contains(u'e'))  // 'g' writes 100 to 3 figures as 1e+02
+        text = QString::number(text.toDouble(), 'f', 0);
+    return {text, text.toDouble()};
+}
+
+Problem compose(std::mt19937& random, PracticeKind kind, Difficulty difficulty)
+{
+    Problem p;
+    p.kind = kind;
+    switch (kind) {
+    case PracticeKind::Multiply:
+    case PracticeKind::Divide: {
+        const Operand a = operand(random, difficulty, 1.1, 99), b = operand(random, difficulty, 1.1, 9.9);
+        const bool times = kind == PracticeKind::Multiply;
+        p.shown = a.text + (times ? QStringLiteral(" × ") : QStringLiteral(" ÷ ")) + b.text;
+        p.expression = a.text + (times ? u'*' : u'/') + b.text;
+        break;
+    }
+    case PracticeKind::Square:
+    case PracticeKind::Cube: {
+        const Operand a = operand(random, difficulty, 1.1, kind == PracticeKind::Square ? 99 : 9.9);
+        p.shown = a.text + (kind == PracticeKind::Square ? u'²' : u'³');
+        p.expression = a.text + (kind == PracticeKind::Square ? QStringLiteral("^2") : QStringLiteral("^3"));
+        break;
+    }
+    case PracticeKind::SquareRoot:
+    case PracticeKind::CubeRoot: {
+        const Operand a = operand(random, difficulty, 1.1, 999);
+        const bool square = kind == PracticeKind::SquareRoot;
+        p.shown = (square ? QStringLiteral("√") : QStringLiteral("∛")) + a.text;
+        p.expression = (square ? QStringLiteral("sqrt(") : QStringLiteral("cbrt(")) + a.text + u')';
+        break;
+    }
+    case PracticeKind::Reciprocal: {
+        const Operand a = operand(random, difficulty, 1.1, 99);
+        p.shown = QStringLiteral("1/") + a.text;
+        p.expression = p.shown;
+        break;
+    }
+    case PracticeKind::Sine:
+    case PracticeKind::Tangent: {
+        const bool sine = kind == PracticeKind::Sine;
+        const Operand a = operand(random, difficulty, 6, sine ? 89 : 44);
+        const QString name = sine ? QStringLiteral("sin ") : QStringLiteral("tan ");
+        p.shown = name + a.text + u'°';
+        p.expression = name + a.text;
+        break;
+    }
+    case PracticeKind::Logarithm: {
+        // From 2 up, so that the answer is large enough for a relative tolerance to be fair.
+        const Operand a = operand(random, difficulty, 2, 999);
+        p.shown = QStringLiteral("log ") + a.text;
+        p.expression = p.shown;
+        break;
+    }
+    }
+    return p;
+}
+
+}  // namespace
+
+double relativeTolerance(Tolerance tolerance)
+{
+    switch (tolerance) {
+    case Tolerance::Fine: return 0.002;
+    case Tolerance::Normal: return 0.005;
+    case Tolerance::Coarse: return 0.01;
+    }
+    return 0.005;
+}
+
+Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty)
+{
+    const std::vector<PracticeKind>& pool =
+        kinds.empty() ? std::vector<PracticeKind>(kPracticeKinds.begin(), kPracticeKinds.end()) : kinds;
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    // Nearly every draw is one the rule computes; the few it refuses (a result off the scales)
+    // are drawn again.
+    for (;;) {
+        Problem p = compose(random, pool[pick(random)], difficulty);
+        const ReadExpression read = readExpression(p.expression);
+        if (read.refusal != Refusal::None)
+            continue;
+        if (planDemonstration(read.expression, RuleState{}).refusal != Refusal::None)
+            continue;
+        p.answer = read.expression.value();
+        return p;
+    }
+}
+
+std::optional<double> readAnswer(QStringView text)
+{
+    QString cleaned = text.trimmed().toString();
+    cleaned.replace(u',', u'.');
+    bool ok = false;
+    const double value = cleaned.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool judge(double answer, double exact, Tolerance tolerance)
+{
+    if (!std::isfinite(answer) || !std::isfinite(exact))
+        return false;
+    return std::abs(answer - exact) <= relativeTolerance(tolerance) * std::abs(exact);
+}
+
+QString tallyText(const Tally& tally) { return QStringLiteral("%1,%2").arg(tally.right).arg(tally.tried); }
+
+Tally parseTally(QStringView text)
+{
+    const auto parts = text.split(u',');
+    if (parts.size() != 2)
+        return {};
+    bool okRight = false, okTried = false;
+    const int right = parts[0].trimmed().toInt(&okRight);
+    const int tried = parts[1].trimmed().toInt(&okTried);
+    // A hand-edited store could claim more right than tried.
+    if (!okRight || !okTried || right < 0 || tried < right)
+        return {};
+    return {right, tried};
+}
+
+}  // namespace calc

@@ -1,0 +1,61 @@
+#pragma once
+// Practice: problems the rule computes, posed with a seeded generator, and the judge of an
+// answer as a reading off a real rule is judged (a relative tolerance, so a misplaced decimal
+// point is always wrong).
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace calc {
+
+enum class PracticeKind { Multiply, Divide, Square, SquareRoot, Cube, CubeRoot, Reciprocal, Sine, Tangent, Logarithm };
+inline constexpr int kPracticeKindCount = 10;
+inline constexpr std::array<PracticeKind, kPracticeKindCount> kPracticeKinds = {
+    PracticeKind::Multiply, PracticeKind::Divide,     PracticeKind::Square, PracticeKind::SquareRoot,
+    PracticeKind::Cube,     PracticeKind::CubeRoot,   PracticeKind::Reciprocal, PracticeKind::Sine,
+    PracticeKind::Tangent,  PracticeKind::Logarithm};
+
+enum class Difficulty { TwoFigures, ThreeFigures };  // significant figures in the operands
+
+enum class Tolerance { Fine, Normal, Coarse };  // 0.2 %, 0.5 %, 1 %
+double relativeTolerance(Tolerance tolerance);
+
+struct Problem {
+    PracticeKind kind = PracticeKind::Multiply;
+    QString shown;       // "3.7 × 2.4"
+    QString expression;  // as the Show how reader takes it: "3.7*2.4"
+    double answer = 0.0; // by plain arithmetic
+};
+
+// A problem of one of `kinds` (none: every kind), its operands with the difficulty's figures,
+// that the rule computes: the demonstration planner accepts it from the rule's home.
+Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty);
+
+// The number typed: a decimal point or comma, an optional exponent; nullopt for anything else.
+std::optional<double> readAnswer(QStringView text);
+
+// Within the tolerance of the exact answer, relative to it.
+bool judge(double answer, double exact, Tolerance tolerance);
+
+struct Tally {
+    int right = 0;
+    int tried = 0;
+    void count(bool wasRight)
+    {
+        ++tried;
+        right += wasRight ? 1 : 0;
+    }
+    bool operator==(const Tally&) const = default;
+};
+
+// "right,tried", as stored; anything unreadable gives an empty tally.
+QString tallyText(const Tally& tally);
+Tally parseTally(QStringView text);
+
+}  // namespace calc

@@ -1,0 +1,197 @@
+#include "controllers/practice_controller.h"
+
+#include "model/rule_model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The number as the readout would show it: six significant figures.
+QString exactText(double value) { return QString::number(value, 'g', 6); }
+}  // namespace
+
+PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
+{
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* kindBox = new QGroupBox(this);
+    kindBox->setObjectName(QStringLiteral("kinds"));
+    auto* kindGrid = new QGridLayout(kindBox);
+    for (int i = 0; i < calc::kPracticeKindCount; ++i) {
+        kinds[i] = new QCheckBox(kindBox);
+        kinds[i]->setChecked(true);
+        kindGrid->addWidget(kinds[i], i / 5, i % 5);
+    }
+    layout->addWidget(kindBox);
+
+    auto* options = new QFormLayout;
+    difficulty = new QComboBox(this);
+    tolerance = new QComboBox(this);
+    difficultyLabel = new QLabel(this);
+    toleranceLabel = new QLabel(this);
+    difficultyLabel->setBuddy(difficulty);
+    toleranceLabel->setBuddy(tolerance);
+    options->addRow(difficultyLabel, difficulty);
+    options->addRow(toleranceLabel, tolerance);
+    layout->addLayout(options);
+
+    problem = new QLabel(this);
+    QFont big = problem->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    problem->setFont(big);
+    problem->setAlignment(Qt::AlignCenter);
+    layout->addWidget(problem);
+
+    answer = new QLineEdit(this);
+    layout->addWidget(answer);
+    verdict = new QLabel(this);
+    verdict->setWordWrap(true);
+    layout->addWidget(verdict);
+
+    auto* buttons = new QHBoxLayout;
+    showHow = new QPushButton(this);
+    next = new QPushButton(this);
+    showHow->setAutoDefault(false);
+    next->setAutoDefault(false);
+    buttons->addWidget(showHow);
+    buttons->addStretch();
+    buttons->addWidget(next);
+    layout->addLayout(buttons);
+
+    tally = new QLabel(this);
+    tally->setWordWrap(true);
+    layout->addWidget(tally);
+    retranslate();
+}
+
+void PracticePanel::retranslate()
+{
+    setWindowTitle(tr("Practice"));
+    const QString kindNames[calc::kPracticeKindCount] = {tr("×"),   tr("÷"),   tr("x²"),  tr("√x"),  tr("x³"),
+                                                         tr("∛x"),  tr("1/x"), tr("sin"), tr("tan"), tr("log")};
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        kinds[i]->setText(kindNames[i]);
+    findChild<QGroupBox*>(QStringLiteral("kinds"))->setTitle(tr("Kinds"));
+    const int figures = difficulty->currentIndex(), within = tolerance->currentIndex();
+    difficulty->clear();
+    difficulty->addItems({tr("Two figures"), tr("Three figures")});
+    difficulty->setCurrentIndex(figures < 0 ? 0 : figures);
+    difficulty->setAccessibleName(tr("Difficulty"));
+    tolerance->clear();
+    tolerance->addItems({tr("Within 0.2 %"), tr("Within 0.5 %"), tr("Within 1 %")});
+    tolerance->setCurrentIndex(within < 0 ? 1 : within);
+    tolerance->setAccessibleName(tr("Tolerance"));
+    difficultyLabel->setText(tr("Difficulty:"));
+    toleranceLabel->setText(tr("Judged:"));
+    problem->setAccessibleName(tr("Problem"));
+    answer->setAccessibleName(tr("Answer"));
+    answer->setPlaceholderText(tr("Your answer, with its decimal point"));
+    verdict->setAccessibleName(tr("Verdict"));
+    tally->setAccessibleName(tr("Tally"));
+    showHow->setText(tr("Show how"));
+    next->setText(tr("New problem"));
+}
+
+void PracticePanel::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+PracticeController::PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window)
+    : QObject(window), m_model(model), m_panel(new PracticePanel(window)), m_random(std::random_device{}()),
+      m_tally(tally)
+{
+    connect(m_panel->answer, &QLineEdit::returnPressed, this, [this] {
+        if (m_judged)
+            newProblem();
+        else
+            answer();
+    });
+    connect(m_panel->next, &QPushButton::clicked, this, &PracticeController::newProblem);
+    connect(m_panel->showHow, &QPushButton::clicked, this, [this] { emit showHowRequested(m_problem.expression); });
+    connect(m_panel, &QDialog::finished, this, [this] { practisingChanged(false); });
+    showTally();
+}
+
+void PracticeController::open()
+{
+    if (!m_panel->isVisible()) {
+        newProblem();
+        // Under the rule, where it covers none of the scales.
+        if (!m_placed && m_panel->parentWidget()) {
+            m_panel->move(m_panel->parentWidget()->window()->frameGeometry().bottomLeft() + QPoint(0, 8));
+            m_placed = true;
+        }
+        m_panel->show();
+    }
+    practisingChanged(true);
+    m_panel->raise();
+    m_panel->activateWindow();
+    m_panel->answer->setFocus();
+}
+
+std::vector<calc::PracticeKind> PracticeController::tickedKinds() const
+{
+    std::vector<calc::PracticeKind> kinds;
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        if (m_panel->kinds[i]->isChecked())
+            kinds.push_back(calc::kPracticeKinds[i]);
+    return kinds;  // none ticked: every kind
+}
+
+void PracticeController::newProblem()
+{
+    const auto difficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
+                                                                     : calc::Difficulty::TwoFigures;
+    m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty);
+    m_judged = false;
+    m_panel->problem->setText(tr("%1 = ?").arg(m_problem.shown));
+    m_panel->answer->clear();
+    m_panel->verdict->clear();
+}
+
+void PracticeController::answer()
+{
+    const std::optional<double> typed = calc::readAnswer(m_panel->answer->text());
+    if (!typed) {
+        m_panel->verdict->setText(tr("Type the answer as a number, with its decimal point."));
+        return;
+    }
+    const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
+    const bool right = calc::judge(*typed, m_problem.answer, tolerance);
+    const QString exact = exactText(m_problem.answer);
+    m_panel->verdict->setText(right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
+                                    : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
+    m_session.count(right);
+    m_tally[static_cast<std::size_t>(m_problem.kind)].count(right);
+    m_judged = true;
+    showTally();
+}
+
+void PracticeController::practisingChanged(bool on) { m_model.setPractising(on); }
+
+void PracticeController::showTally()
+{
+    QStringList perKind;
+    for (int i = 0; i < calc::kPracticeKindCount; ++i) {
+        if (m_tally[i].tried > 0)
+            perKind << tr("%1 %2/%3").arg(m_panel->kinds[i]->text()).arg(m_tally[i].right).arg(m_tally[i].tried);
+    }
+    QString text = tr("This session: %1/%2").arg(m_session.right).arg(m_session.tried);
+    if (!perKind.isEmpty())
+        text += u'\n' + tr("All sessions: %1").arg(perKind.join(QStringLiteral(", ")));
+    m_panel->tally->setText(text);
+}

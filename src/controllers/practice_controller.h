@@ -1,0 +1,79 @@
+#pragma once
+// Practice: a small non-modal panel that poses a problem of the kinds ticked, takes the answer
+// the learner read off the rule and judges it. The readout's figures are hidden while the panel
+// is open, as a real rule has none. It keeps a tally for this session and, per kind, over all
+// sessions (stored with the settings).
+
+#include "calc/practice.h"
+#include "model/settings.h"
+
+#include <QDialog>
+#include <QObject>
+
+#include <array>
+#include <random>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RuleModel;
+
+class PracticePanel : public QDialog {
+    Q_OBJECT
+public:
+    explicit PracticePanel(QWidget* parent);
+    void retranslate();
+
+    std::array<QCheckBox*, calc::kPracticeKindCount> kinds{};
+    QLabel* difficultyLabel;
+    QComboBox* difficulty;
+    QLabel* toleranceLabel;
+    QComboBox* tolerance;
+    QLabel* problem;
+    QLineEdit* answer;
+    QLabel* verdict;
+    QPushButton* showHow;
+    QPushButton* next;
+    QLabel* tally;
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+class PracticeController : public QObject {
+    Q_OBJECT
+public:
+    PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window);
+
+    PracticePanel* panel() const { return m_panel; }
+    const calc::Problem& problem() const { return m_problem; }
+    const calc::Tally& sessionTally() const { return m_session; }
+    const PracticeTally& tally() const { return m_tally; }
+    // Fixes the problems that follow, for tests.
+    void seed(unsigned value) { m_random.seed(value); }
+
+public slots:
+    void open();       // shows the panel with a new problem, or brings it forward
+    void newProblem();
+    void answer();     // judges the answer field's text
+
+signals:
+    // The Show how panel takes this expression.
+    void showHowRequested(const QString& expression);
+
+private:
+    void practisingChanged(bool on);
+    void showTally();
+    std::vector<calc::PracticeKind> tickedKinds() const;
+
+    RuleModel& m_model;
+    PracticePanel* m_panel;
+    std::mt19937 m_random;
+    calc::Problem m_problem;
+    bool m_placed = false;
+    bool m_judged = false;  // the problem's verdict is given: Enter goes on to the next
+    calc::Tally m_session;
+    PracticeTally m_tally;
+};

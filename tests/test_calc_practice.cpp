@@ -1,0 +1,131 @@
+// Practice: the judge of a typed answer, the generator's problems (each one the planner computes
+// from the rule's home, its answer by plain arithmetic) and the tally's stored text.
+#include "calc/demonstration.h"
+#include "calc/practice.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace calc;
+
+TEST(PracticeJudge, ToleranceAndDecimalPoint)
+{
+    const struct {
+        double answer;
+        double exact;
+        Tolerance tolerance;
+        bool right;
+    } cases[] = {
+        {8.88, 8.88, Tolerance::Normal, true},
+        {8.92, 8.88, Tolerance::Normal, true},     // 0.45 %
+        {8.93, 8.88, Tolerance::Normal, false},    // 0.56 %
+        {8.84, 8.88, Tolerance::Normal, true},
+        {8.83, 8.88, Tolerance::Normal, false},
+        {8.897, 8.88, Tolerance::Fine, true},      // 0.19 %
+        {8.90, 8.88, Tolerance::Fine, false},      // 0.23 %
+        {8.96, 8.88, Tolerance::Coarse, true},     // 0.9 %
+        {8.98, 8.88, Tolerance::Coarse, false},    // 1.1 %
+        // The digits right, the point wrong.
+        {88.8, 8.88, Tolerance::Coarse, false},
+        {0.888, 8.88, Tolerance::Coarse, false},
+        {0.0301, 0.301, Tolerance::Coarse, false},
+        {0.301, 0.30103, Tolerance::Normal, true},
+        {-8.88, 8.88, Tolerance::Coarse, false},
+        {0.0, 8.88, Tolerance::Coarse, false},
+        {NAN, 8.88, Tolerance::Coarse, false},
+        {INFINITY, 8.88, Tolerance::Coarse, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(judge(c.answer, c.exact, c.tolerance), c.right)
+            << c.answer << " for " << c.exact << " within " << relativeTolerance(c.tolerance);
+}
+
+TEST(PracticeJudge, ReadsTheTypedAnswer)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"8.88", 8.88}, {" 8.88 ", 8.88}, {".301", 0.301}, {"8,88", 8.88}, {"3.2e-4", 3.2e-4}, {"12", 12.0},
+        {"", std::nullopt}, {"8.8.8", std::nullopt}, {"abc", std::nullopt}, {"1e999", std::nullopt},
+        {"nan", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAnswer(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// Every kind at both difficulties, over many seeds: the planner takes the expression from the
+// rule's home, the answer is its arithmetic, and the operands have the difficulty's figures.
+TEST(PracticeGenerator, EveryProblemIsOneTheRuleComputes)
+{
+    for (const PracticeKind kind : kPracticeKinds) {
+        for (const Difficulty difficulty : {Difficulty::TwoFigures, Difficulty::ThreeFigures}) {
+            std::mt19937 random(static_cast<unsigned>(kind) * 7 + static_cast<unsigned>(difficulty));
+            std::set<QString> seen;
+            for (int i = 0; i < 200; ++i) {
+                const Problem p = generateProblem(random, {kind}, difficulty);
+                SCOPED_TRACE(p.expression.toStdString());
+                EXPECT_EQ(p.kind, kind);
+                const ReadExpression read = readExpression(p.expression);
+                ASSERT_EQ(read.refusal, Refusal::None);
+                EXPECT_EQ(planDemonstration(read.expression, RuleState{}).refusal, Refusal::None);
+                EXPECT_DOUBLE_EQ(p.answer, read.expression.value());
+                EXPECT_GT(p.answer, 0.0);
+                for (const Factor& f : read.expression.factors) {
+                    const QString digits = QString::number(f.value, 'g', 6).remove(u'.').remove(QRegularExpression("^0+|0+$"));
+                    EXPECT_LE(digits.size(), difficulty == Difficulty::TwoFigures ? 2 : 3);
+                }
+                seen.insert(p.expression);
+            }
+            EXPECT_GT(seen.size(), 20u) << "the problems vary";
+        }
+    }
+}
+
+TEST(PracticeGenerator, TheSeedFixesTheProblemsAndOnlyTickedKindsCome)
+{
+    std::mt19937 a(42), b(42);
+    const std::vector<PracticeKind> kinds = {PracticeKind::Divide, PracticeKind::Logarithm};
+    std::set<PracticeKind> came;
+    for (int i = 0; i < 100; ++i) {
+        const Problem p = generateProblem(a, kinds, Difficulty::ThreeFigures);
+        EXPECT_EQ(p.shown, generateProblem(b, kinds, Difficulty::ThreeFigures).shown);
+        came.insert(p.kind);
+    }
+    EXPECT_EQ(came, (std::set<PracticeKind>{PracticeKind::Divide, PracticeKind::Logarithm}));
+
+    std::mt19937 all(1);
+    std::set<PracticeKind> every;
+    for (int i = 0; i < 500; ++i)
+        every.insert(generateProblem(all, {}, Difficulty::TwoFigures).kind);
+    EXPECT_EQ(every.size(), static_cast<std::size_t>(kPracticeKindCount)) << "none ticked: every kind";
+}
+
+TEST(PracticeGenerator, ShownAsWrittenByHand)
+{
+    std::mt19937 random(3);
+    const Problem product = generateProblem(random, {PracticeKind::Multiply}, Difficulty::TwoFigures);
+    EXPECT_TRUE(product.shown.contains(QStringLiteral(" × "))) << product.shown.toStdString();
+    const Problem root = generateProblem(random, {PracticeKind::SquareRoot}, Difficulty::TwoFigures);
+    EXPECT_TRUE(root.shown.startsWith(QStringLiteral("√"))) << root.shown.toStdString();
+    const Problem sine = generateProblem(random, {PracticeKind::Sine}, Difficulty::TwoFigures);
+    EXPECT_TRUE(sine.shown.startsWith(QStringLiteral("sin ")) && sine.shown.endsWith(QStringLiteral("°")));
+}
+
+TEST(PracticeTally, StoredText)
+{
+    EXPECT_EQ(tallyText({3, 5}), "3,5");
+    const struct {
+        const char* text;
+        Tally tally;
+    } cases[] = {
+        {"3,5", {3, 5}}, {"0,0", {}}, {" 7 , 9 ", {7, 9}}, {"", {}}, {"3", {}},
+        {"6,5", {}},  // more right than tried
+        {"-1,5", {}}, {"a,b", {}}, {"1,2,3", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseTally(QString::fromUtf8(c.text)), c.tally) << c.text;
+}

@@ -1,0 +1,283 @@
+// Practice and the readout switch through a real window: the readout's cells lose their figures
+// and nothing else while the switch is off or a practice is on, and get them back after; the
+// panel's verdicts and tally; the switch and the tally kept in the settings file.
+
+#include "app/settings_store.h"
+#include "controllers/actions.h"
+#include "controllers/practice_controller.h"
+#include "drawing/face_colours.h"
+#include "platform/profile.h"
+#include "test_support.h"
+#include "view/client_area.h"
+#include "window/main_window.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+using testsupport::makeWindow;
+using testsupport::showWindow;
+
+constexpr QRgb rgb(QRgb colour) { return colour & 0xffffffu; }
+constexpr int kW = 255;
+constexpr int kH = kW / 2;
+constexpr int kRowY[8] = {41, 57, 75, 91, 107, 124, 142, 158};
+
+int rowOf(int item)
+{
+    static constexpr int rows[17] = {0, 1, 2, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 7, 8};
+    return rows[item];
+}
+
+// The pixels an item's text may cover.
+QRect cell(int item)
+{
+    const int top = kRowY[rowOf(item) - 1];
+    if (item <= 4)
+        return QRect(QPoint(32, top), QPoint(85, top + 13));
+    if (item >= 13)
+        return QRect(QPoint(548 + kW, top), QPoint(601 + kW, top + 13));
+    return QRect(QPoint(221 + kH, top), QPoint(274 + kH, top + 13));
+}
+
+struct PracticeTest : testing::Test {
+    void SetUp() override { window = open(Settings()); }
+    std::unique_ptr<MainWindow> open(Settings settings)
+    {
+        settings.extraWidth = kW;
+        auto w = makeWindow(settings);
+        EXPECT_TRUE(showWindow(*w));
+        paint(*w);
+        return w;
+    }
+    static void paint(MainWindow& w)
+    {
+        QApplication::processEvents();
+        w.clientArea()->repaint();
+    }
+    QImage image() const { return window->clientArea()->image().copy(); }
+    bool cellBlank(int item) const
+    {
+        const QImage& im = window->clientArea()->image();
+        const QRect r = cell(item);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (rgb(im.pixel(x, y)) != rgb(colours::kReadoutBackground))
+                    return false;
+        return true;
+    }
+    // Every cell but the focused one (its box) is blank, or none is.
+    void expectFigures(bool shown, const char* when) const
+    {
+        for (int item = 1; item <= 16; ++item) {
+            if (item != window->model().focusedItem()) {
+                EXPECT_EQ(cellBlank(item), !shown) << when << ", item " << item;
+            }
+        }
+    }
+    // Where two images differ, it is inside a readout cell.
+    static void expectOnlyCellsDiffer(const QImage& a, const QImage& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        int inCells = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y))
+                    continue;
+                bool inCell = false;
+                for (int item = 1; item <= 16 && !inCell; ++item)
+                    inCell = cell(item).contains(x, y);
+                ASSERT_TRUE(inCell) << "pixel " << x << "," << y << " changed outside the readout cells";
+                ++inCells;
+            }
+        EXPECT_GT(inCells, 0);
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(PracticeTest, ReadoutSwitchHidesTheFiguresAndNothingElse)
+{
+    Actions& a = window->actions();
+    EXPECT_TRUE(a.readout->isCheckable());
+    EXPECT_TRUE(a.readout->isChecked()) << "on by default";
+    const QImage shown = image();
+    expectFigures(true, "at the start");
+
+    a.readout->trigger();
+    EXPECT_TRUE(window->model().figuresHidden());
+    paint(*window);
+    expectFigures(false, "switched off");
+    expectOnlyCellsDiffer(shown, image());
+
+    // Moves paint only what moved: the cells must stay blank all the same, and an index that
+    // leaves the stator still shows its dashes (they are no figures).
+    window->model().setPosition(Part::Cursor, calc::kHome + 400000);
+    paint(*window);
+    expectFigures(false, "after a cursor move");
+    window->model().setPosition(Part::Slide, calc::kHome - 900000);
+    paint(*window);
+    const int32_t slide = window->model().slidePosition();
+    ASSERT_FALSE(calc::rightIndexAvailable(slide));
+    for (int item = 1; item <= 16; ++item) {
+        const bool dashes = (item <= 4 && !calc::leftIndexAvailable(slide)) ||
+                            (item >= 13 && !calc::rightIndexAvailable(slide));
+        if (item != window->model().focusedItem()) {
+            EXPECT_EQ(cellBlank(item), !dashes) << "after a slide move, item " << item;
+        }
+    }
+
+    a.readout->trigger();
+    paint(*window);
+    // Back on, the face is exactly what a window that never hid its figures paints there.
+    Settings same;
+    same.rule = window->model().state();
+    auto fresh = open(same);
+    EXPECT_EQ(image(), fresh->clientArea()->image());
+}
+
+TEST_F(PracticeTest, TheSwitchIsStoredUnderItsOwnKey)
+{
+    window->actions().readout->trigger();
+    EXPECT_FALSE(window->settings().readout);
+    Profile profile("Orbane");
+    ASSERT_TRUE(writeSettings(window->settings(), profile).isEmpty());
+    QSettings file(testsupport::settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Velmo/Readout").toString(), "0");
+    EXPECT_EQ(file.value("Velmo/ScaleRev").toString(), "257") << "the other keys as before";
+
+    const Settings back = readSettings(Profile("Orbane"));
+    EXPECT_FALSE(back.readout);
+    auto again = open(back);
+    EXPECT_FALSE(again->actions().readout->isChecked());
+    EXPECT_TRUE(again->model().figuresHidden());
+}
+
+// The answer typed into the field, then Enter.
+void answerWith(PracticeController& practice, const QString& text)
+{
+    QLineEdit* field = practice.panel()->answer;
+    field->clear();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST_F(PracticeTest, RightAndWrongAnswersGetTheirVerdicts)
+{
+    PracticeController& practice = window->practice();
+    practice.seed(7);
+    window->actions().practice->trigger();
+    PracticePanel* panel = practice.panel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isModal());
+    EXPECT_EQ(panel->problem->accessibleName(), "Problem");
+    EXPECT_EQ(panel->answer->accessibleName(), "Answer");
+    EXPECT_EQ(panel->verdict->accessibleName(), "Verdict");
+    EXPECT_TRUE(panel->problem->text().endsWith(" = ?")) << panel->problem->text().toStdString();
+    EXPECT_TRUE(panel->problem->text().startsWith(practice.problem().shown));
+
+    // Read off the rule to three figures: right.
+    const calc::Problem first = practice.problem();
+    answerWith(practice, QString::number(first.answer, 'g', 3));
+    EXPECT_TRUE(panel->verdict->text().startsWith("Right")) << panel->verdict->text().toStdString();
+    EXPECT_TRUE(panel->verdict->text().contains(QString::number(first.answer, 'g', 6)));
+
+    // Enter again poses the next problem; its digits with the point one place off: wrong.
+    QTest::keyClick(panel->answer, Qt::Key_Return);
+    const calc::Problem second = practice.problem();
+    EXPECT_TRUE(panel->verdict->text().isEmpty());
+    answerWith(practice, QString::number(second.answer * 10, 'g', 4));
+    EXPECT_TRUE(panel->verdict->text().startsWith("Not quite")) << panel->verdict->text().toStdString();
+    EXPECT_TRUE(panel->verdict->text().contains(QString::number(second.answer, 'g', 6)));
+
+    // Not a number: told so, and not counted.
+    practice.newProblem();
+    answerWith(practice, "abc");
+    EXPECT_FALSE(panel->verdict->text().startsWith("Right"));
+    EXPECT_FALSE(panel->verdict->text().startsWith("Not quite"));
+
+    EXPECT_EQ(practice.sessionTally(), (calc::Tally{1, 2}));
+    calc::Tally all;
+    for (const calc::Tally& t : practice.tally()) {
+        all.right += t.right;
+        all.tried += t.tried;
+    }
+    EXPECT_EQ(all, (calc::Tally{1, 2}));
+    EXPECT_TRUE(panel->tally->text().contains("1/2"));
+
+    // Show how is offered for the very problem.
+    QString asked;
+    QObject::connect(&practice, &PracticeController::showHowRequested, [&asked](const QString& e) { asked = e; });
+    panel->showHow->click();
+    EXPECT_EQ(asked, practice.problem().expression);
+}
+
+TEST_F(PracticeTest, OnlyTheTickedKindsAreAsked)
+{
+    PracticeController& practice = window->practice();
+    for (QCheckBox* kind : practice.panel()->kinds)
+        kind->setChecked(false);
+    practice.panel()->kinds[static_cast<int>(calc::PracticeKind::Logarithm)]->setChecked(true);
+    practice.open();
+    for (int i = 0; i < 20; ++i) {
+        practice.newProblem();
+        EXPECT_EQ(practice.problem().kind, calc::PracticeKind::Logarithm);
+    }
+}
+
+TEST_F(PracticeTest, TheReadoutIsHiddenWhilePractising)
+{
+    const QImage before = image();
+    window->practice().open();
+    EXPECT_TRUE(window->model().figuresHidden());
+    paint(*window);
+    expectFigures(false, "practising");
+    EXPECT_TRUE(window->actions().readout->isChecked()) << "the switch itself is left as it was";
+
+    window->practice().panel()->close();
+    EXPECT_FALSE(window->model().figuresHidden());
+    paint(*window);
+    expectFigures(true, "after practice");
+    EXPECT_EQ(image(), before);
+}
+
+TEST_F(PracticeTest, TheTallyIsKeptInItsOwnSection)
+{
+    PracticeController& practice = window->practice();
+    practice.seed(11);
+    practice.open();
+    for (int i = 0; i < 3; ++i) {
+        answerWith(practice, QString::number(practice.problem().answer, 'g', 4));
+        practice.newProblem();
+    }
+    const PracticeTally kept = window->settings().practiceTally;
+    Profile profile("Orbane");
+    ASSERT_TRUE(writeSettings(window->settings(), profile).isEmpty());
+    EXPECT_EQ(readSettings(Profile("Orbane")).practiceTally, kept);
+
+    QSettings file(testsupport::settingsFile(), QSettings::IniFormat);
+    file.beginGroup("Practice");
+    EXPECT_EQ(file.childKeys().size(), calc::kPracticeKindCount);
+    int tried = 0;
+    for (const QString& key : file.childKeys())
+        tried += calc::parseTally(file.value(key).toString()).tried;
+    EXPECT_EQ(tried, 3);
+    file.endGroup();
+    EXPECT_EQ(file.value("Velmo/NumFoucs").toString(), "11") << "the other keys as before";
+
+    // A new session starts its own count from nothing and adds to the kept one.
+    auto next = open(readSettings(Profile("Orbane")));
+    EXPECT_EQ(next->practice().sessionTally(), calc::Tally{});
+    EXPECT_EQ(next->practice().tally(), kept);
+}
+
+}  // namespace
