@@ -4,6 +4,7 @@
 
 #include "app/settings_store.h"
 #include "controllers/actions.h"
+#include "controllers/demonstration_controller.h"
 #include "controllers/practice_controller.h"
 #include "drawing/face_colours.h"
 #include "platform/profile.h"
@@ -217,8 +218,11 @@ TEST_F(PracticeTest, RightAndWrongAnswersGetTheirVerdicts)
     // Show how is offered for the very problem.
     QString asked;
     QObject::connect(&practice, &PracticeController::showHowRequested, [&asked](const QString& e) { asked = e; });
+    window->demonstration().setTiming(1, 0);
     panel->showHow->click();
     EXPECT_EQ(asked, practice.problem().expression);
+    // The window hands it to Show how, which plans the same problem.
+    EXPECT_FALSE(window->demonstration().demonstration().steps.empty());
 }
 
 TEST_F(PracticeTest, OnlyTheTickedKindsAreAsked)

@@ -121,6 +121,7 @@ void MainWindow::createControllers(const Settings& settings)
     m_demonstration = new DemonstrationController(m_model, *m_status, this);
     m_practice = new PracticeController(m_model, settings.practiceTally, this);
     m_model.setReadoutOn(settings.readout);
+    connect(m_practice, &PracticeController::showHowRequested, m_demonstration, &DemonstrationController::showAndPlay);
     connect(m_menus, &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
