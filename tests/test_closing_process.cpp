@@ -130,7 +130,7 @@ protected:
     {
         for (int i = 0; i < 300 && !m_program.waitForFinished(0); ++i) {  // a loaded machine may take long to map it
             m_windowId = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId()),
-                                  "--name", "Kestrin for Windows"})
+                                  "--name", "^Kestrin$"})
                              .section('\n', 0, 0);
             if (!m_windowId.isEmpty())
                 return;
