@@ -170,6 +170,11 @@ TEST(CommandLine, PracticeStartsTheProgramWithThePanel)
 {
     EXPECT_FALSE(read({"--practice"}).has_value());
     EXPECT_FALSE(read({"-platform", "offscreen", "--practice"}).has_value());
+    const auto startsPractice = [](const QStringList& arguments) {
+        StartRequest start;
+        EXPECT_FALSE(readCommandLine(arguments, "kestrin", [] { return QString(); }, &start).has_value());
+        return start.practice;
+    };
     EXPECT_TRUE(startsPractice({"kestrin", "--practice"}));
     EXPECT_TRUE(startsPractice({"kestrin", "-style", "fusion", "--practice"}));
     EXPECT_FALSE(startsPractice({"kestrin"}));

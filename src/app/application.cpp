@@ -1,9 +1,7 @@
 #include "app/application.h"
 
-#include "app/command_line.h"
 #include "app/settings_store.h"
 #include "controllers/messages.h"
-#include "controllers/practice_controller.h"
 #include "controllers/status_line.h"
 #include "model/settings.h"
 #include "platform/profile.h"
@@ -92,8 +90,6 @@ bool Application::start()
         g_running = this;
     m_mainWindow->show();
     m_mainWindow->repaint();
-    if (startsPractice(QCoreApplication::arguments()))
-        m_mainWindow->practice().open();
     return true;
 }
 

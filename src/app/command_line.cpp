@@ -26,11 +26,6 @@ constexpr QtOption kQtOptions[] = {
     {"nograb", false}, {"dograb", false},
 };
 
-QCommandLineOption practiceOption()
-{
-    return QCommandLineOption(QStringLiteral("practice"), QStringLiteral("Open the practice panel at the start."));
-}
-
 QString usage(const QCommandLineParser& parser, const QString& program)
 {
     // Without an application object Qt cannot know the program's name for the first line.
@@ -59,7 +54,8 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(show);
-    parser.addOption(practiceOption());
+    const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel at the start."));
+    parser.addOption(practice);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -88,17 +84,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         return CommandLineAnswer{0, QStringLiteral("kestrin " KESTRIN_VERSION "\n"), {}};
     if (start && parser.isSet(show))
         start->show = parser.value(show);
+    if (start)
+        start->practice = parser.isSet(practice);
     return std::nullopt;
-}
-
-bool startsPractice(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(practiceOption());
-    // Only the start decides here: readCommandLine has refused every mistake already.
-    (void)parser.parse(arguments);
-    return parser.isSet(QStringLiteral("practice"));
 }
 
 std::optional<int> handleCommandLine(int argc, char** argv, StartRequest* start)

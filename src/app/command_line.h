@@ -17,6 +17,7 @@ struct CommandLineAnswer {
 // What the program is asked to do once its window stands.
 struct StartRequest {
     std::optional<QString> show;  // --show EXPR: the expression to demonstrate
+    bool practice = false;        // --practice: the practice panel
 };
 
 // nullopt: start the program (with what `start`, when given, receives). Otherwise what to
@@ -28,9 +29,6 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                                  const QString& program,
                                                  const std::function<QString()>& settingsFile,
                                                  StartRequest* start = nullptr);
-
-// Whether a start that readCommandLine let through asks for the practice panel (--practice).
-bool startsPractice(const QStringList& arguments);
 
 // readCommandLine on main()'s arguments, with the settings file the program would use;
 // prints the answer. nullopt: start the program.

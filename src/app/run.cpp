@@ -3,6 +3,7 @@
 #include "app/termination.h"
 #include "app/application.h"
 #include "controllers/demonstration_controller.h"
+#include "controllers/practice_controller.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int runKestrin(const StartRequest& start)
     if (application.start()) {
         closeOnTerminationRequests(application.mainWindow());
         // Only this copy's window: a second start does not pass it on yet.
+        if (start.practice)
+            application.mainWindow()->practice().open();
         if (start.show)
             application.mainWindow()->demonstration().showAndPlay(*start.show);
         result = QApplication::exec();
