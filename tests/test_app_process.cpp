@@ -337,8 +337,10 @@ TEST(AppProcess, TwoCopiesNeverRunWithoutHomeRuntimeOrTemporaryFolder)
     if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty() ||
         QStandardPaths::findExecutable("flock").isEmpty())
         GTEST_SKIP() << "root, unshare and flock are needed for a /tmp of the test's own";
-    // The test's folder (which may lie in /tmp) is carried over into the new /tmp.
+    // The test's folder (which may lie in /tmp) is carried over into the new /tmp, and the program
+    // with it: its build folder may lie in /tmp too.
     const char* script = R"sh(
+        mkdir -p "$2/bin" && cp "$1" "$2/bin/kestrin" && set -- "$2/bin/kestrin" "$2"
         mount --bind "$2" /mnt && mount -t tmpfs kestrin-tmp /tmp && mkdir -p "$2" && mount --bind /mnt "$2" || exit 97
         unset HOME XDG_RUNTIME_DIR XDG_CACHE_HOME
         export TMPDIR="$2/not-a-folder"
