@@ -180,3 +180,21 @@ TEST(CommandLine, PracticeStartsTheProgramWithThePanel)
     EXPECT_FALSE(startsPractice({"kestrin"}));
     EXPECT_FALSE(startsPractice({"kestrin", "-style", "fusion"}));
 }
+
+TEST(CommandLine, StartRequestsPassToTheRunningCopyWhole)
+{
+    const StartRequest requests[] = {
+        {},
+        {std::nullopt, true},
+        {QStringLiteral("2.5*3.2"), false},
+        {QStringLiteral("√2 ÷ 3\nshow\npractice\n"), true},  // the expression is taken whole
+        {QString(), false},
+    };
+    for (const StartRequest& request : requests)
+        EXPECT_EQ(readStartRequestMessage(startRequestMessage(request)), request)
+            << startRequestMessage(request).toStdString();
+    // An older copy's bare request, and bytes that are no request, ask only to come forward.
+    for (const QByteArray& message : {QByteArray("raise"), QByteArray(), QByteArray("show\n2*3"),
+                                     QByteArray("\xff\xfe raise\npractice\n")})
+        EXPECT_EQ(readStartRequestMessage(message), StartRequest{}) << message.toStdString();
+}

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -161,24 +162,45 @@ TEST(InstanceLock, FoldersOthersCanWriteAreNeverUsed)
     }
 }
 
-TEST(InstanceLock, RefusedCopyBringsTheHolderForward)
+TEST(InstanceLock, RefusedCopyHandsItsRequestToTheHolder)
 {
     Folders folders;
     InstanceLock holder(kName);
-    int raised = 0;
-    holder.onRaiseRequest([&] { ++raised; });
+    QList<QByteArray> received;
+    holder.onRequest([&](const QByteArray& request) { received << request; });
     ASSERT_TRUE(holder.tryAcquire());
 
     InstanceLock refused(kName);
     ASSERT_FALSE(refused.tryAcquire());
-    refused.askHolderToRaise();
-    for (int i = 0; i < 1000 && raised == 0; ++i)
+    const QByteArray longest = "show\n" + QByteArray(InstanceLock::kMaxRequest - 5, '9');
+    EXPECT_TRUE(refused.sendToHolder("raise\n"));
+    EXPECT_TRUE(refused.sendToHolder(longest));
+    // One byte more is not sent at all, rather than arriving cut short.
+    EXPECT_FALSE(refused.sendToHolder(longest + '9'));
+    for (int i = 0; i < 1000 && received.size() < 2; ++i)
         QTest::qWait(10);
-    EXPECT_EQ(raised, 1);
+    QTest::qWait(50);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0], "raise\n");
+    EXPECT_EQ(received[1], longest);
+
+    // A datagram over the limit from anyone else is dropped whole, not read in part.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QByteArray socketName = QFile::encodeName(holder.path());
+    socketName.chop(int(sizeof ".lock") - 1);
+    socketName += ".socket";
+    std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const QByteArray tooLong(InstanceLock::kMaxRequest + 100, 'x');
+    EXPECT_GE(::sendto(fd, tooLong.constData(), tooLong.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    QTest::qWait(100);
+    EXPECT_EQ(received.size(), 2);
 
     // Once the holder is gone a request reaches no one, and harms no one.
     holder.release();
-    refused.askHolderToRaise();
+    EXPECT_FALSE(refused.sendToHolder("raise\n"));
     QTest::qWait(50);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(received.size(), 2);
 }

@@ -176,6 +176,8 @@ TEST_F(PracticeTest, RightAndWrongAnswersGetTheirVerdicts)
 {
     PracticeController& practice = window->practice();
     practice.seed(7);
+    QStringList said;  // what a screen reader is told
+    QObject::connect(&practice, &PracticeController::said, [&said](const QString& s) { said << s; });
     window->actions().practice->trigger();
     PracticePanel* panel = practice.panel();
     ASSERT_TRUE(panel->isVisible());
@@ -185,12 +187,17 @@ TEST_F(PracticeTest, RightAndWrongAnswersGetTheirVerdicts)
     EXPECT_EQ(panel->verdict->accessibleName(), "Verdict");
     EXPECT_TRUE(panel->problem->text().endsWith(" = ?")) << panel->problem->text().toStdString();
     EXPECT_TRUE(panel->problem->text().startsWith(practice.problem().shown));
+    // Named for its part, a label still lets a screen reader read what it shows.
+    EXPECT_EQ(panel->problem->accessibleDescription(), panel->problem->text());
+    EXPECT_EQ(said, QStringList{panel->problem->text()});
 
     // Read off the rule to three figures: right.
     const calc::Problem first = practice.problem();
     answerWith(practice, QString::number(first.answer, 'g', 3));
     EXPECT_TRUE(panel->verdict->text().startsWith("Right")) << panel->verdict->text().toStdString();
     EXPECT_TRUE(panel->verdict->text().contains(QString::number(first.answer, 'g', 6)));
+    EXPECT_EQ(panel->verdict->accessibleDescription(), panel->verdict->text());
+    EXPECT_EQ(said.last(), panel->verdict->text());
 
     // Enter again poses the next problem; its digits with the point one place off: wrong.
     QTest::keyClick(panel->answer, Qt::Key_Return);

@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include "app/settings_store.h"
+#include "controllers/demonstration_controller.h"
+#include "controllers/practice_controller.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
 #include "model/settings.h"
@@ -53,12 +55,15 @@ Application::~Application()
 
 MainWindow* Application::mainWindow() const { return m_mainWindow; }
 
-bool Application::start()
+bool Application::start(const StartRequest& request)
 {
     m_settings = readSettings(Profile(kOrganisation));
     if (!m_instance.tryAcquire()) {
-        // A start the user asked for never does nothing visible: the running copy comes forward.
-        m_instance.askHolderToRaise();
+        // A start the user asked for never does nothing visible: the running copy comes forward
+        // and does what this one was asked to.
+        if (!m_instance.sendToHolder(startRequestMessage(request)) && request.asksAnything())
+            std::fputs("kestrin: Kestrin is already running, but it could not be reached to pass on --show or --practice\n",
+                       stderr);
         return false;
     }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
@@ -72,9 +77,11 @@ bool Application::start()
         if (!m_saveTimer.isActive())
             m_saveTimer.start();
     });
-    m_instance.onRaiseRequest([window = m_mainWindow] {
-        if (window)
-            bringToFront(*window);
+    m_instance.onRequest([this](const QByteArray& message) {
+        if (!m_mainWindow)
+            return;
+        bringToFront(*m_mainWindow);
+        carryOut(readStartRequestMessage(message));
     });
     // internalWinId, not winId: asking must not make a native window.
     m_destroyWatch = std::make_unique<DestroyedWindowWatch>(
@@ -90,7 +97,16 @@ bool Application::start()
         g_running = this;
     m_mainWindow->show();
     m_mainWindow->repaint();
+    carryOut(request);
     return true;
+}
+
+void Application::carryOut(const StartRequest& request)
+{
+    if (request.practice)
+        m_mainWindow->practice().open();
+    if (request.show)
+        m_mainWindow->demonstration().showAndPlay(*request.show);
 }
 
 void Application::save(const Settings& settings, std::chrono::milliseconds lockWait)

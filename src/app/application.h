@@ -1,12 +1,14 @@
 #pragma once
 // The application object: restores the settings, refuses a second copy (which brings the
-// running copy's window to the front and writes nothing), builds the window, saves the
+// running copy's window to the front, hands it what the second start was asked to do, and
+// writes nothing), builds the window, does what the start asks, saves the
 // settings a moment after they change and once more at the end.
 //
 // Saving soon after a change is what keeps the settings when the end is not a close: a kill,
 // a power cut, a display that goes away. A failed save is said on the standard error and, while
 // the window is up, in the status line.
 
+#include "app/command_line.h"
 #include "model/settings.h"
 #include "platform/instance_lock.h"
 
@@ -32,7 +34,8 @@ public:
     Application();
     ~Application();
 
-    bool start();  // false: another copy runs; no window was made
+    // false: another copy runs and was handed the request; no window was made
+    bool start(const StartRequest& request = {});
     int finish();  // the last save (only by the copy that ran), then the lock goes
 
     MainWindow* mainWindow() const;
@@ -41,6 +44,7 @@ private:
     // Writes these settings unless they are what was last saved; reports a failure once.
     void save(const Settings& settings, std::chrono::milliseconds lockWait);
     void saveWindowSettings();
+    void carryOut(const StartRequest& request);
     static void saveOnTheWayOut();
 
     InstanceLock m_instance;

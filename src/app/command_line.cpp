@@ -89,6 +89,34 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     return std::nullopt;
 }
 
+// "raise", then a line "practice" when asked for, then "show" and the expression to the end
+// (it may hold any character, a line break included).
+QByteArray startRequestMessage(const StartRequest& start)
+{
+    QByteArray message("raise\n");
+    if (start.practice)
+        message += "practice\n";
+    if (start.show)
+        message += "show\n" + start.show->toUtf8();
+    return message;
+}
+
+StartRequest readStartRequestMessage(const QByteArray& message)
+{
+    StartRequest start;
+    QByteArrayView rest(message);
+    if (!rest.startsWith("raise\n"))
+        return start;
+    rest = rest.sliced(6);
+    if (rest.startsWith("practice\n")) {
+        start.practice = true;
+        rest = rest.sliced(9);
+    }
+    if (rest.startsWith("show\n"))
+        start.show = QString::fromUtf8(rest.sliced(5));
+    return start;
+}
+
 std::optional<int> handleCommandLine(int argc, char** argv, StartRequest* start)
 {
     QStringList arguments;

@@ -18,7 +18,16 @@ struct CommandLineAnswer {
 struct StartRequest {
     std::optional<QString> show;  // --show EXPR: the expression to demonstrate
     bool practice = false;        // --practice: the practice panel
+
+    bool asksAnything() const { return show || practice; }
+    bool operator==(const StartRequest&) const = default;
 };
+
+// A start request as a refused start hands it to the running copy, and back. Every message
+// asks the running copy to come to the front (a bare "raise" only that); bytes that are no
+// such message ask nothing more.
+QByteArray startRequestMessage(const StartRequest& start);
+StartRequest readStartRequestMessage(const QByteArray& message);
 
 // nullopt: start the program (with what `start`, when given, receives). Otherwise what to
 // print and the exit status: 0 for --help and --version, 2 for an unknown option or any

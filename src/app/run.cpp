@@ -2,8 +2,6 @@
 
 #include "app/termination.h"
 #include "app/application.h"
-#include "controllers/demonstration_controller.h"
-#include "controllers/practice_controller.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -18,13 +16,8 @@ int runKestrin(const StartRequest& start)
 {
     Application application;
     int result = 0;
-    if (application.start()) {
+    if (application.start(start)) {
         closeOnTerminationRequests(application.mainWindow());
-        // Only this copy's window: a second start does not pass it on yet.
-        if (start.practice)
-            application.mainWindow()->practice().open();
-        if (start.show)
-            application.mainWindow()->demonstration().showAndPlay(*start.show);
         result = QApplication::exec();
     }
     const int exitCode = application.finish();

@@ -2,6 +2,7 @@
 
 #include "controllers/demonstration_words.h"
 #include "controllers/status_line.h"
+#include "ui/readable_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -305,7 +306,7 @@ void DemonstrationController::moveEnded()
 
 void DemonstrationController::say(const QString& sentence)
 {
-    m_sentence->setText(sentence);
+    setReadableText(m_sentence, sentence);
     m_status.showMessage(sentence);
     emit said(sentence);
 }
@@ -350,7 +351,7 @@ void DemonstrationController::retranslate()
         return;
     for (int i = 0; i < m_steps->count(); ++i)
         m_steps->item(i)->setText(DemonstrationWords::step(m_plan.steps[static_cast<size_t>(i)], m_plan.expression));
-    m_sentence->setText(m_plan.refusal != calc::Refusal::None ? DemonstrationWords::refusal(m_plan.refusal)
+    setReadableText(m_sentence, m_plan.refusal != calc::Refusal::None ? DemonstrationWords::refusal(m_plan.refusal)
                         : m_current >= 0                     ? m_steps->item(m_current)->text()
                                                              : QString());
 }

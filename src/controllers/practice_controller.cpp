@@ -1,6 +1,7 @@
 #include "controllers/practice_controller.h"
 
 #include "model/rule_model.h"
+#include "ui/readable_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,23 +159,26 @@ void PracticeController::newProblem()
                                                                      : calc::Difficulty::TwoFigures;
     m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty);
     m_judged = false;
-    m_panel->problem->setText(tr("%1 = ?").arg(m_problem.shown));
+    setReadableText(m_panel->problem, tr("%1 = ?").arg(m_problem.shown));
     m_panel->answer->clear();
-    m_panel->verdict->clear();
+    setReadableText(m_panel->verdict, {});
+    emit said(m_panel->problem->text());
 }
 
 void PracticeController::answer()
 {
     const std::optional<double> typed = calc::readAnswer(m_panel->answer->text());
     if (!typed) {
-        m_panel->verdict->setText(tr("Type the answer as a number, with its decimal point."));
+        setReadableText(m_panel->verdict, tr("Type the answer as a number, with its decimal point."));
+        emit said(m_panel->verdict->text());
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
     const bool right = calc::judge(*typed, m_problem.answer, tolerance);
     const QString exact = exactText(m_problem.answer);
-    m_panel->verdict->setText(right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
-                                    : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
+    setReadableText(m_panel->verdict, right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
+                                            : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
+    emit said(m_panel->verdict->text());
     m_session.count(right);
     m_tally[static_cast<std::size_t>(m_problem.kind)].count(right);
     m_judged = true;
@@ -193,5 +197,5 @@ void PracticeController::showTally()
     QString text = tr("This session: %1/%2").arg(m_session.right).arg(m_session.tried);
     if (!perKind.isEmpty())
         text += u'\n' + tr("All sessions: %1").arg(perKind.join(QStringLiteral(", ")));
-    m_panel->tally->setText(text);
+    setReadableText(m_panel->tally, text);
 }

@@ -62,6 +62,8 @@ public slots:
 signals:
     // The Show how panel takes this expression.
     void showHowRequested(const QString& expression);
+    // A new problem or a verdict, for a screen reader to say.
+    void said(const QString& sentence);
 
 private:
     void practisingChanged(bool on);

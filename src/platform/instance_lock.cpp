@@ -191,34 +191,38 @@ void InstanceLock::listen()
     }
     m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-        char message[64];
-        bool asked = false;
-        while (::recv(m_socket, message, sizeof message, 0) >= 0)
-            asked = true;
-        if (asked && m_raise)
-            m_raise();
+        QByteArray request(kMaxRequest, Qt::Uninitialized);
+        for (;;) {
+            // MSG_TRUNC: the whole length, so a request cut short is known and dropped.
+            const ssize_t got = ::recv(m_socket, request.data(), request.size(), MSG_TRUNC);
+            if (got < 0)
+                break;
+            if (got <= kMaxRequest && m_handle)
+                m_handle(request.left(got));
+        }
     });
 }
 
-void InstanceLock::onRaiseRequest(std::function<void()> raise) { m_raise = std::move(raise); }
+void InstanceLock::onRequest(std::function<void(const QByteArray&)> handle) { m_handle = std::move(handle); }
 
-void InstanceLock::askHolderToRaise() const
+bool InstanceLock::sendToHolder(const QByteArray& request) const
 {
     sockaddr_un address;
-    if (m_path.isEmpty() || !socketAddress(socketPath(), address))
-        return;
+    if (m_path.isEmpty() || request.size() > kMaxRequest || !socketAddress(socketPath(), address))
+        return false;
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return;
+        return false;
     // The holder binds right after it takes the lock; a start that falls between the two
     // waits a moment for it.
-    static const char kMessage[] = "raise";
+    bool sent = false;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (::sendto(fd, kMessage, sizeof kMessage - 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&address),
-                     sizeof address) >= 0 ||
-            (errno != ENOENT && errno != ECONNREFUSED))
+        sent = ::sendto(fd, request.constData(), request.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&address),
+                        sizeof address) >= 0;
+        if (sent || (errno != ENOENT && errno != ECONNREFUSED))
             break;
         QThread::msleep(20);
     }
     ::close(fd);
+    return sent;
 }

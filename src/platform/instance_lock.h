@@ -1,9 +1,10 @@
 #pragma once
 // Marks a running copy of the program. The mark is a kernel lock (flock) on a file in a
 // folder of this user alone, so it never goes stale: the kernel drops it with the process,
-// whatever the file holds. Beside it the holder listens for a refused copy's request to come
-// to the front.
+// whatever the file holds. Beside it the holder listens for a refused copy's requests (to come
+// to the front, and what the refused start was asked to do).
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,10 +27,14 @@ public:
     // The lock file in use (or the one a refused start found held); empty when there is none.
     const QString& path() const { return m_path; }
 
-    // Holder: runs on every request of a refused copy to come to the front.
-    void onRaiseRequest(std::function<void()> raise);
-    // Refused copy: asks the holder to bring its window to the front; does not wait for it.
-    void askHolderToRaise() const;
+    // The longest request that passes; a longer one is not sent.
+    static constexpr qsizetype kMaxRequest = 8192;
+
+    // Holder: runs on every request of a refused copy, with its bytes.
+    void onRequest(std::function<void(const QByteArray&)> handle);
+    // Refused copy: hands the holder a request; does not wait for it to be carried out.
+    // False when it could not be handed over (too long, or no holder listens).
+    bool sendToHolder(const QByteArray& request) const;
 
 private:
     void listen();
@@ -41,5 +46,5 @@ private:
     int m_socket = -1;
     bool m_held = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    std::function<void()> m_raise;
+    std::function<void(const QByteArray&)> m_handle;
 };

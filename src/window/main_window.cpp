@@ -179,6 +179,9 @@ void MainWindow::connectActions()
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
     connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
+    connect(m_practice, &PracticeController::said, this, [this](const QString& sentence) {
+        accessibility::say(*this, sentence);
+    });
 
     DemonstrationController* demonstration = m_demonstration;
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);

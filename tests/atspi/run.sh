@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the program in its own X server and D-Bus session with the accessibility bus, as a
-# desktop with a screen reader has it, and reads it there with readings.py.
-# usage: run.sh PROGRAM
+# desktop with a screen reader has it, and reads it there with a script of this folder.
+# usage: run.sh PROGRAM [SCRIPT]   (SCRIPT: readings.py unless given)
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+script="$here/${2:-readings.py}"
+export KESTRIN_PROGRAM="$program" PYTHONDONTWRITEBYTECODE=1
 for tool in Xvfb xdotool dbus-run-session /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/setup.sh test"; exit 1; }
 done
@@ -39,8 +41,8 @@ dbus-run-session -- bash -c '
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
   status=0
-  /usr/bin/python3 "$3/readings.py" || status=$?
+  /usr/bin/python3 "$3" || status=$?
   kill "$program_pid" 2>/dev/null
   wait "$program_pid" 2>/dev/null
   exit $status
-' "$launcher" "$program" "$scratch" "$here"
+' "$launcher" "$program" "$scratch" "$script"
