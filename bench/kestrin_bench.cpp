@@ -1,5 +1,6 @@
 // What a user does all day, timed on the real window and the code that ships: slide and cursor
-// steps, thumb drags, full repaints, the face composition and the readout. Shared machines are
+// steps, thumb drags, Show how's animated moves, full repaints, the face composition and the
+// readout. Shared machines are
 // noisy, so each figure is printed as a ratio against a floor timed in the same process.
 //
 //   kestrin-bench [benchmark flags] [--figures=FILE]
@@ -16,6 +17,7 @@
 #include "drawing/face_composer.h"
 #include "calc/graduation_tables.h"
 #include "controllers/bar_controller.h"
+#include "controllers/demonstration_controller.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
@@ -163,6 +166,40 @@ void ThumbDragStep(benchmark::State& state)
     state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
 }
 
+// A frame of Show how's move: the slide's index from D 1 towards D 2.5, the first move of
+// 2.5 × 3.2, through the frames of a half-second move at 60 Hz (about 28 pixels a frame, twice
+// that mid-way), to and fro, each painted as the window paints it.
+void AnimatedStepFrame(benchmark::State& state)
+{
+    if (!formatsHold(state))
+        return;
+    placeRule(calc::kHome, calc::kHome);
+    DemonstrationController& show = g_window->demonstration();
+    show.setTiming(24 * 3600 * 1000, 0);  // no move ends by the clock: the loop draws the frames
+    show.open();
+    show.expressionField()->setText(QStringLiteral("2.5*3.2"));
+    show.show();
+    while (!show.isMoving() && show.currentStep() + 1 < int(show.demonstration().steps.size()))
+        show.next();
+    if (!show.isMoving()) {
+        state.SkipWithError("no step of 2.5*3.2 moves the rule");
+        return;
+    }
+    constexpr int kFrames = 30;
+    int frame = 1, direction = 1;
+    int64_t moved = 0;
+    for (auto _ : state) {
+        show.moveFrame(double(frame) / kFrames);
+        moved += (client()->nextRepaint() & painting::kSlideMoved) != 0;
+        client()->paintFace();
+        if (frame + direction < 1 || frame + direction >= kFrames)
+            direction = -direction;
+        frame += direction;
+    }
+    show.stop();
+    state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
+}
+
 void FullRepaint(benchmark::State& state)
 {
     if (!formatsHold(state))
@@ -291,6 +328,7 @@ constexpr Figure kFigures[] = {
     {"slide step", "SlideStep", "FaceCopyFloor"},
     {"cursor step", "CursorStep", "FaceCopyFloor"},
     {"thumb drag step", "ThumbDragStep", "FaceCopyFloor"},
+    {"animated step frame", "AnimatedStepFrame", "FaceCopyFloor"},
     {"full repaint", "FullRepaint", "FaceCopyFloor"},
     {"face composition", "FaceComposition", "FaceCompositionFloor"},
     {"readout", "Readout", "ReadoutFloor"},
@@ -388,6 +426,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FaceCompositionFloor", FaceCompositionFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Readout", Readout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadoutFloor", ReadoutFloor)->Unit(benchmark::kMicrosecond);
+    // Last: it leaves Show how's focused reading and undo point behind.
+    benchmark::RegisterBenchmark("AnimatedStepFrame", AnimatedStepFrame)->Unit(benchmark::kMicrosecond);
 
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

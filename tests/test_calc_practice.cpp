@@ -45,16 +45,25 @@ TEST(PracticeJudge, ToleranceAndDecimalPoint)
 
 TEST(PracticeJudge, ReadsTheTypedAnswer)
 {
+    using Kind = TypedNumber::Kind;
     const struct {
         const char* text;
-        std::optional<double> value;
+        Kind kind;
+        double value;
     } cases[] = {
-        {"8.88", 8.88}, {" 8.88 ", 8.88}, {".301", 0.301}, {"8,88", 8.88}, {"3.2e-4", 3.2e-4}, {"12", 12.0},
-        {"", std::nullopt}, {"8.8.8", std::nullopt}, {"abc", std::nullopt}, {"1e999", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"8.88", Kind::Number, 8.88}, {" 8.88 ", Kind::Number, 8.88}, {".301", Kind::Number, 0.301},
+        {"8,88", Kind::Number, 8.88}, {"3.2e-4", Kind::Number, 3.2e-4}, {"12", Kind::Number, 12.0},
+        {"", Kind::NotANumber, 0}, {"8.8.8", Kind::NotANumber, 0}, {"abc", Kind::NotANumber, 0},
+        {"1e999", Kind::NotANumber, 0}, {"nan", Kind::NotANumber, 0}, {"inf", Kind::NotANumber, 0},
+        {"8.88 cm", Kind::NotANumber, 0},
+        // 35² written with a thousands separator is not 1.225: asked again, not judged wrong.
+        {"1,225", Kind::Ambiguous, 0}, {"1.5,2", Kind::Ambiguous, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(readAnswer(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const auto& c : cases) {
+        const TypedNumber read = readAnswer(QString::fromUtf8(c.text));
+        EXPECT_EQ(read.kind, c.kind) << c.text;
+        EXPECT_EQ(read.value, c.value) << c.text;
+    }
 }
 
 // Every kind at both difficulties, over many seeds: the planner takes the expression from the

@@ -5,6 +5,7 @@
 #include "app/settings_store.h"
 #include "controllers/actions.h"
 #include "controllers/demonstration_controller.h"
+#include "controllers/messages.h"
 #include "controllers/practice_controller.h"
 #include "drawing/face_colours.h"
 #include "platform/profile.h"
@@ -207,11 +208,13 @@ TEST_F(PracticeTest, RightAndWrongAnswersGetTheirVerdicts)
     EXPECT_TRUE(panel->verdict->text().startsWith("Not quite")) << panel->verdict->text().toStdString();
     EXPECT_TRUE(panel->verdict->text().contains(QString::number(second.answer, 'g', 6)));
 
-    // Not a number: told so, and not counted.
+    // Not a number, or a number that reads two ways: told so, and not counted.
     practice.newProblem();
     answerWith(practice, "abc");
     EXPECT_FALSE(panel->verdict->text().startsWith("Right"));
     EXPECT_FALSE(panel->verdict->text().startsWith("Not quite"));
+    answerWith(practice, "1,225");
+    EXPECT_EQ(panel->verdict->text(), Messages::ambiguousNumber("1,225"));
 
     EXPECT_EQ(practice.sessionTally(), (calc::Tally{1, 2}));
     calc::Tally all;

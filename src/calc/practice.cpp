@@ -99,8 +99,8 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
         kinds.empty() ? std::vector<PracticeKind>(kPracticeKinds.begin(), kPracticeKinds.end()) : kinds;
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     // Nearly every draw is one the rule computes; the few it refuses (a result off the scales)
-    // are drawn again.
-    for (;;) {
+    // are drawn again, a bounded number of times so that no fault can hang the panel.
+    for (int draw = 0; draw < 1000; ++draw) {
         Problem p = compose(random, pool[pick(random)], difficulty);
         const ReadExpression read = readExpression(p.expression);
         if (read.refusal != Refusal::None)
@@ -110,17 +110,21 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
         p.answer = read.expression.value();
         return p;
     }
+    return {PracticeKind::Multiply, QStringLiteral("2 × 3"), QStringLiteral("2*3"), 6.0};
 }
 
-std::optional<double> readAnswer(QStringView text)
+TypedNumber readAnswer(QStringView text)
 {
-    QString cleaned = text.trimmed().toString();
+    const QStringView trimmed = text.trimmed();
+    if (readTypedNumber(trimmed).kind == TypedNumber::Kind::Ambiguous)
+        return {TypedNumber::Kind::Ambiguous, 0.0};
+    QString cleaned = trimmed.toString();
     cleaned.replace(u',', u'.');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+        return {TypedNumber::Kind::NotANumber, 0.0};
+    return {TypedNumber::Kind::Number, value};
 }
 
 bool judge(double answer, double exact, Tolerance tolerance)

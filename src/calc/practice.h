@@ -3,6 +3,8 @@
 // answer as a reading off a real rule is judged (a relative tolerance, so a misplaced decimal
 // point is always wrong).
 
+#include "calc/number_format.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -37,8 +39,9 @@ struct Problem {
 // that the rule computes: the demonstration planner accepts it from the rule's home.
 Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty);
 
-// The number typed: a decimal point or comma, an optional exponent; nullopt for anything else.
-std::optional<double> readAnswer(QStringView text);
+// The number typed, and nothing else: a decimal point or comma, an optional exponent. A comma
+// that may as well group thousands ("1,225") is Ambiguous, as in the edit box.
+TypedNumber readAnswer(QStringView text);
 
 // Within the tolerance of the exact answer, relative to it.
 bool judge(double answer, double exact, Tolerance tolerance);

@@ -279,6 +279,11 @@ void DemonstrationController::frame()
         moveEnded();
         return;
     }
+    moveFrame(progress);
+}
+
+void DemonstrationController::moveFrame(double progress)
+{
     const double eased = m_easing.valueForProgress(progress);
     m_driving = true;
     m_model.setPosition(Part::Slide, between(m_fromSlide, m_toSlide, eased));

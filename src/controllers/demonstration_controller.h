@@ -41,6 +41,9 @@ public:
     bool isMoving() const { return m_frames.isActive(); }
     // The sentence shown in the panel now: the current step's, or the refusal's.
     QString sentence() const;
+    // Puts the rule where the current step's move is at `progress` (0 to 1) of its time, as each
+    // frame of the move does; public for the benchmark of a frame.
+    void moveFrame(double progress);
 
 public slots:
     // Opens the panel with the keys in the expression field.

@@ -1,5 +1,6 @@
 #include "controllers/practice_controller.h"
 
+#include "controllers/messages.h"
 #include "model/rule_model.h"
 #include "ui/readable_label.h"
 
@@ -167,14 +168,16 @@ void PracticeController::newProblem()
 
 void PracticeController::answer()
 {
-    const std::optional<double> typed = calc::readAnswer(m_panel->answer->text());
-    if (!typed) {
-        setReadableText(m_panel->verdict, tr("Type the answer as a number, with its decimal point."));
+    const calc::TypedNumber typed = calc::readAnswer(m_panel->answer->text());
+    if (typed.kind != calc::TypedNumber::Kind::Number) {
+        setReadableText(m_panel->verdict, typed.kind == calc::TypedNumber::Kind::Ambiguous
+                                              ? Messages::ambiguousNumber(m_panel->answer->text().trimmed())
+                                              : tr("Type the answer as a number, with its decimal point."));
         emit said(m_panel->verdict->text());
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
-    const bool right = calc::judge(*typed, m_problem.answer, tolerance);
+    const bool right = calc::judge(typed.value, m_problem.answer, tolerance);
     const QString exact = exactText(m_problem.answer);
     setReadableText(m_panel->verdict, right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
                                             : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
