@@ -387,6 +387,34 @@ TEST(Accessibility, ADemonstrationSaysEachStepAndTheReadingItFocuses)
               std::vector<QString>{DemonstrationWords::refusal(calc::Refusal::AddsOrSubtracts)});
 }
 
+// A screen reader busy with a window that took the focus reads queued announcements late, and
+// keeps only the last from each object: sentences said in a row come from different objects,
+// each still saying its own words when read late.
+std::vector<QAccessibleInterface*> g_announcers;
+void keepAnnouncer(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ObjectShow)
+        g_announcers.push_back(event->accessibleInterface());
+}
+
+TEST(Accessibility, SentencesSaidInARowAreEachReadWhole)
+{
+    auto w = paintedWindow();
+    g_announcers.clear();
+    accessibility::listenInstead(keepAnnouncer);
+    const QStringList sentences = {"Estimate: 2 × 3 ≈ 6", "Set the left index of C over 2 on D", "D, left index, 2.00000"};
+    for (const QString& sentence : sentences)
+        accessibility::say(*w, sentence);
+    accessibility::listenInstead(nullptr);
+    ASSERT_EQ(g_announcers.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g_announcers[i]->role(), QAccessible::Notification);
+        EXPECT_EQ(g_announcers[i]->text(QAccessible::Name), sentences[i]);
+    }
+    EXPECT_NE(g_announcers[0]->object(), g_announcers[1]->object());
+    EXPECT_NE(g_announcers[1]->object(), g_announcers[2]->object());
+}
+
 // With the readout hidden a screen reader gets no figure either, and gets them back after.
 TEST(Accessibility, HiddenReadoutGivesNoFiguresAway)
 {

@@ -104,7 +104,10 @@ int itemInGrid(int row, int column)
 class ReadoutTable;
 
 // Says a sentence to a screen reader that listens wherever the keyboard focus is: a small
-// notification that shows itself anew for each sentence.
+// notification that shows itself anew for each sentence. Sentences take turns among a few of
+// them: a screen reader that is busy (reading a window that just took the focus) keeps only the
+// last of a queue of events from one object, and reads its name when it gets to it, so one
+// object would lose a demonstration's first sentences, or say the last one twice.
 class Announcer : public QAccessibleWidget {
 public:
     explicit Announcer(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
@@ -114,10 +117,15 @@ public:
     }
     static constexpr const char* kObjectName = "readingAnnouncer";
     static constexpr const char* kSentence = "sentence";
+    static constexpr int kTurns = 4;
 
     static void say(QWidget* parent, const QString& sentence)
     {
-        auto* widget = parent->findChild<QWidget*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> made =
+            parent->findChildren<QWidget*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+        const int turn = parent->property(kTurn).toInt();
+        parent->setProperty(kTurn, (turn + 1) % kTurns);
+        QWidget* widget = turn < made.size() ? made[turn] : nullptr;
         if (!widget) {
             widget = new QWidget(parent);
             widget->setObjectName(QLatin1String(kObjectName));
@@ -133,6 +141,9 @@ public:
         widget->hide();
         widget->show();
     }
+
+private:
+    static constexpr const char* kTurn = "announcerTurn";
 };
 
 // A reading: named by where it is and what it shows, so that a screen reader says both. It is
