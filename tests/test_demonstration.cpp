@@ -9,6 +9,7 @@
 #include "controllers/language_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
+#include "view/client_area.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
@@ -87,6 +88,45 @@ TEST_F(DemonstrationTest, F2OpensThePanelFromTheOperationMenu)
     EXPECT_FALSE(show().panel()->isModal());
     EXPECT_EQ(show().expressionField()->accessibleName(), "Expression");
     EXPECT_EQ(show().panel()->focusWidget(), show().expressionField());
+}
+
+// The panel never covers the scales: it stands under the rule, else over it, else (room on
+// neither side: a small screen, a large scale) shortened at the screen's foot.
+TEST_F(DemonstrationTest, ThePanelLeavesTheScalesInSight)
+{
+    const QRect screen = w->screen()->availableGeometry();
+    const int height = w->frameGeometry().height();
+    const int wanted = w->demonstration().panel()->height();
+    enum Side { Under, Over, Foot };
+    const struct {
+        int top;
+        Side side;
+    } cases[] = {
+        {screen.top(), Under},
+        {screen.bottom() + 1 - height, Over},
+        {screen.top() + (screen.height() - height) / 2, Foot},
+    };
+    for (const auto& c : cases) {
+        auto window = testsupport::makeWindow();
+        window->move(screen.left(), c.top);
+        ASSERT_TRUE(testsupport::showWindow(*window));
+        const QRect frame = window->frameGeometry();
+        window->demonstration().open();
+        const QRect panel = window->demonstration().panel()->frameGeometry();
+        EXPECT_TRUE(screen.contains(panel)) << c.top;
+        switch (c.side) {
+        case Under: EXPECT_GT(panel.top(), frame.bottom()) << c.top; break;
+        case Over: EXPECT_LT(panel.bottom(), frame.top()) << c.top; break;
+        case Foot: {
+            ASSERT_LT(frame.top() - screen.top(), wanted) << "this screen has room over the rule";
+            ASSERT_LT(screen.bottom() - frame.bottom(), wanted) << "this screen has room under the rule";
+            const QWidget* face = window->clientArea();
+            EXPECT_GT(panel.top(), face->mapToGlobal(QPoint(0, 0)).y() + face->height() / 2) << c.top;
+            EXPECT_EQ(panel.bottom(), screen.bottom());
+            break;
+        }
+        }
+    }
 }
 
 TEST_F(DemonstrationTest, AProductEndsAsAPersonLeavesTheRuleAndOneUndoPutsItBack)

@@ -143,8 +143,20 @@ void DemonstrationController::placePanel()
     QPoint at(frame.left(), frame.bottom() + 1);
     if (const QScreen* screen = window->screen()) {
         const QRect available = screen->availableGeometry();
-        if (at.y() + m_panel->height() > available.bottom())
-            at.setY(std::max(available.top(), frame.top() - m_panel->height() - 1));
+        // The panel's title bar, taken to be the window's: the panel has none before it is shown.
+        const int decoration = frame.height() - window->height();
+        const int below = available.bottom() - frame.bottom() - decoration;
+        const int above = frame.top() - available.top() - decoration;
+        const int wanted = m_panel->height();
+        if (wanted > below && wanted <= above) {
+            at.setY(frame.top() - decoration - wanted - 1);
+        } else if (wanted > below) {
+            // Room on neither side (a small screen, a large scale): on the larger side, only as
+            // tall as it must be, at the screen's edge, so that it covers the least of the scales.
+            const int height = std::min(wanted, std::max({m_panel->minimumSizeHint().height(), below, above}));
+            m_panel->resize(m_panel->width(), height);
+            at.setY(below >= above ? available.bottom() - height - decoration + 1 : available.top());
+        }
         at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - m_panel->width())));
     }
     m_panel->move(at);
