@@ -7,6 +7,7 @@
 #include "controllers/demonstration_controller.h"
 #include "controllers/demonstration_words.h"
 #include "controllers/language_controller.h"
+#include "controllers/practice_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "view/client_area.h"
@@ -90,13 +91,12 @@ TEST_F(DemonstrationTest, F2OpensThePanelFromTheOperationMenu)
     EXPECT_EQ(show().panel()->focusWidget(), show().expressionField());
 }
 
-// The panel never covers the scales: it stands under the rule, else over it, else (room on
-// neither side: a small screen, a large scale) shortened at the screen's foot.
-TEST_F(DemonstrationTest, ThePanelLeavesTheScalesInSight)
+// Neither panel covers the scales: each stands under the rule, else over it, else (room on
+// neither side: a small screen, a large scale) at the screen's foot, shortened where it can be.
+TEST_F(DemonstrationTest, ThePanelsLeaveTheScalesInSight)
 {
     const QRect screen = w->screen()->availableGeometry();
     const int height = w->frameGeometry().height();
-    const int wanted = w->demonstration().panel()->height();
     enum Side { Under, Over, Foot };
     const struct {
         int top;
@@ -112,19 +112,23 @@ TEST_F(DemonstrationTest, ThePanelLeavesTheScalesInSight)
         ASSERT_TRUE(testsupport::showWindow(*window));
         const QRect frame = window->frameGeometry();
         window->demonstration().open();
-        const QRect panel = window->demonstration().panel()->frameGeometry();
-        EXPECT_TRUE(screen.contains(panel)) << c.top;
-        switch (c.side) {
-        case Under: EXPECT_GT(panel.top(), frame.bottom()) << c.top; break;
-        case Over: EXPECT_LT(panel.bottom(), frame.top()) << c.top; break;
-        case Foot: {
-            ASSERT_LT(frame.top() - screen.top(), wanted) << "this screen has room over the rule";
-            ASSERT_LT(screen.bottom() - frame.bottom(), wanted) << "this screen has room under the rule";
-            const QWidget* face = window->clientArea();
-            EXPECT_GT(panel.top(), face->mapToGlobal(QPoint(0, 0)).y() + face->height() / 2) << c.top;
-            EXPECT_EQ(panel.bottom(), screen.bottom());
-            break;
-        }
+        window->practice().open();
+        for (const QWidget* shown : {window->demonstration().panel(), static_cast<QWidget*>(window->practice().panel())}) {
+            const QRect panel = shown->frameGeometry();
+            const std::string which = shown->objectName().toStdString() + " by a window at " + std::to_string(c.top);
+            EXPECT_TRUE(screen.contains(panel)) << which;
+            switch (c.side) {
+            case Under: EXPECT_GT(panel.top(), frame.bottom()) << which; break;
+            case Over: EXPECT_LT(panel.bottom(), frame.top()) << which; break;
+            case Foot: {
+                ASSERT_LT(frame.top() - screen.top(), shown->sizeHint().height()) << "room over the rule: " << which;
+                ASSERT_LT(screen.bottom() - frame.bottom(), shown->sizeHint().height()) << "room under the rule: " << which;
+                const QWidget* face = window->clientArea();
+                EXPECT_GT(panel.top(), face->mapToGlobal(QPoint(0, 0)).y() + face->height() / 2) << which;
+                EXPECT_EQ(panel.bottom(), screen.bottom()) << which;
+                break;
+            }
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "controllers/demonstration_words.h"
 #include "controllers/status_line.h"
+#include "ui/panel_placement.h"
 #include "ui/readable_label.h"
 
 #include <QApplication>
@@ -131,35 +132,14 @@ void DemonstrationController::open()
     m_expression->selectAll();
 }
 
-// Under the rule, or above it where the screen ends below.
 void DemonstrationController::placePanel()
 {
     if (m_placed)
         return;
     m_placed = true;
     const QWidget* window = m_panel->parentWidget();
-    const QRect frame = window->frameGeometry();
-    m_panel->resize(std::max(m_panel->width(), std::min(frame.width(), 640)), m_panel->height());
-    QPoint at(frame.left(), frame.bottom() + 1);
-    if (const QScreen* screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        // The panel's title bar, taken to be the window's: the panel has none before it is shown.
-        const int decoration = frame.height() - window->height();
-        const int below = available.bottom() - frame.bottom() - decoration;
-        const int above = frame.top() - available.top() - decoration;
-        const int wanted = m_panel->height();
-        if (wanted > below && wanted <= above) {
-            at.setY(frame.top() - decoration - wanted - 1);
-        } else if (wanted > below) {
-            // Room on neither side (a small screen, a large scale): on the larger side, only as
-            // tall as it must be, at the screen's edge, so that it covers the least of the scales.
-            const int height = std::min(wanted, std::max({m_panel->minimumSizeHint().height(), below, above}));
-            m_panel->resize(m_panel->width(), height);
-            at.setY(below >= above ? available.bottom() - height - decoration + 1 : available.top());
-        }
-        at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - m_panel->width())));
-    }
-    m_panel->move(at);
+    m_panel->resize(std::max(m_panel->width(), std::min(window->frameGeometry().width(), 640)), m_panel->height());
+    placePanelBy(*m_panel, *window);
 }
 
 void DemonstrationController::showAndPlay(const QString& expression)

@@ -2,6 +2,7 @@
 
 #include "controllers/messages.h"
 #include "model/rule_model.h"
+#include "ui/panel_placement.h"
 #include "ui/readable_label.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@ QString exactText(double value) { return QString::number(value, 'g', 6); }
 
 PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("practicePanel"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -132,9 +134,9 @@ void PracticeController::open()
 {
     if (!m_panel->isVisible()) {
         newProblem();
-        // Under the rule, where it covers none of the scales.
         if (!m_placed && m_panel->parentWidget()) {
-            m_panel->move(m_panel->parentWidget()->window()->frameGeometry().bottomLeft() + QPoint(0, 8));
+            m_panel->adjustSize();
+            placePanelBy(*m_panel, *m_panel->parentWidget()->window());
             m_placed = true;
         }
         m_panel->show();
