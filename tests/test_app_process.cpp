@@ -40,7 +40,7 @@ QProcessEnvironment programEnvironment()
 
 // The program starts with the termination signals delivered, whatever this test inherited;
 // or with one of them ignored, as under nohup.
-void start(QProcess& process, int ignoredSignal = 0)
+void start(QProcess& process, int ignoredSignal = 0, const QStringList& arguments = {})
 {
     process.setProcessEnvironment(programEnvironment());
     process.setChildProcessModifier([ignoredSignal] {
@@ -52,7 +52,7 @@ void start(QProcess& process, int ignoredSignal = 0)
         }
         ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
     });
-    process.start(KESTRIN_BINARY_DIR "/kestrin", {});
+    process.start(KESTRIN_BINARY_DIR "/kestrin", arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
 }
 
@@ -153,6 +153,32 @@ TEST(AppProcess, SecondCopyEndsAtOnceAndFirstRunsOn)
     EXPECT_EQ(stored("Velmo/SlidePos"), "3150000");
     EXPECT_EQ(stored("Memory/Memory10"), "0,3150000");
     EXPECT_EQ(stored("EditBox/Histry16"), "16.00000");
+}
+
+// `kestrin --show` while the running copy is on its way out (here held up by a lock beside the
+// store that it waits for) is not handed to a copy that no longer reads: it waits for that copy
+// to end and runs itself. A bare start is not held up.
+TEST(AppProcess, AStartWithARequestOutlivesACopyOnItsWayOut)
+{
+    const QString writeLock = testsupport::settingsFile() + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(writeLock).path()));
+    writeFile(writeLock, "4242\nkestrin\notherhost\n");
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(waitForLock(first));
+    first.terminate();
+    QThread::msleep(300);  // the window is closed; the last save waits for the lock
+
+    QProcess bare, asking;
+    start(bare);
+    start(asking, 0, {"--show", "2*3"});
+    ASSERT_TRUE(bare.waitForFinished(10000));
+    EXPECT_EQ(bare.exitCode(), 0);
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(waitForLock(asking)) << asking.readAllStandardError().toStdString();
+    EXPECT_EQ(asking.state(), QProcess::Running);
+    terminate(asking);
 }
 
 TEST(AppProcess, StartsAgainAfterTheFirstCopyWasKilled)

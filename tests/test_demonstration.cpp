@@ -118,8 +118,9 @@ TEST_F(DemonstrationTest, ThePanelsLeaveTheScalesInSight)
             const std::string which = shown->objectName().toStdString() + " by a window at " + std::to_string(c.top);
             EXPECT_TRUE(screen.contains(panel)) << which;
             switch (c.side) {
-            case Under: EXPECT_GT(panel.top(), frame.bottom()) << which; break;
-            case Over: EXPECT_LT(panel.bottom(), frame.top()) << which; break;
+            // Against the rule's window, neither over it nor a pixel apart.
+            case Under: EXPECT_EQ(panel.top(), frame.bottom() + 1) << which; break;
+            case Over: EXPECT_EQ(panel.bottom() + 1, frame.top()) << which; break;
             case Foot: {
                 ASSERT_LT(frame.top() - screen.top(), shown->sizeHint().height()) << "room over the rule: " << which;
                 ASSERT_LT(screen.bottom() - frame.bottom(), shown->sizeHint().height()) << "room under the rule: " << which;

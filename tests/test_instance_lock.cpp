@@ -195,12 +195,16 @@ TEST(InstanceLock, RefusedCopyHandsItsRequestToTheHolder)
     const QByteArray tooLong(InstanceLock::kMaxRequest + 100, 'x');
     EXPECT_GE(::sendto(fd, tooLong.constData(), tooLong.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
-    QTest::qWait(100);
-    EXPECT_EQ(received.size(), 2);
+    // Datagrams keep their order: once the next request is in, the long one was dropped.
+    EXPECT_TRUE(refused.sendToHolder("raise\npractice\n"));
+    for (int i = 0; i < 1000 && received.size() < 3; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(received.size(), 3);
+    EXPECT_EQ(received[2], "raise\npractice\n");
 
     // Once the holder is gone a request reaches no one, and harms no one.
     holder.release();
     EXPECT_FALSE(refused.sendToHolder("raise\n"));
     QTest::qWait(50);
-    EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(received.size(), 3);
 }

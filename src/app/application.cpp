@@ -12,6 +12,8 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,10 @@ using namespace std::chrono_literals;
 // The lock file beside the store is waited for this long at the end, and not at all while the
 // program runs, so a lock no one can remove costs the exit a moment and never freezes the window.
 constexpr auto kExitLockWait = 2000ms;
+
+// How long a start with a request waits for a running copy on its way out (saving, which may
+// wait for the lock above) to end.
+constexpr auto kHandOverWait = 5000ms;
 
 // The running copy, for a save on the way out of an exit() that Qt calls when the display goes.
 Application* g_running = nullptr;
@@ -57,20 +63,16 @@ MainWindow* Application::mainWindow() const { return m_mainWindow; }
 
 bool Application::start(const StartRequest& request)
 {
-    m_settings = readSettings(Profile(kOrganisation));
-    if (!m_instance.tryAcquire()) {
-        // A start the user asked for never does nothing visible: the running copy comes forward
-        // and does what this one was asked to.
-        if (!m_instance.sendToHolder(startRequestMessage(request)) && request.asksAnything())
-            std::fputs("kestrin: Kestrin is already running, but it could not be reached to pass on --show or --practice\n",
-                       stderr);
+    if (!m_instance.tryAcquire() && !handOver(request))
         return false;
-    }
+    // Read only now: a copy that was on its way out has saved by now.
+    m_settings = readSettings(Profile(kOrganisation));
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
     m_mainWindow = new MainWindow(m_settings);
     QObject::connect(m_mainWindow, &MainWindow::closed, [this](const Settings& kept) {
         m_settings = kept;
         m_saveTimer.stop();  // the last save is the exit's
+        m_instance.stopListening();
     });
     // Not restarted by a change while it runs: a long drag is saved every few seconds.
     QObject::connect(m_mainWindow, &MainWindow::settingsChanged, [this] {
@@ -99,6 +101,39 @@ bool Application::start(const StartRequest& request)
     m_mainWindow->repaint();
     carryOut(request);
     return true;
+}
+
+// A start the user asked for never does nothing visible: the running copy comes forward and
+// does what this one was asked to. A copy on its way out listens no more; a start that asks for
+// something waits for it to end and runs itself. True when this start got the lock after all.
+bool Application::handOver(const StartRequest& request)
+{
+    const QByteArray message = startRequestMessage(request);
+    if (message.size() > InstanceLock::kMaxRequest) {
+        m_instance.sendToHolder(startRequestMessage({}));
+        std::fputs("kestrin: the expression is too long to pass to the running copy\n", stderr);
+        m_exitCode = 1;
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_instance.sendToHolder(message)) {
+        if (!request.asksAnything())
+            return false;  // a bare start loses nothing
+        if (m_instance.tryAcquire())
+            return true;
+        if (waited.elapsed() >= kHandOverWait.count()) {
+            const char* asked = request.show && request.practice ? "--practice and --show"
+                                : request.show                   ? "--show"
+                                                                 : "--practice";
+            std::fprintf(stderr, "kestrin: Kestrin is already running, but it could not be reached to pass on %s\n",
+                         asked);
+            m_exitCode = 1;
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 void Application::carryOut(const StartRequest& request)
@@ -158,5 +193,5 @@ int Application::finish()
         save(m_settings, kExitLockWait);
     }
     m_instance.release();
-    return 0;
+    return m_exitCode;
 }

@@ -34,9 +34,12 @@ public:
     Application();
     ~Application();
 
-    // false: another copy runs and was handed the request; no window was made
+    // false: another copy runs (it was handed the request, unless the standard error says
+    // otherwise); no window was made
     bool start(const StartRequest& request = {});
-    int finish();  // the last save (only by the copy that ran), then the lock goes
+    // The last save (only by the copy that ran), then the lock goes; the exit status: 1 when a
+    // refused start could not hand its request over.
+    int finish();
 
     MainWindow* mainWindow() const;
 
@@ -45,12 +48,14 @@ private:
     void save(const Settings& settings, std::chrono::milliseconds lockWait);
     void saveWindowSettings();
     void carryOut(const StartRequest& request);
+    bool handOver(const StartRequest& request);
     static void saveOnTheWayOut();
 
     InstanceLock m_instance;
     Settings m_settings;  // as read at the start, then as the window left them
     std::optional<Settings> m_saved;  // what the store holds, as far as this run knows
     QString m_lastFailure;
+    int m_exitCode = 0;
     QPointer<MainWindow> m_mainWindow;  // deletes itself when closed
     QTimer m_saveTimer;
     std::unique_ptr<DestroyedWindowWatch> m_destroyWatch;

@@ -49,12 +49,12 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption show(QStringLiteral("show"),
-                                  QStringLiteral("Open Show how with the expression (such as \"2.5*3.2\") and play it."),
+                                  QStringLiteral("Open Show how with the expression (such as \"2.5*3.2\") and play it, in the running copy if there is one."),
                                   QStringLiteral("expression"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(show);
-    const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel at the start."));
+    const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel, in the running copy if there is one."));
     parser.addOption(practice);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));

@@ -110,6 +110,7 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
         p.answer = read.expression.value();
         return p;
     }
+    qWarning("practice: no problem the rule computes was drawn; posing 2 × 3");
     return {PracticeKind::Multiply, QStringLiteral("2 × 3"), QStringLiteral("2*3"), 6.0};
 }
 

@@ -135,6 +135,11 @@ void PracticeController::open()
     if (!m_panel->isVisible()) {
         newProblem();
         if (!m_placed && m_panel->parentWidget()) {
+            // Measured with room for the verdict and the tally to come, so that they do not
+            // push the panel past where it was placed.
+            const int lines = m_panel->fontMetrics().lineSpacing();
+            m_panel->verdict->setMinimumHeight(2 * lines);
+            m_panel->tally->setMinimumHeight(2 * lines);
             m_panel->adjustSize();
             placePanelBy(*m_panel, *m_panel->parentWidget()->window());
             m_placed = true;

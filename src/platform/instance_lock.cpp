@@ -147,7 +147,7 @@ bool InstanceLock::tryAcquire()
     return true;
 }
 
-void InstanceLock::release()
+void InstanceLock::stopListening()
 {
     m_notifier.reset();
     if (m_socket >= 0) {
@@ -155,6 +155,11 @@ void InstanceLock::release()
         ::unlink(QFile::encodeName(socketPath()).constData());
         m_socket = -1;
     }
+}
+
+void InstanceLock::release()
+{
+    stopListening();
     if (m_fd >= 0) {
         // The file stays: removing it would let a copy that opened it lock a file no one
         // else can find any more.

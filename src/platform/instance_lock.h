@@ -22,6 +22,9 @@ public:
     // lock at all, the program runs unguarded rather than never.
     bool tryAcquire();
     void release();
+    // Holder on its way out: a refused start is told at once that no one will carry out its
+    // request, rather than handing it to a copy that no longer reads.
+    void stopListening();
     bool held() const { return m_held; }
 
     // The lock file in use (or the one a refused start found held); empty when there is none.

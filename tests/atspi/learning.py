@@ -70,8 +70,9 @@ def wait_for(what, test, seconds=20):
 def second_start(*options):
     """A second start, as from a terminal: it hands its request over and ends at once."""
     done = subprocess.run([PROGRAM, *options], capture_output=True, text=True, timeout=20)
-    check(done.returncode == 0 and done.stderr == "",
-          "%s ends at once and quietly: %d %r" % (" ".join(options), done.returncode, done.stderr))
+    said = [line for line in done.stderr.splitlines() if line.startswith("kestrin:")]
+    check(done.returncode == 0 and not said,
+          "%s ends at once, handed over: %d %s" % (" ".join(options), done.returncode, said))
 
 
 def named(app, role, name):
