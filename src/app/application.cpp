@@ -2,8 +2,8 @@
 
 #include "app/settings_store.h"
 #include "controllers/demonstration_controller.h"
-#include "controllers/practice_controller.h"
 #include "controllers/messages.h"
+#include "controllers/practice_controller.h"
 #include "controllers/status_line.h"
 #include "model/settings.h"
 #include "platform/profile.h"
@@ -184,7 +184,7 @@ int Application::finish()
         g_running = nullptr;
     m_saveTimer.stop();
     m_destroyWatch.reset();
-    // A refused copy read the settings before the running copy last wrote them: it writes nothing.
+    // A refused copy writes nothing: the store is the running copy's.
     if (m_instance.held()) {
         // Written whatever this run saved before (a file changed meanwhile is put right), and
         // a failure is said again: it is the last word.
