@@ -9,6 +9,7 @@
 #include "controllers/practice_controller.h"
 #include "drawing/face_colours.h"
 #include "platform/profile.h"
+#include "readout_cells.h"
 #include "test_support.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
@@ -29,27 +30,9 @@ namespace {
 using testsupport::makeWindow;
 using testsupport::showWindow;
 
-constexpr QRgb rgb(QRgb colour) { return colour & 0xffffffu; }
-constexpr int kW = 255;
-constexpr int kH = kW / 2;
-constexpr int kRowY[8] = {41, 57, 75, 91, 107, 124, 142, 158};
-
-int rowOf(int item)
-{
-    static constexpr int rows[17] = {0, 1, 2, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 7, 8};
-    return rows[item];
-}
-
-// The pixels an item's text may cover.
-QRect cell(int item)
-{
-    const int top = kRowY[rowOf(item) - 1];
-    if (item <= 4)
-        return QRect(QPoint(32, top), QPoint(85, top + 13));
-    if (item >= 13)
-        return QRect(QPoint(548 + kW, top), QPoint(601 + kW, top + 13));
-    return QRect(QPoint(221 + kH, top), QPoint(274 + kH, top + 13));
-}
+constexpr int kW = 255;      // CxSize of these tests
+using testsupport::rgb;
+QRect cell(int item) { return testsupport::readoutCell(item, kW); }
 
 struct PracticeTest : testing::Test {
     void SetUp() override { window = open(Settings()); }

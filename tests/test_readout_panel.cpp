@@ -9,6 +9,7 @@
 #include "drawing/painting.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
+#include "readout_cells.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -22,28 +23,11 @@ namespace {
 using testsupport::makeWindow;
 using testsupport::showWindow;
 
-constexpr QRgb rgb(QRgb colour) { return colour & 0xffffffu; }
 constexpr QRgb kBlack = 0x000000;
 constexpr int kW = 255;      // CxSize of these tests
 constexpr int kH = kW / 2;  // the hairline column stands half of it to the right
-constexpr int kRowY[8] = {41, 57, 75, 91, 107, 124, 142, 158};
-
-int rowOf(int item)
-{
-    static constexpr int rows[17] = {0, 1, 2, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 7, 8};
-    return rows[item];
-}
-
-// The pixels an item's text may cover: the column's text clip, the row's text height.
-QRect cell(int item)
-{
-    const int top = kRowY[rowOf(item) - 1];
-    if (item <= 4)
-        return QRect(QPoint(32, top), QPoint(85, top + 13));
-    if (item >= 13)
-        return QRect(QPoint(548 + kW, top), QPoint(601 + kW, top + 13));
-    return QRect(QPoint(221 + kH, top), QPoint(274 + kH, top + 13));
-}
+using testsupport::rgb;
+QRect cell(int item) { return testsupport::readoutCell(item, kW); }
 
 struct ReadoutTest : testing::Test {
     void SetUp() override
@@ -219,7 +203,7 @@ TEST_F(ReadoutTest, ConversionDisplay)
             EXPECT_EQ(value(item), calc::kNoValue) << item;
         // the names, in the index columns' rows
         for (int row = 1; row <= 8; ++row) {
-            const QRect leftColumnRow(QPoint(32, kRowY[row - 1]), QPoint(85, kRowY[row - 1] + 13));
+            const QRect leftColumnRow(QPoint(32, testsupport::kReadoutRowY[row - 1]), QPoint(85, testsupport::kReadoutRowY[row - 1] + 13));
             const QRect rightColumnRow = leftColumnRow.translated(516 + kW, 0);
             EXPECT_EQ(inks(leftColumnRow), c.names[row - 1]) << "row " << row;
             EXPECT_EQ(inks(rightColumnRow), c.names[row - 1]) << "row " << row;

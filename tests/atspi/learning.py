@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from readings import application, check, failures, walk
+from readings import application, check, failures, heard, on_showing, walk
 
 import gi
 gi.require_version("Atspi", "2.0")
@@ -32,14 +32,6 @@ def cells(table):
         if cell.get_state_set().contains(Atspi.StateType.SELECTED):
             selected = cell.get_name()
     return names, selected
-
-
-heard = []
-
-
-def on_showing(event):
-    if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
-        heard.append(event.source.get_name())
 
 
 def pause(seconds):

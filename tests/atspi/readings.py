@@ -28,6 +28,15 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+heard = []  # what the program announced, in order
+
+
+def on_showing(event):
+    """Keeps what a notification, shown anew, says: how the program speaks wherever the focus is."""
+    if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+        heard.append(event.source.get_name())
+
+
 def application(name, seconds=20):
     desktop = Atspi.get_desktop(0)
     deadline = time.monotonic() + seconds
@@ -71,12 +80,6 @@ def main():
           "one focused object, the cursor bar: %s" % [(n.get_role_name(), n.get_name()) for n in focused])
 
     # Tab focuses the next reading; a listener hears it once, as text.
-    heard = []
-
-    def on_showing(event):
-        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
-            heard.append(event.source.get_name())
-
     listener = Atspi.EventListener.new(on_showing)
     listener.register("object:state-changed:showing")
     GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "Tab"]) and False)
