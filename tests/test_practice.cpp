@@ -132,8 +132,11 @@ TEST_F(PracticeTest, ReadoutSwitchHidesTheFiguresAndNothingElse)
 
 TEST_F(PracticeTest, TheSwitchIsStoredUnderItsOwnKey)
 {
+    int changes = 0;  // each one saved a moment later
+    QObject::connect(window.get(), &MainWindow::settingsChanged, [&changes] { ++changes; });
     window->actions().readout->trigger();
     EXPECT_FALSE(window->settings().readout);
+    EXPECT_EQ(changes, 1);
     Profile profile("Orbane");
     ASSERT_TRUE(writeSettings(window->settings(), profile).isEmpty());
     QSettings file(testsupport::settingsFile(), QSettings::IniFormat);
@@ -252,10 +255,13 @@ TEST_F(PracticeTest, TheTallyIsKeptInItsOwnSection)
     PracticeController& practice = window->practice();
     practice.seed(11);
     practice.open();
+    int changes = 0;  // each one saved a moment later
+    QObject::connect(window.get(), &MainWindow::settingsChanged, [&changes] { ++changes; });
     for (int i = 0; i < 3; ++i) {
         answerWith(practice, QString::number(practice.problem().answer, 'g', 4));
         practice.newProblem();
     }
+    EXPECT_EQ(changes, 3);
     const PracticeTally kept = window->settings().practiceTally;
     Profile profile("Orbane");
     ASSERT_TRUE(writeSettings(window->settings(), profile).isEmpty());

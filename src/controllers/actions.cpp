@@ -59,7 +59,6 @@ Actions::Actions(QWidget* window) : QObject(window)
     language = group(this, {english, japanese});
     alwaysOnTop = make(window, {}, true);
     readout = make(window, {}, true);
-    readout->setChecked(true);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});

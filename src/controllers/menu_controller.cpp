@@ -260,13 +260,14 @@ void MenuController::clipboardChanged()
     updateStates();
 }
 
-// Shown without a nested event loop, so a close that arrives while it is open never deletes the
-// window under it. A menu hides before its chosen action fires, so the closing clears the line
-// first and the command's message stays.
 void MenuController::openFocusedReadingMenu(QWidget* client)
 {
     openContextMenu(client, client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem(), client->width() - kBaseClientWidth)));
 }
+
+// Shown without a nested event loop, so a close that arrives while it is open never deletes the
+// window under it. A menu hides before its chosen action fires, so the closing clears the line
+// first and the command's message stays.
 
 void MenuController::openContextMenu(QWidget* client, const QPoint& globalPoint)
 {

@@ -126,7 +126,7 @@ PracticeController::PracticeController(RuleModel& model, const PracticeTally& ta
     });
     connect(m_panel->next, &QPushButton::clicked, this, &PracticeController::newProblem);
     connect(m_panel->showHow, &QPushButton::clicked, this, [this] { emit showHowRequested(m_problem.expression); });
-    connect(m_panel, &QDialog::finished, this, [this] { practisingChanged(false); });
+    connect(m_panel, &QDialog::finished, this, [this] { m_model.setPractising(false); });
     showTally();
 }
 
@@ -146,7 +146,7 @@ void PracticeController::open()
         }
         m_panel->show();
     }
-    practisingChanged(true);
+    m_model.setPractising(true);
     m_panel->raise();
     m_panel->activateWindow();
     m_panel->answer->setFocus();
@@ -193,9 +193,8 @@ void PracticeController::answer()
     m_tally[static_cast<std::size_t>(m_problem.kind)].count(right);
     m_judged = true;
     showTally();
+    emit tallyChanged();
 }
-
-void PracticeController::practisingChanged(bool on) { m_model.setPractising(on); }
 
 void PracticeController::showTally()
 {

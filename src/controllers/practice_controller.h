@@ -64,9 +64,10 @@ signals:
     void showHowRequested(const QString& expression);
     // A new problem or a verdict, for a screen reader to say.
     void said(const QString& sentence);
+    // An answer was counted: the tally kept over all sessions changed.
+    void tallyChanged();
 
 private:
-    void practisingChanged(bool on);
     void showTally();
     std::vector<calc::PracticeKind> tickedKinds() const;
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -128,9 +127,7 @@ QImage gaugeGlyph(int resourceId, double scale)
     if (scale == 1.0)
         return gaugeGlyph(resourceId);
     // The face is composed again whenever the face shown changes; at one ratio the glyphs stay.
-    static std::mutex guard;
     static std::map<std::pair<int, double>, QImage> drawn;
-    const std::lock_guard<std::mutex> lock(guard);
     auto [kept, isNew] = drawn.try_emplace({resourceId, scale});
     if (isNew)
         kept->second = drawnGlyph(resourceId, scale);

@@ -254,14 +254,10 @@ void drawGaugeMark(Dc& dc, double x, int y, int id)
         if (form.id != id)
             continue;
         const int halfWidth = (id == 2 ? 16 : 9) / 2;  // the √10 picture counts as 16 wide
-        if (dc.scale() == 1.0) {
-            dc.stamp(x + form.dx - halfWidth, y + form.top, gaugeGlyph(form.glyph), RasterOp::And);
-        } else {
-            // Drawn at the device pixels, not the bitmap blown up.
-            const QImage glyph = gaugeGlyph(form.glyph, dc.scale());
-            dc.stretchCopy(dc.device(x + form.dx - halfWidth), dc.device(y + form.top), glyph.width(), glyph.height(),
-                           glyph, 0, 0, glyph.width(), glyph.height(), RasterOp::And);
-        }
+        // Drawn at the device pixels, not the bitmap blown up.
+        const QImage glyph = gaugeGlyph(form.glyph, dc.scale());
+        dc.stretchCopy(dc.device(x + form.dx - halfWidth), dc.device(y + form.top), glyph.width(), glyph.height(), glyph,
+                       0, 0, glyph.width(), glyph.height(), RasterOp::And);
         dc.line(x + form.dx, y + form.strokeFrom, x + form.dx, y + form.strokeTo);
         return;
     }

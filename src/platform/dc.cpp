@@ -459,13 +459,6 @@ void Dc::copy(double x, double y, double w, double h, const QImage& source, doub
     stretchCopy(left, top, width, height, source, device(sx), device(sy), width, height, op);
 }
 
-void Dc::stamp(double x, double y, const QImage& picture, RasterOp op)
-{
-    const int left = device(x), top = device(y);
-    const int width = device(x + picture.width()) - left, height = device(y + picture.height()) - top;
-    stretchCopy(left, top, width, height, picture, 0, 0, picture.width(), picture.height(), op);
-}
-
 void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,
                      RasterOp op)
 {

@@ -179,8 +179,6 @@ public:
     {
         copy(x, y, w, h, source.image(), sx, sy, op);
     }
-    // A picture of logical pixels at (x, y), each enlarged to the device pixels it covers.
-    void stamp(double x, double y, const QImage& picture, RasterOp op = RasterOp::Copy);
     // A premultiplied picture laid over the image (source over) at device pixel `at`.
     void lay(const QImage& picture, QPoint at);
     // Stretched copy in device pixels. A negative extent runs from its origin towards smaller

@@ -30,8 +30,6 @@ namespace {
 
 accessibility::Listener g_listener = nullptr;
 
-bool listening() { return g_listener || QAccessible::isActive(); }
-
 void announce(QAccessibleEvent& event)
 {
     if (g_listener)
@@ -449,7 +447,7 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
 // told what changed while nobody listened.
 FaceView* listenedFace(MainWindow& window)
 {
-    if (!listening())
+    if (!accessibility::listening())
         return nullptr;
     return dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(window.clientArea()));
 }
@@ -474,6 +472,8 @@ void nameEditBox(MainWindow& window)
 }  // namespace
 
 namespace accessibility {
+
+bool listening() { return g_listener || QAccessible::isActive(); }
 
 void installFactory()
 {

@@ -19,6 +19,9 @@ void installFactory();
 // changed since the last announcement, and the focused reading on the focused bar.
 void readingsSettled(MainWindow& window);
 
+// Whether an assistive technology (or a test's listener) is told what changes.
+bool listening();
+
 // Says a sentence (a demonstration's step) to a screen reader, wherever the keyboard focus is.
 void say(MainWindow& window, const QString& sentence);
 

@@ -52,6 +52,7 @@ MainWindow::MainWindow(const Settings& settings)
     : m_windowPosition(settings.windowPosition), m_extraWidth(settings.extraWidth), m_alwaysOnTop(settings.alwaysOnTop)
 {
     m_model.restore(settings.rule);
+    m_model.setReadoutOn(settings.readout);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | (m_alwaysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget));
@@ -86,8 +87,12 @@ MainWindow::MainWindow(const Settings& settings)
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(kAnnounceDelay);
     connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*this); });
+    // Nobody listening: a drag step costs no timer.
     for (auto signal : {&RuleModel::readingsChanged, &RuleModel::focusChanged})
-        connect(&m_model, signal, &m_announceTimer, qOverload<>(&QTimer::start));
+        connect(&m_model, signal, this, [this] {
+            if (accessibility::listening())
+                m_announceTimer.start();
+        });
 }
 
 // The view and the controllers refer to the model, a member of the window: they go before it.
@@ -120,7 +125,6 @@ void MainWindow::createControllers(const Settings& settings)
     m_help = new HelpController(this);
     m_demonstration = new DemonstrationController(m_model, *m_status, this);
     m_practice = new PracticeController(m_model, settings.practiceTally, this);
-    m_model.setReadoutOn(settings.readout);
     connect(m_practice, &PracticeController::showHowRequested, m_demonstration, &DemonstrationController::showAndPlay);
     connect(m_menus, &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
@@ -178,18 +182,13 @@ void MainWindow::connectActions()
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
+    const auto say = [this](const QString& sentence) { accessibility::say(*this, sentence); };
     connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
-    connect(m_practice, &PracticeController::said, this, [this](const QString& sentence) {
-        accessibility::say(*this, sentence);
-    });
-
-    DemonstrationController* demonstration = m_demonstration;
-    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
-    connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
-    connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
-    connect(demonstration, &DemonstrationController::said, this, [this](const QString& sentence) {
-        accessibility::say(*this, sentence);
-    });
+    connect(m_practice, &PracticeController::said, this, say);
+    connect(a.showHow, &QAction::triggered, m_demonstration, &DemonstrationController::open);
+    connect(a.stopShowing, &QAction::triggered, m_demonstration, &DemonstrationController::stop);
+    connect(m_demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
+    connect(m_demonstration, &DemonstrationController::said, this, say);
 
     connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
     connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
@@ -222,6 +221,8 @@ void MainWindow::watchSettings()
     connect(m_bars, &BarController::modesChanged, this, changed);
     connect(m_language, &LanguageController::languageChanged, this, changed);
     connect(m_editBox, &EditBoxController::historyChanged, this, changed);
+    connect(m_actions->readout, &QAction::toggled, this, changed);
+    connect(m_practice, &PracticeController::tallyChanged, this, changed);
 }
 
 Settings MainWindow::settings() const

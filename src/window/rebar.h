@@ -21,8 +21,6 @@ public:
     void setBackground(const QPixmap& tile);
     // Takes the parent's full width at the top, as the control places itself.
     void placeAlongParent();
-    // The width a band has now: its own, less what a narrow strip took from it.
-    int bandWidth(int band) const { return m_bands.at(static_cast<size_t>(band)).shown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
