@@ -620,14 +620,6 @@
 <context>
     <name>DemonstrationWords</name>
     <message>
-        <source>%1 at the left index</source>
-        <translation>左指標の%1</translation>
-    </message>
-    <message>
-        <source>%1 at the right index</source>
-        <translation>右指標の%1</translation>
-    </message>
-    <message>
         <source>Estimate: %1 ≈ %2</source>
         <translation>見積もり: %1 ≈ %2</translation>
     </message>

@@ -14,8 +14,6 @@ namespace calc {
 
 namespace {
 
-bool isAngle(Operation op) { return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent; }
-
 // What the rule cannot set or show, whoever wrote the expression.
 Refusal refusalOf(const Expression& e)
 {
@@ -295,7 +293,6 @@ private:
 
 // ---- the plan ----
 
-constexpr double kDegree = kRadiansPerDegree;
 
 // One significant figure: the operands of the estimate.
 double roughly(double x)
@@ -552,9 +549,9 @@ double Expression::value() const
     case Operation::SquareRoot: return std::sqrt(x);
     case Operation::CubeRoot: return std::cbrt(x);
     case Operation::Reciprocal: return 1.0 / x;
-    case Operation::Sine: return std::sin(x * kDegree);
-    case Operation::Cosine: return std::cos(x * kDegree);
-    case Operation::Tangent: return std::tan(x * kDegree);
+    case Operation::Sine: return std::sin(x * kRadiansPerDegree);
+    case Operation::Cosine: return std::cos(x * kRadiansPerDegree);
+    case Operation::Tangent: return std::tan(x * kRadiansPerDegree);
     case Operation::Logarithm: return std::log10(x);
     }
     return 0.0;
@@ -630,7 +627,7 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
     estimate.item = 11;
     Expression rough = e;
     for (Factor& f : rough.factors) {
-        if (e.operation != Operation::Sine && e.operation != Operation::Cosine && e.operation != Operation::Tangent)
+        if (!isAngle(e.operation))
             f.value = roughly(f.value);
         estimate.roughOperands.push_back(f.value);
     }

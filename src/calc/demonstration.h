@@ -38,6 +38,12 @@ enum class Operation {
     Logarithm,  // common logarithm
 };
 
+// Sine, cosine and tangent: their operand is an angle in degrees.
+constexpr bool isAngle(Operation op)
+{
+    return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent;
+}
+
 struct Factor {
     double value = 0.0;
     bool divides = false;

@@ -102,12 +102,10 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
     // are drawn again, a bounded number of times so that no fault can hang the panel.
     for (int draw = 0; draw < 1000; ++draw) {
         Problem p = compose(random, pool[pick(random)], difficulty);
-        const ReadExpression read = readExpression(p.expression);
-        if (read.refusal != Refusal::None)
+        const Demonstration planned = planDemonstration(p.expression, RuleState{});
+        if (planned.refusal != Refusal::None)
             continue;
-        if (planDemonstration(read.expression, RuleState{}).refusal != Refusal::None)
-            continue;
-        p.answer = read.expression.value();
+        p.answer = planned.expression.value();
         return p;
     }
     qWarning("practice: no problem the rule computes was drawn; posing 2 × 3");

@@ -1,14 +1,13 @@
 #include "controllers/demonstration_words.h"
 
 #include "calc/items.h"
+#include "controllers/messages.h"
 
 #include <cmath>
 
 using namespace calc;
 
 namespace {
-bool isAngle(Operation op) { return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent; }
-
 // The written expression with other operands (the estimate's).
 QString written(const Expression& e, const std::vector<double>& operands)
 {
@@ -48,15 +47,12 @@ std::vector<double> operandsOf(const Expression& e)
 
 int figuresBeforePoint(double value) { return static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1; }
 
+// The scale under the hairline is named alone: the steps are about it.
 QString placeOf(const DemonstrationStep& step)
 {
-    const QLatin1String scale(scaleOf(step.item, static_cast<int>(step.face)));
-    switch (columnOf(step.item)) {
-    case ItemColumn::LeftIndex: return DemonstrationWords::tr("%1 at the left index").arg(scale);
-    case ItemColumn::RightIndex: return DemonstrationWords::tr("%1 at the right index").arg(scale);
-    case ItemColumn::Hairline: break;
-    }
-    return scale;
+    const int face = static_cast<int>(step.face);
+    return columnOf(step.item) == ItemColumn::Hairline ? QString(QLatin1String(scaleOf(step.item, face)))
+                                                       : Messages::readingName(step.item, face);
 }
 
 QString estimate(const DemonstrationStep& step, const Expression& e)

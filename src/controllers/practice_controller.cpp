@@ -1,5 +1,6 @@
 #include "controllers/practice_controller.h"
 
+#include "controllers/demonstration_words.h"
 #include "controllers/messages.h"
 #include "model/rule_model.h"
 #include "ui/panel_placement.h"
@@ -16,11 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// The number as the readout would show it: six significant figures.
-QString exactText(double value) { return QString::number(value, 'g', 6); }
-}  // namespace
 
 PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
 {
@@ -185,7 +181,7 @@ void PracticeController::answer()
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
     const bool right = calc::judge(typed.value, m_problem.answer, tolerance);
-    const QString exact = exactText(m_problem.answer);
+    const QString exact = DemonstrationWords::number(m_problem.answer);
     setReadableText(m_panel->verdict, right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
                                             : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
     emit said(m_panel->verdict->text());
