@@ -173,9 +173,8 @@ void Application::saveWindowSettings()
 
 void Application::saveOnTheWayOut()
 {
-    Application* running = std::exchange(g_running, nullptr);
-    if (running && running->m_mainWindow && running->m_instance.held())
-        running->save(running->m_mainWindow->settings(), 0ms);
+    if (Application* running = std::exchange(g_running, nullptr))
+        running->saveWindowSettings();
 }
 
 int Application::finish()

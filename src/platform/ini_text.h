@@ -1,8 +1,10 @@
 #pragma once
 // The text of the settings file, made here rather than by QSettings so that it can be written
-// safely (platform/safe_file.h): QSettings writes its file itself and loses write errors on the
-// way. The text is the one QSettings writes, so a file it wrote comes back unchanged when no value
-// did, and QSettings reads every value back as it was given.
+// safely (platform/safe_file.h). QSettings writes its file itself: it ignores a failed flush to
+// disk and renames a cut-short file over the old one, gives no reason for a failure, truncates the
+// file in a folder it cannot write, and waits for its lock file without limit. The text is the one
+// QSettings writes, so a file it wrote comes back unchanged when no value did, and QSettings reads
+// every value back as it was given.
 
 #include <QByteArray>
 #include <QList>

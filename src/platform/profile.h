@@ -25,7 +25,7 @@ public:
     // Writes what was given, keeping the file's other keys and sections; nothing when the file
     // already says it all. The lock file beside it is waited for at most lockWait. Empty when
     // saved; otherwise why not, and the file is as it was (platform/safe_file.h).
-    QString sync(std::chrono::milliseconds lockWait = std::chrono::seconds(2));
+    QString sync(std::chrono::milliseconds lockWait);
 
     QString fileName() const { return m_store.fileName(); }
 
