@@ -48,7 +48,8 @@ void setLanguage(MainWindow& w, Language language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-QAccessibleInterface* faceOf(MainWindow& w) { return accessibility::readoutTable(w.clientArea()); }
+// The readout table: the face's first child.
+QAccessibleInterface* faceOf(MainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea())->child(0); }
 
 // The window announces once the readings or the focus have stood still for a moment.
 void settle()

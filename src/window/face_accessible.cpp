@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -101,47 +102,21 @@ int itemInGrid(int row, int column)
 
 class ReadoutTable;
 
-// Says a sentence to a screen reader that listens wherever the keyboard focus is: a small
-// notification that shows itself anew for each sentence. Sentences take turns among a few of
-// them: a screen reader that is busy (reading a window that just took the focus) keeps only the
-// last of a queue of events from one object, and reads its name when it gets to it, so one
-// object would lose a demonstration's first sentences, or say the last one twice.
+// A sentence for a screen reader that listens wherever the keyboard focus is: a small
+// notification that shows itself anew for each sentence (FaceView::say).
 class Announcer : public QAccessibleWidget {
 public:
     explicit Announcer(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_sentence : QString(); }
+    void setText(QAccessible::Text t, const QString& text) override
     {
-        return t == QAccessible::Name ? widget()->property(kSentence).toString() : QString();
+        if (t == QAccessible::Name)
+            m_sentence = text;
     }
     static constexpr const char* kObjectName = "readingAnnouncer";
-    static constexpr const char* kSentence = "sentence";
-    static constexpr int kTurns = 4;
-
-    static void say(QWidget* parent, const QString& sentence)
-    {
-        const QList<QWidget*> made =
-            parent->findChildren<QWidget*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
-        const int turn = parent->property(kTurn).toInt();
-        parent->setProperty(kTurn, (turn + 1) % kTurns);
-        QWidget* widget = turn < made.size() ? made[turn] : nullptr;
-        if (!widget) {
-            widget = new QWidget(parent);
-            widget->setObjectName(QLatin1String(kObjectName));
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-            widget->setGeometry(0, 0, 1, 1);
-        }
-        widget->setProperty(kSentence, sentence);
-        if (g_listener) {
-            QAccessibleEvent event(widget, QAccessible::ObjectShow);
-            announce(event);
-            return;
-        }
-        widget->hide();
-        widget->show();
-    }
 
 private:
-    static constexpr const char* kTurn = "announcerTurn";
+    QString m_sentence;
 };
 
 // A reading: named by where it is and what it shows, so that a screen reader says both. It is
@@ -339,7 +314,29 @@ public:
     }
     ~FaceView() override { QAccessible::deleteAccessibleInterface(m_tableId); }
 
-    ReadoutTable* readoutTable() const { return m_table; }
+    // Sentences take turns among a few notifications: a screen reader that is busy (reading a
+    // window that just took the focus) keeps only the last of a queue of events from one object,
+    // and reads its name when it gets to it, so one object would lose a demonstration's first
+    // sentences, or say the last one twice.
+    void say(QWidget& window, const QString& sentence)
+    {
+        QPointer<QWidget>& announcer = m_announcers[static_cast<std::size_t>(m_turn)];
+        m_turn = (m_turn + 1) % static_cast<int>(m_announcers.size());
+        if (!announcer) {
+            announcer = new QWidget(&window);
+            announcer->setObjectName(QLatin1String(Announcer::kObjectName));
+            announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+            announcer->setGeometry(0, 0, 1, 1);
+        }
+        QAccessible::queryAccessibleInterface(announcer)->setText(QAccessible::Name, sentence);
+        if (g_listener) {
+            QAccessibleEvent event(announcer, QAccessible::ObjectShow);
+            announce(event);
+            return;
+        }
+        announcer->hide();
+        announcer->show();
+    }
 
     int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
@@ -382,7 +379,7 @@ public:
         if (said == m_said)
             return;
         m_said = said;
-        Announcer::say(&window, said);
+        say(window, said);
     }
 
     void announceNames()
@@ -412,6 +409,8 @@ private:
     QAccessible::Id m_tableId = 0;
     std::array<QString, calc::kItemCount> m_announced;
     QString m_said;  // the focused reading as last told
+    std::array<QPointer<QWidget>, 4> m_announcers;
+    int m_turn = 0;
 };
 
 // A bar says what it moves (its name) and the focused reading (its value and description), as
@@ -492,14 +491,8 @@ void readingsSettled(MainWindow& window)
 
 void say(MainWindow& window, const QString& sentence)
 {
-    if (listening())
-        Announcer::say(&window, sentence);
-}
-
-QAccessibleInterface* readoutTable(ClientArea* area)
-{
-    auto* face = dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(area));
-    return face ? face->readoutTable() : nullptr;
+    if (FaceView* face = listenedFace(window))
+        face->say(window, sentence);
 }
 
 void listenInstead(Listener listener) { g_listener = listener; }

@@ -4,15 +4,14 @@
 // the bars are named by what they move and describe the focused reading. Changes are announced
 // only while an assistive technology listens.
 
-class ClientArea;
 class MainWindow;
 class QAccessibleEvent;
-class QAccessibleInterface;
 class QString;
 
 namespace accessibility {
 
-// Lets the client area answer as the readout table; before the client area is made.
+// Lets the client area answer as the face holding the readout table; before the client area
+// is made.
 void installFactory();
 
 // After the readings or the focused item changed and settled: announces the readings that
@@ -24,9 +23,6 @@ bool listening();
 
 // Says a sentence (a demonstration's step) to a screen reader, wherever the keyboard focus is.
 void say(MainWindow& window, const QString& sentence);
-
-// The readout table on the face.
-QAccessibleInterface* readoutTable(ClientArea* area);
 
 // After the language changed: the names and descriptions that
 // follow it.
