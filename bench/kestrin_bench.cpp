@@ -15,6 +15,7 @@
 #include "drawing/readout_panel.h"
 #include "platform/dc.h"
 #include "drawing/face_composer.h"
+#include "calc/demonstration.h"
 #include "calc/graduation_tables.h"
 #include "controllers/bar_controller.h"
 #include "controllers/demonstration_controller.h"
@@ -40,6 +41,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,46 @@ void ReadoutFloor(benchmark::State& state)
     state.counters["texts"] = double(texts.size());
 }
 
+// The product of n operands, among a fixed set of random ones, whose plan searches the most moves:
+// the orders of its operands are what a plan's time grows with.
+struct LongProduct {
+    QString text;
+    int moves = 0;
+};
+const LongProduct& worstProduct(int n)
+{
+    static std::map<int, LongProduct> worst;
+    LongProduct& found = worst[n];
+    if (!found.text.isEmpty())
+        return found;
+    std::mt19937 random(2026u + unsigned(n));
+    std::uniform_int_distribution<int> mantissa(100, 999), decade(-3, 1), divides(0, 2);
+    for (int round = 0; round < 40; ++round) {
+        QString text;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                text += divides(random) == 0 ? u'/' : u'*';
+            text += QString::number(mantissa(random) * std::pow(10.0, decade(random)), 'g', 3);
+        }
+        const int moves = calc::planDemonstration(text, calc::RuleState{}).searchMoves;
+        if (found.text.isEmpty() || moves > found.moves)
+            found = {text, moves};
+    }
+    return found;
+}
+
+constexpr int kLongestProduct = int(calc::kMaxFactors);
+
+void PlanProduct(benchmark::State& state, int n)
+{
+    const LongProduct& product = worstProduct(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::planDemonstration(product.text, calc::RuleState{}));
+    state.counters["moves"] = product.moves;
+}
+
+std::string planProductName(int n) { return "PlanProduct/" + std::to_string(n); }
+
 struct Figure {
     const char* label;
     const char* benchmark;
@@ -426,6 +468,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FaceCompositionFloor", FaceCompositionFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Readout", Readout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadoutFloor", ReadoutFloor)->Unit(benchmark::kMicrosecond);
+    for (int n = 2; n <= kLongestProduct; ++n)
+        benchmark::RegisterBenchmark(planProductName(n).c_str(), PlanProduct, n)->Unit(benchmark::kMicrosecond);
     // Last: it leaves Show how's focused reading and undo point behind.
     benchmark::RegisterBenchmark("AnimatedStepFrame", AnimatedStepFrame)->Unit(benchmark::kMicrosecond);
 
@@ -450,6 +494,17 @@ int main(int argc, char** argv)
         std::snprintf(ratio, sizeof ratio, "%.2f", value / floor);
         lines += std::string(figure.label) + at + ": " + ratio + " x floor (" + duration(value) + ", floor " +
                  duration(floor) + ")\n";
+    }
+    // Not a ratio: a plan is asked for now and then, and must come within a fixed time.
+    int slowest = 0;
+    for (int n = 2; n <= kLongestProduct; ++n) {
+        if (reporter.seconds(planProductName(n)) > reporter.seconds(planProductName(slowest)))
+            slowest = n;
+    }
+    if (slowest > 0) {
+        lines += "planning a product, the slowest of 2 to " + std::to_string(kLongestProduct) + " operands" + at + ": " +
+                 duration(reporter.seconds(planProductName(slowest))) + " (" + std::to_string(slowest) +
+                 " operands, " + std::to_string(worstProduct(slowest).moves) + " moves tried; goal 5 ms)\n";
     }
     std::fputs(lines.c_str(), stdout);
     if (!figuresFile.empty()) {

@@ -5,6 +5,7 @@
 #include "calc/number_format.h"
 #include "calc/readout.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -511,4 +512,52 @@ TEST(CalcDemonstration, ProductsAndQuotientsOverTheWholeRule)
             }
         }
     }
+}
+
+// The orders of n operands are n! many: a long product once kept the window busy for minutes. The
+// search tries a bounded number of moves, whatever the product; what it finds is a true plan, and
+// what it does not find is refused with a sentence.
+TEST(CalcDemonstration, LongProductsArePlannedWithinABoundedSearch)
+{
+    const auto check = [](const QString& text, const RuleState& start) {
+        SCOPED_TRACE(text.toStdString());
+        const Demonstration d = planDemonstration(text, start);
+        EXPECT_LE(d.searchMoves, kProductSearchMoves);
+        if (d.refusal != Refusal::None) {
+            EXPECT_TRUE(d.refusal == Refusal::NoOrderFound || d.refusal == Refusal::OutsideScales);
+            EXPECT_TRUE(d.steps.empty());
+            return d;
+        }
+        const Outcome o = outcome(d, start);
+        EXPECT_NEAR(o.reading.toDouble(), o.expected.toDouble(), 3e-5 * std::max(1.0, o.expected.toDouble()));
+        return d;
+    };
+    // Equal operands are one choice: thirteen nines take a handful of moves, not 13! orders.
+    const QString nines = QStringList(13, QStringLiteral("9")).join('*');
+    EXPECT_LE(check(nines, RuleState{}).searchMoves, 3 * 13 * 13);
+
+    // Products of 2 to 20 operands, two and three figures, multiplied and divided, from random places.
+    uint32_t seed = 2026;
+    const auto random = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int n = 2; n <= int(kMaxFactors); ++n) {
+        for (int round = 0; round < 12; ++round) {
+            QString text;
+            for (int i = 0; i < n; ++i) {
+                if (i > 0)
+                    text += random(3) == 0 ? u'/' : u'*';
+                // Not a power of ten: set at the right index, it reads 10 where 1 was set.
+                text += QString::number((101 + random(899)) * std::pow(10.0, int(random(5)) - 3), 'g', 3);
+            }
+            const RuleState start{int32_t(random(uint32_t(kDecade))), int32_t(random(uint32_t(kDecade))), 0, 0};
+            check(text, start);
+        }
+    }
+
+    const QString tooMany = QStringList(int(kMaxFactors) + 1, QStringLiteral("2")).join('*');
+    const Demonstration refused = planDemonstration(tooMany, RuleState{});
+    EXPECT_EQ(refused.refusal, Refusal::TooManyFactors);
+    EXPECT_EQ(refused.searchMoves, 0);
 }

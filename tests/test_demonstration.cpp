@@ -283,7 +283,8 @@ TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
 {
     QStringList sentences;
     for (Refusal r : {Refusal::Empty, Refusal::NotAnExpression, Refusal::AddsOrSubtracts, Refusal::Combined,
-                      Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales}) {
+                      Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales, Refusal::TooManyFactors,
+                      Refusal::NoOrderFound}) {
         const QString said = DemonstrationWords::refusal(r);
         EXPECT_FALSE(said.isEmpty());
         EXPECT_FALSE(sentences.contains(said));

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
+#include <unordered_set>
 
 namespace calc {
 
@@ -21,6 +21,8 @@ Refusal refusalOf(const Expression& e)
         return Refusal::Empty;
     if (e.operation == Operation::Product && e.factors.size() < 2)
         return Refusal::JustANumber;
+    if (e.factors.size() > kMaxFactors)
+        return Refusal::TooManyFactors;
     if (isAngle(e.operation)) {
         // cos 0° is 1, on the rule; sin 0° and tan 0° are nowhere. Past 90° a person reduces the angle first.
         const double a = e.factors[0].value;
@@ -383,6 +385,18 @@ public:
 
     DemonstrationStep& last() { return m_steps.back(); }
 
+    // Where the plan stood, to take back the moves made since.
+    struct Mark {
+        RuleState state;
+        std::size_t steps = 0;
+    };
+    Mark mark() const { return {m_state, m_steps.size()}; }
+    void rewind(const Mark& mark)
+    {
+        m_state = mark.state;
+        m_steps.resize(mark.steps);
+    }
+
     void read(int item, double answer, PointRule point)
     {
         DemonstrationStep s = base(StepKind::Read, item);
@@ -413,70 +427,191 @@ private:
 
 enum class Start { AtIndex, UnderHairline, OnFolded };
 
-// a×b/c... in the given order: each operand one move, alternating between the index and the
-// hairline; nullopt when a scale it needs lies past the slide's ends from there.
-std::optional<Planner> planProduct(const Expression& e, const std::vector<std::size_t>& order, Start start,
-                                   const RuleState& from)
-{
-    Planner p(from);
-    p.turnTo(Face::Front);
-    const Factor& first = e.factors[order[0]];
-    const double m0 = reduce(first.value);
-    bool atIndex = start == Start::AtIndex;
-    bool folded = start == Start::OnFolded;
-    if (atIndex) {
-        p.move(StepKind::IndexOver, MovePart::Slide, 3, m0);
-        p.last().index = p.indexOnD();
-        p.last().item = p.indexItem();
-    } else {
-        // DF shows the number itself, set as written.
-        p.move(StepKind::HairlineOver, MovePart::Cursor, folded ? 6 : 11, m0);
+// a×b/c... in some order of its operands: each operand one move, alternating between the index and
+// the hairline. The orders are searched depth first in the order of their indices (the written order
+// first), so an order's beginning that takes a scale past the slide's ends is given up with every order
+// that begins so; an operand equal to one tried already at the same depth is not tried again. Every
+// search stops after a fixed number of moves: the orders of n operands are n! many.
+class ProductSearch {
+public:
+    ProductSearch(const Expression& e, const RuleState& from) : m_e(e), m_from(from) {}
+
+    // The first order that stays on the scales, the written order and the usual technique first;
+    // then the folded scales, which keep one move per operand where the slide's half-decade travel
+    // stops the plain ones; then CI.
+    std::optional<Planner> find()
+    {
+        for (Start natural : {Start::AtIndex, Start::OnFolded, Start::UnderHairline}) {
+            m_movesLeft = kProductSearchMoves / 3;
+            if (auto plan = findFrom(natural))
+                return plan;
+            m_exhausted = m_exhausted || m_movesLeft <= 0;
+        }
+        return std::nullopt;
     }
-    p.last().piMark = first.pi;
-    for (std::size_t k = 1; k < order.size(); ++k) {
-        const Factor& f = e.factors[order[k]];
+
+    // Whether some search stopped for its moves before it had tried every order.
+    bool exhausted() const { return m_exhausted; }
+    int movesTried() const { return m_movesTried; }
+
+private:
+    std::optional<Planner> findFrom(Start natural)
+    {
+        const std::size_t n = m_e.factors.size();
+        m_used.assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (m_e.factors[i].divides || triedBefore(i))
+                continue;
+            m_used[i] = true;
+            for (std::size_t j = 0; j < n; ++j) {
+                if (m_used[j] || triedBefore(j))
+                    continue;
+                // A product starts at the index, a quotient under the hairline: one move each.
+                Start start = natural;
+                if (natural != Start::OnFolded && m_e.factors[j].divides)
+                    start = natural == Start::AtIndex ? Start::UnderHairline : Start::AtIndex;
+                Planner p(m_from);
+                p.turnTo(Face::Front);
+                if (!spend())
+                    return std::nullopt;
+                setFirst(p, m_e.factors[i], start);
+                m_used[j] = true;
+                const bool found = placeNext(p, j, start == Start::AtIndex, start == Start::OnFolded)
+                                   && placeRest(p, 2, start != Start::AtIndex);
+                m_used[j] = false;
+                if (found)
+                    return p;
+                if (m_movesLeft <= 0)
+                    return std::nullopt;
+            }
+            m_used[i] = false;
+        }
+        return std::nullopt;
+    }
+
+    // The operands not yet used, in every order; atIndex: the last move set the slide's index.
+    bool placeRest(Planner& p, std::size_t depth, bool atIndex)
+    {
+        if (depth == m_e.factors.size()) {
+            finish(p, atIndex);
+            return true;
+        }
+        // What follows depends only on where the rule stands and which operands are left: a
+        // place from which every order was tried, reached again in another order, fails again.
+        const DeadEnd here{usedMask(), p.state().slidePos, p.state().cursorPos, atIndex};
+        if (m_deadEnds.contains(here))
+            return false;
+        for (std::size_t k = 0; k < m_e.factors.size(); ++k) {
+            if (m_used[k] || triedBefore(k))
+                continue;
+            const Planner::Mark mark = p.mark();
+            m_used[k] = true;
+            const bool found = placeNext(p, k, atIndex, false) && placeRest(p, depth + 1, !atIndex);
+            m_used[k] = false;
+            if (found)
+                return true;
+            p.rewind(mark);
+            if (m_movesLeft <= 0)
+                return false;
+        }
+        m_deadEnds.insert(here);
+        return false;
+    }
+
+    static void setFirst(Planner& p, const Factor& first, Start start)
+    {
+        const double m0 = reduce(first.value);
+        if (start == Start::AtIndex) {
+            p.move(StepKind::IndexOver, MovePart::Slide, 3, m0);
+            p.last().index = p.indexOnD();
+            p.last().item = p.indexItem();
+        } else {
+            // DF shows the number itself, set as written.
+            p.move(StepKind::HairlineOver, MovePart::Cursor, start == Start::OnFolded ? 6 : 11, m0);
+        }
+        p.last().piMark = first.pi;
+    }
+
+    // One operand after the first: at the hairline after the index, at the slide after the hairline.
+    bool placeNext(Planner& p, std::size_t k, bool afterIndex, bool folded)
+    {
+        if (!spend())
+            return false;
+        const Factor& f = m_e.factors[k];
         const double m = reduce(f.value);
-        if (atIndex) {
+        if (afterIndex) {
             p.move(StepKind::HairlineOver, MovePart::Cursor, f.divides ? 9 : 10, m);
         } else {
             const int item = folded ? (f.divides ? 7 : 8) : (f.divides ? 10 : 9);
             p.move(StepKind::SlideUnderHairline, MovePart::Slide, item, m);
         }
         p.last().piMark = f.pi;
-        if (!p.hairlineOnSlide())
-            return std::nullopt;
-        atIndex = !atIndex;
-        folded = false;
+        return p.hairlineOnSlide();
     }
-    if (atIndex)
-        p.read(p.indexItem(), e.value(), PointRule::Shift);
-    else
-        p.read(11, e.value(), PointRule::Shift);
-    if (p.steps().back().item != 11)
-        p.last().index = p.indexOnD();
-    return p;
-}
 
-std::optional<Planner> planProduct(const Expression& e, const RuleState& from)
-{
-    std::vector<std::size_t> order(e.factors.size());
-    // The written order and the usual technique first; then the folded scales, which keep one move
-    // per operand where the slide's half-decade travel stops the plain ones; then CI.
-    for (Start natural : {Start::AtIndex, Start::OnFolded, Start::UnderHairline}) {
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        do {
-            if (e.factors[order[0]].divides)
-                continue;
-            // A product starts at the index, a quotient under the hairline: one move each.
-            Start start = natural;
-            if (natural != Start::OnFolded && e.factors[order[1]].divides)
-                start = natural == Start::AtIndex ? Start::UnderHairline : Start::AtIndex;
-            if (auto plan = planProduct(e, order, start, from))
-                return plan;
-        } while (std::next_permutation(order.begin(), order.end()));
+    void finish(Planner& p, bool atIndex) const
+    {
+        if (atIndex)
+            p.read(p.indexItem(), m_e.value(), PointRule::Shift);
+        else
+            p.read(11, m_e.value(), PointRule::Shift);
+        if (p.steps().back().item != 11)
+            p.last().index = p.indexOnD();
     }
-    return std::nullopt;
-}
+
+    // An unused operand equal to k before it: the orders through k were tried through that one.
+    bool triedBefore(std::size_t k) const
+    {
+        const Factor& f = m_e.factors[k];
+        for (std::size_t i = 0; i < k; ++i) {
+            const Factor& g = m_e.factors[i];
+            if (!m_used[i] && g.value == f.value && g.divides == f.divides && g.pi == f.pi)
+                return true;
+        }
+        return false;
+    }
+
+    struct DeadEnd {
+        uint32_t used = 0;
+        int32_t slidePos = 0;
+        int32_t cursorPos = 0;
+        bool atIndex = false;
+        bool operator==(const DeadEnd&) const = default;
+    };
+    struct DeadEndHash {
+        std::size_t operator()(const DeadEnd& d) const
+        {
+            const uint64_t positions = (uint64_t(uint32_t(d.slidePos)) << 32) | uint32_t(d.cursorPos);
+            return std::hash<uint64_t>()(positions) ^ (std::size_t(d.used) << 1) ^ std::size_t(d.atIndex);
+        }
+    };
+
+    uint32_t usedMask() const
+    {
+        uint32_t mask = 0;
+        for (std::size_t i = 0; i < m_used.size(); ++i)
+            mask |= m_used[i] ? uint32_t(1) << i : 0;
+        return mask;
+    }
+
+    bool spend()
+    {
+        if (m_movesLeft <= 0)
+            return false;
+        --m_movesLeft;
+        ++m_movesTried;
+        return true;
+    }
+
+    const Expression& m_e;
+    RuleState m_from;
+    std::vector<bool> m_used;
+    std::unordered_set<DeadEnd, DeadEndHash> m_deadEnds;
+    static_assert(kMaxFactors <= 32, "the operands used are kept as bits");
+    int m_movesLeft = 0;
+    int m_movesTried = 0;
+    bool m_exhausted = false;
+};
 
 // A section of A or K: the number as set there, and which part of the scale it is on.
 std::pair<double, ScaleSection> onSection(double x, int decades)
@@ -569,7 +704,16 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
     const double x = e.factors[0].value;
     std::optional<Planner> plan;
     switch (e.operation) {
-    case Operation::Product: plan = planProduct(e, start); break;
+    case Operation::Product: {
+        ProductSearch search(e, start);
+        plan = search.find();
+        d.searchMoves = search.movesTried();
+        if (!plan && search.exhausted()) {
+            d.refusal = Refusal::NoOrderFound;
+            return d;
+        }
+        break;
+    }
     case Operation::Square:
     case Operation::Cube: {
         plan.emplace(start);

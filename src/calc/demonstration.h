@@ -8,6 +8,7 @@
 
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +24,15 @@ enum class Refusal {
     JustANumber,       // nothing to compute
     NotPositive,       // zero or a negative number where a logarithm is needed
     OutsideScales,     // an angle or a result the scales do not show
+    TooManyFactors,    // more operands than kMaxFactors
+    NoOrderFound,      // the search for an order of the operands stopped at its bound
 };
+
+// The most operands a product may have: a plan searches the orders of its operands.
+inline constexpr std::size_t kMaxFactors = 20;
+// The most moves the search for an order of a product's operands tries, whatever the product:
+// what bounds the time a plan takes.
+inline constexpr int kProductSearchMoves = 60000;
 
 enum class Operation {
     Product,  // a×b, a/b, a×b/c ...
@@ -122,6 +131,7 @@ struct Demonstration {
     Expression expression;
     std::vector<DemonstrationStep> steps;  // empty when refused
     RuleState end;                         // where the rule stands after the steps
+    int searchMoves = 0;                   // moves tried in search of an order of a product's operands
 };
 
 Demonstration planDemonstration(const Expression& expression, const RuleState& start);

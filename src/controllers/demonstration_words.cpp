@@ -160,6 +160,11 @@ QString DemonstrationWords::refusal(Refusal refusal)
     case Refusal::JustANumber: return tr("There is nothing to compute: write an operation with the number.");
     case Refusal::NotPositive: return tr("The scales hold no zero or negative numbers: write numbers above zero.");
     case Refusal::OutsideScales: return tr("The scales do not show this angle or this result.");
+    case Refusal::TooManyFactors:
+        return tr("Show how takes at most %n numbers in one product: show it in shorter parts.", nullptr,
+                  int(calc::kMaxFactors));
+    case Refusal::NoOrderFound:
+        return tr("No order of these numbers was found that stays on the scales: show the product in shorter parts.");
     case Refusal::None: break;
     }
     return {};
