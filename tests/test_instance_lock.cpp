@@ -4,19 +4,25 @@
 #include "platform/instance_lock.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 const QString kName = QStringLiteral("KestrinInstance");
@@ -71,6 +77,32 @@ struct ForeignHolder {
     }
     ~ForeignHolder() { ::close(fd); }
 };
+using Delivery = InstanceLock::Delivery;
+
+// A refused copy's request, sent from another thread while this one serves the holder's.
+Delivery sendServed(const InstanceLock& refused, const QByteArray& request)
+{
+    auto sent = std::async(std::launch::async, [&] { return refused.sendToHolder(request); });
+    while (sent.wait_for(0ms) != std::future_status::ready)
+        QTest::qWait(2);
+    return sent.get();
+}
+
+// A datagram to the holder's socket from a sender that waits for no answer.
+ssize_t sendBare(const InstanceLock& holder, const QByteArray& bytes)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QByteArray socketName = QFile::encodeName(holder.path());
+    socketName.chop(int(sizeof ".lock") - 1);
+    socketName += ".socket";
+    std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const ssize_t sent = ::sendto(fd, bytes.constData(), bytes.size(), MSG_DONTWAIT,
+                                  reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    return sent;
+}
 }  // namespace
 
 TEST(InstanceLock, OneHolderAtATimeUntilReleased)
@@ -167,44 +199,104 @@ TEST(InstanceLock, RefusedCopyHandsItsRequestToTheHolder)
     Folders folders;
     InstanceLock holder(kName);
     QList<QByteArray> received;
-    holder.onRequest([&](const QByteArray& request) { received << request; });
+    holder.onRequest([&](const QByteArray& request) {
+        received << request;
+        return true;
+    });
     ASSERT_TRUE(holder.tryAcquire());
 
     InstanceLock refused(kName);
     ASSERT_FALSE(refused.tryAcquire());
     const QByteArray longest = "show\n" + QByteArray(InstanceLock::kMaxRequest - 5, '9');
-    EXPECT_TRUE(refused.sendToHolder("raise\n"));
-    EXPECT_TRUE(refused.sendToHolder(longest));
+    EXPECT_EQ(sendServed(refused, "raise\n"), Delivery::Taken);
+    EXPECT_EQ(sendServed(refused, longest), Delivery::Taken);
     // One byte more is not sent at all, rather than arriving cut short.
-    EXPECT_FALSE(refused.sendToHolder(longest + '9'));
-    for (int i = 0; i < 1000 && received.size() < 2; ++i)
-        QTest::qWait(10);
+    EXPECT_EQ(sendServed(refused, longest + '9'), Delivery::NoChannel);
     QTest::qWait(50);
     ASSERT_EQ(received.size(), 2);
     EXPECT_EQ(received[0], "raise\n");
     EXPECT_EQ(received[1], longest);
 
     // A datagram over the limit from anyone else is dropped whole, not read in part.
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    QByteArray socketName = QFile::encodeName(holder.path());
-    socketName.chop(int(sizeof ".lock") - 1);
-    socketName += ".socket";
-    std::memcpy(address.sun_path, socketName.constData(), socketName.size());
-    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const QByteArray tooLong(InstanceLock::kMaxRequest + 100, 'x');
-    EXPECT_GE(::sendto(fd, tooLong.constData(), tooLong.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
+    EXPECT_GE(sendBare(holder, tooLong), 0);
     // Datagrams keep their order: once the next request is in, the long one was dropped.
-    EXPECT_TRUE(refused.sendToHolder("raise\npractice\n"));
-    for (int i = 0; i < 1000 && received.size() < 3; ++i)
-        QTest::qWait(10);
+    EXPECT_EQ(sendServed(refused, "raise\npractice\n"), Delivery::Taken);
     ASSERT_EQ(received.size(), 3);
     EXPECT_EQ(received[2], "raise\npractice\n");
 
+    // A holder that does not carry a request out says so.
+    holder.onRequest([](const QByteArray&) { return false; });
+    EXPECT_EQ(sendServed(refused, "raise\n"), Delivery::NotTaken);
+
     // Once the holder is gone a request reaches no one, and harms no one.
     holder.release();
-    EXPECT_FALSE(refused.sendToHolder("raise\n"));
+    EXPECT_EQ(sendServed(refused, "raise\n"), Delivery::NotTaken);
     QTest::qWait(50);
     EXPECT_EQ(received.size(), 3);
+}
+
+// A request that came in while the holder was closing is answered, never left unread while its
+// sender counts it as passed on.
+TEST(InstanceLock, ARequestQueuedAtTheCloseIsToldNoOneTookIt)
+{
+    Folders folders;
+    InstanceLock holder(kName);
+    int carriedOut = 0;
+    holder.onRequest([&](const QByteArray&) {
+        ++carriedOut;
+        return true;
+    });
+    ASSERT_TRUE(holder.tryAcquire());
+    InstanceLock refused(kName);
+    ASSERT_FALSE(refused.tryAcquire());
+
+    auto sent = std::async(std::launch::async, [&] { return refused.sendToHolder("raise\nshow\n2*3"); });
+    std::this_thread::sleep_for(300ms);  // queued, not read: this thread serves no events
+    holder.stopListening();
+    EXPECT_EQ(sent.get(), Delivery::NotTaken);
+    QTest::qWait(20);
+    EXPECT_EQ(carriedOut, 0);
+}
+
+// A flood of requests is read a few at a time, so the event loop gets on with its other work.
+TEST(InstanceLock, AFloodIsReadAFewRequestsAtATime)
+{
+    Folders folders;
+    InstanceLock holder(kName);
+    int carriedOut = 0;
+    holder.onRequest([&](const QByteArray&) {
+        ++carriedOut;
+        return true;
+    });
+    ASSERT_TRUE(holder.tryAcquire());
+    // As many as the socket's queue takes (net.unix.max_dgram_qlen: 10 unless raised).
+    int queued = 0;
+    while (queued < 100 && sendBare(holder, "raise\n") >= 0)
+        ++queued;
+    ASSERT_GT(queued, InstanceLock::kRequestsPerTurn);
+    QCoreApplication::processEvents();
+    EXPECT_GT(carriedOut, 0);
+    EXPECT_LE(carriedOut, InstanceLock::kRequestsPerTurn);
+    for (int i = 0; i < 1000 && carriedOut < queued; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(carriedOut, queued);
+}
+
+// A runtime folder whose path leaves no room for the socket's address is passed over for one
+// where a second start can reach the holder.
+TEST(InstanceLock, ALongRuntimePathIsPassedOverForOneWithAChannel)
+{
+    Folders folders;
+    const QString deep = testsupport::testDir() + "/runtime-" + QString(100, 'r');
+    makeFolder(deep, 0700);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", deep);
+    InstanceLock holder(kName);
+    holder.onRequest([](const QByteArray&) { return true; });
+    ASSERT_TRUE(holder.tryAcquire());
+    EXPECT_EQ(holder.path(), temporaryLock());
+    EXPECT_TRUE(holder.channelProblem().isEmpty()) << holder.channelProblem().toStdString();
+    InstanceLock refused(kName);
+    ASSERT_FALSE(refused.tryAcquire());
+    EXPECT_EQ(sendServed(refused, "raise\n"), Delivery::Taken);
 }

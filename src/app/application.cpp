@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -81,10 +82,14 @@ bool Application::start(const StartRequest& request)
     });
     m_instance.onRequest([this](const QByteArray& message) {
         if (!m_mainWindow)
-            return;
+            return false;
         bringToFront(*m_mainWindow);
         carryOut(readStartRequestMessage(message));
+        return true;
     });
+    if (!m_instance.channelProblem().isEmpty())
+        std::fprintf(stderr, "kestrin: a second start cannot reach this copy (%s)\n",
+                     qPrintable(m_instance.channelProblem()));
     // internalWinId, not winId: asking must not make a native window.
     m_destroyWatch = std::make_unique<DestroyedWindowWatch>(
         [window = m_mainWindow] { return window ? window->internalWinId() : WId(0); },
@@ -115,25 +120,34 @@ bool Application::handOver(const StartRequest& request)
         m_exitCode = 1;
         return false;
     }
+    const char* asked = request.show && request.practice ? " to pass on --practice and --show"
+                        : request.show                   ? " to pass on --show"
+                        : request.practice               ? " to pass on --practice"
+                                                         : "";
     QElapsedTimer waited;
     waited.start();
-    while (!m_instance.sendToHolder(message)) {
+    for (;;) {
+        const auto left = std::max(kHandOverWait - std::chrono::milliseconds(waited.elapsed()), 100ms);
+        const InstanceLock::Delivery delivery = m_instance.sendToHolder(message, left);
+        if (delivery == InstanceLock::Delivery::Taken)
+            return false;
+        if (delivery == InstanceLock::Delivery::NoChannel || delivery == InstanceLock::Delivery::NoAnswer) {
+            std::fprintf(stderr, "kestrin: Kestrin is already running, but it %s%s\n",
+                         delivery == InstanceLock::Delivery::NoAnswer ? "did not answer" : "cannot be reached", asked);
+            m_exitCode = 1;
+            return false;
+        }
         if (!request.asksAnything())
             return false;  // a bare start loses nothing
         if (m_instance.tryAcquire())
             return true;
         if (waited.elapsed() >= kHandOverWait.count()) {
-            const char* asked = request.show && request.practice ? "--practice and --show"
-                                : request.show                   ? "--show"
-                                                                 : "--practice";
-            std::fprintf(stderr, "kestrin: Kestrin is already running, but it could not be reached to pass on %s\n",
-                         asked);
+            std::fprintf(stderr, "kestrin: Kestrin is already running, but it could not be reached%s\n", asked);
             m_exitCode = 1;
             return false;
         }
         QThread::msleep(50);
     }
-    return false;
 }
 
 void Application::carryOut(const StartRequest& request)

@@ -4,11 +4,15 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,6 +29,12 @@ bool isOurOwnFolder(const QString& folder, bool followLink)
     return got == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+// The holder's answer to a sender that waits for it.
+const QByteArray kTaken = QByteArrayLiteral("taken");
+const QByteArray kNotTaken = QByteArrayLiteral("not taken");
+// More than a socket's queue holds (net.unix.max_dgram_qlen: 10 by default, often raised to 512).
+constexpr int kMaxQueued = 1024;
 
 bool makeFolder(const QString& folder)
 {
@@ -98,6 +108,12 @@ QString lockPath(int place, const QString& name)
     }
 }
 
+QString socketPathOf(QString lockPath)
+{
+    lockPath.chop(int(sizeof ".lock") - 1);
+    return lockPath + ".socket";
+}
+
 bool socketAddress(const QString& path, sockaddr_un& address)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -118,28 +134,34 @@ bool InstanceLock::tryAcquire()
 {
     if (m_held)
         return true;
-    for (int place = 0; place < kPlaces; ++place) {
-        const QString path = lockPath(place, m_name);
-        const int fd = path.isEmpty() ? -1 : openLockFile(path);
-        if (fd < 0)
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(fd);
-            if (error == EWOULDBLOCK) {
-                m_path = path;
-                return false;
+    // Every copy walks the same places in the same order; a place where the socket's path is too
+    // long for an address is passed over first, so that a second start can reach the holder.
+    sockaddr_un address;
+    for (const bool needChannel : {true, false}) {
+        for (int place = 0; place < kPlaces && m_fd < 0; ++place) {
+            const QString path = lockPath(place, m_name);
+            if (path.isEmpty() || needChannel != socketAddress(socketPathOf(path), address))
+                continue;
+            const int fd = openLockFile(path);
+            if (fd < 0)
+                continue;
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                ::close(fd);
+                if (error == EWOULDBLOCK) {
+                    m_path = path;
+                    return false;
+                }
+                continue;
             }
-            continue;
+            m_fd = fd;
+            m_path = path;
+            // For people and tests: who holds it. Nothing reads it to decide anything.
+            const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+            if (::ftruncate(fd, 0) == 0) {
+                [[maybe_unused]] auto written = ::pwrite(fd, pid.constData(), pid.size(), 0);
+            }
         }
-        m_fd = fd;
-        m_path = path;
-        // For people and tests: who holds it. Nothing reads it to decide anything.
-        const QByteArray pid = QByteArray::number(::getpid()) + '\n';
-        if (::ftruncate(fd, 0) == 0) {
-            [[maybe_unused]] auto written = ::pwrite(fd, pid.constData(), pid.size(), 0);
-        }
-        break;
     }
     m_held = true;
     if (m_fd >= 0)
@@ -151,8 +173,12 @@ void InstanceLock::stopListening()
 {
     m_notifier.reset();
     if (m_socket >= 0) {
-        ::close(m_socket);
+        // No new sender finds the socket; those already in its queue are told no one takes their
+        // request, so none reports a request that nobody got. Bounded: a sender that connected
+        // before could keep sending.
         ::unlink(QFile::encodeName(socketPath()).constData());
+        serve(kMaxQueued, true);
+        ::close(m_socket);
         m_socket = -1;
     }
 }
@@ -170,64 +196,114 @@ void InstanceLock::release()
     m_held = false;
 }
 
-QString InstanceLock::socketPath() const
-{
-    QString path = m_path;
-    path.chop(int(sizeof ".lock") - 1);
-    return path + ".socket";
-}
+QString InstanceLock::socketPath() const { return socketPathOf(m_path); }
 
 void InstanceLock::listen()
 {
     sockaddr_un address;
-    if (!socketAddress(socketPath(), address))
+    if (!socketAddress(socketPath(), address)) {
+        m_channelProblem = QStringLiteral("the path %1 is too long for a socket").arg(socketPath());
         return;
+    }
     // Only the lock holder binds here, so what is in the way is left from an earlier run.
     const QByteArray name = QFile::encodeName(socketPath());
     if (::unlink(name.constData()) != 0 && errno == EISDIR)
         ::rmdir(name.constData());
     m_socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_socket < 0)
-        return;
-    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(m_socket);
         m_socket = -1;
+    }
+    if (m_socket < 0) {
+        m_channelProblem = QStringLiteral("%1: %2").arg(socketPath(), QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-        QByteArray request(kMaxRequest, Qt::Uninitialized);
-        for (;;) {
-            // MSG_TRUNC: the whole length, so a request cut short is known and dropped.
-            const ssize_t got = ::recv(m_socket, request.data(), request.size(), MSG_TRUNC);
-            if (got < 0)
-                break;
-            if (got <= kMaxRequest && m_handle)
-                m_handle(request.left(got));
-        }
-    });
+    // A few at a time: the notifier comes again while more wait, after the event loop's other work.
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { serve(kRequestsPerTurn, false); });
 }
 
-void InstanceLock::onRequest(std::function<void(const QByteArray&)> handle) { m_handle = std::move(handle); }
+void InstanceLock::serve(int most, bool closing)
+{
+    QByteArray request(kMaxRequest, Qt::Uninitialized);
+    for (int n = 0; n < most && m_socket >= 0; ++n) {
+        sockaddr_un from {};
+        socklen_t fromLength = sizeof from;
+        // MSG_TRUNC: the whole length, so a request cut short is known and dropped.
+        const ssize_t got = ::recvfrom(m_socket, request.data(), request.size(), MSG_TRUNC,
+                                       reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (got < 0)
+            break;
+        const bool taken = !closing && got <= kMaxRequest && m_handle && m_handle(request.left(got));
+        // A sender with an address of its own waits for the answer.
+        if (m_socket >= 0 && fromLength > sizeof(sa_family_t)) {
+            const QByteArray answer = taken ? kTaken : kNotTaken;
+            ::sendto(m_socket, answer.constData(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
+                     reinterpret_cast<sockaddr*>(&from), fromLength);
+        }
+    }
+}
 
-bool InstanceLock::sendToHolder(const QByteArray& request) const
+void InstanceLock::onRequest(std::function<bool(const QByteArray&)> handle) { m_handle = std::move(handle); }
+
+InstanceLock::Delivery InstanceLock::sendToHolder(const QByteArray& request, std::chrono::milliseconds answerWait) const
 {
     sockaddr_un address;
     if (m_path.isEmpty() || request.size() > kMaxRequest || !socketAddress(socketPath(), address))
-        return false;
+        return Delivery::NoChannel;
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return Delivery::NoChannel;
+    const auto closed = [fd](Delivery delivery) {
+        ::close(fd);
+        return delivery;
+    };
+    // An address of our own (an unnamed one the kernel picks) for the answer; connected, so that
+    // only the holder can answer.
+    sockaddr_un own {};
+    own.sun_family = AF_UNIX;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof(sa_family_t)) != 0)
+        return closed(Delivery::NoChannel);
     // The holder binds right after it takes the lock; a start that falls between the two
     // waits a moment for it.
-    bool sent = false;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        sent = ::sendto(fd, request.constData(), request.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&address),
-                        sizeof address) >= 0;
-        if (sent || (errno != ENOENT && errno != ECONNREFUSED))
-            break;
-        QThread::msleep(20);
+    bool connected = false;
+    for (int attempt = 0; attempt < 10 && !connected; ++attempt) {
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (!connected && errno != ENOENT && errno != ECONNREFUSED)
+            return closed(Delivery::NotTaken);
+        if (!connected)
+            QThread::msleep(20);
     }
-    ::close(fd);
-    return sent;
+    if (!connected)
+        return closed(Delivery::NotTaken);
+    QElapsedTimer waited;
+    waited.start();
+    const auto pollFor = [&](short events) {
+        pollfd p {fd, events, 0};
+        int ready;
+        do {
+            const qint64 left = std::max<qint64>(0, answerWait.count() - waited.elapsed());
+            ready = ::poll(&p, 1, int(left));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    };
+    // A full queue (a holder that reads no more, or a flood) holds the request back until there is room.
+    for (;;) {
+        if (::send(fd, request.constData(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0)
+            break;
+        if (errno != EAGAIN && errno != EINTR)
+            return closed(Delivery::NotTaken);
+        if (!pollFor(POLLOUT))
+            return closed(Delivery::NoAnswer);
+    }
+    char answer[16];
+    for (;;) {
+        if (!pollFor(POLLIN))
+            return closed(Delivery::NoAnswer);
+        const ssize_t got = ::recv(fd, answer, sizeof answer, MSG_DONTWAIT);
+        if (got >= 0)
+            return closed(QByteArray(answer, got) == kTaken ? Delivery::Taken : Delivery::NotTaken);
+        if (errno != EAGAIN && errno != EINTR)
+            return closed(Delivery::NotTaken);  // the holder's socket is gone
+    }
 }

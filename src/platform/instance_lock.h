@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -33,14 +35,27 @@ public:
     // The longest request that passes; a longer one is not sent.
     static constexpr qsizetype kMaxRequest = 8192;
 
-    // Holder: runs on every request of a refused copy, with its bytes.
-    void onRequest(std::function<void(const QByteArray&)> handle);
-    // Refused copy: hands the holder a request; does not wait for it to be carried out.
-    // False when it could not be handed over (too long, or no holder listens).
-    bool sendToHolder(const QByteArray& request) const;
+    // Holder: runs on every request of a refused copy, with its bytes; true when it carries it out.
+    void onRequest(std::function<bool(const QByteArray&)> handle);
+    // Holder: why refused copies cannot reach it (said once by the caller); empty when they can.
+    const QString& channelProblem() const { return m_channelProblem; }
+
+    enum class Delivery {
+        Taken,      // the holder read it and carries it out
+        NotTaken,   // no holder listens: it is on its way out, or not listening yet
+        NoAnswer,   // the holder did not answer in time
+        NoChannel,  // too long to pass, or the holder cannot be reached from here at all
+    };
+    // Refused copy: hands the holder a request and waits for its answer, at most answerWait.
+    Delivery sendToHolder(const QByteArray& request,
+                          std::chrono::milliseconds answerWait = std::chrono::milliseconds(5000)) const;
+
+    // Requests read in one turn of the event loop: a flood of them must not keep it from the rest.
+    static constexpr int kRequestsPerTurn = 8;
 
 private:
     void listen();
+    void serve(int most, bool closing);
     QString socketPath() const;
 
     QString m_name;
@@ -49,5 +64,6 @@ private:
     int m_socket = -1;
     bool m_held = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    std::function<void(const QByteArray&)> m_handle;
+    std::function<bool(const QByteArray&)> m_handle;
+    QString m_channelProblem;
 };
