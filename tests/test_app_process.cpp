@@ -1,8 +1,10 @@
 // The real program as separate processes: single instance, termination, settings written,
 // and what an earlier run or another user may have left in the way.
 
+#include "platform/instance_lock.h"
 #include "test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +17,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -399,4 +405,136 @@ TEST(AppProcess, TwoCopiesNeverRunWithoutHomeRuntimeOrTemporaryFolder)
     EXPECT_TRUE(said.contains("folder=700\n")) << said.toStdString();
     EXPECT_TRUE(said.contains("first=0\n")) << said.toStdString();
     EXPECT_EQ(stored("Velmo/ScaleRev"), "257") << "the running copy's exit wrote nothing";
+}
+
+// Two processes of the user flood the running copy with requests; a termination request still
+// gets its turn: the copy saves and ends while the flood goes on.
+TEST(AppProcess, AFloodOfRequestsDoesNotKeepTheCopyFromEnding)
+{
+    QFile::remove(testsupport::settingsFile());
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(waitForLock(program));
+    QThread::msleep(300);  // listening
+    const QByteArray socketName = QFile::encodeName(runtimeDir() + "/KestrinInstance.socket");
+    pid_t flooders[2] = {};
+    for (pid_t& flooder : flooders) {
+        flooder = ::fork();
+        ASSERT_GE(flooder, 0);
+        if (flooder == 0) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const time_t until = ::time(nullptr) + 30;
+            while (::time(nullptr) < until)
+                ::sendto(fd, "raise\n", 6, 0, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            ::_exit(0);
+        }
+    }
+    QThread::msleep(500);
+    program.terminate();
+    const bool ended = program.waitForFinished(15000);
+    for (pid_t flooder : flooders) {
+        ::kill(flooder, SIGKILL);
+        ::waitpid(flooder, nullptr, 0);
+    }
+    ASSERT_TRUE(ended) << "the copy did not end under the flood";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(missingKeys(), "");
+}
+
+// A runtime folder too deep for a socket's address: the copy takes its lock where a second start
+// can reach it, and `--show` is handed over at once.
+TEST(AppProcess, ASecondStartReachesACopyWhoseRuntimeFolderIsDeep)
+{
+    const QString deep = testsupport::testDir() + "/runtime-" + QString(100, 'r');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ::chmod(QFile::encodeName(deep).constData(), 0700);
+    QProcessEnvironment env = programEnvironment();
+    env.insert("XDG_RUNTIME_DIR", deep);
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(KESTRIN_BINARY_DIR "/kestrin");
+    const QString ours = testsupport::testDir() + QString("/tmp/kestrin-%1/KestrinInstance.lock").arg(geteuid());
+    ASSERT_TRUE(waitForLock(first, ours)) << first.readAllStandardError().toStdString();
+
+    QProcess asking;
+    asking.setProcessEnvironment(env);
+    asking.start(KESTRIN_BINARY_DIR "/kestrin", {"--show", "2*3"});
+    ASSERT_TRUE(asking.waitForFinished(20000));
+    EXPECT_EQ(asking.exitCode(), 0) << asking.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    terminate(first);
+    EXPECT_FALSE(first.readAllStandardError().contains("cannot reach"));
+}
+
+// The running copy (here the test) closes with a start's request still unread: the start is
+// told, takes the lock once the copy is gone, and does what it was asked itself, rather than
+// ending as if its request had been passed on.
+TEST(AppProcess, ARequestUnreadAtTheCloseIsNotLost)
+{
+    ASSERT_TRUE(QDir().mkpath(runtimeDir()));
+    ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir()));
+    InstanceLock holder(QStringLiteral("KestrinInstance"));
+    ASSERT_TRUE(holder.tryAcquire());
+    ASSERT_EQ(holder.path(), runtimeLock());
+
+    QProcess asking;
+    start(asking, 0, {"--show", "2*3"});
+    QThread::msleep(1500);  // sent and waiting for an answer: this process serves no events
+    holder.stopListening();
+    holder.release();
+    EXPECT_TRUE(waitForLock(asking)) << asking.readAllStandardError().toStdString();
+    EXPECT_EQ(asking.state(), QProcess::Running);
+    terminate(asking);
+}
+
+// A settings file that is a link to a file not made yet: the save makes the file the link names.
+TEST(AppProcess, ALinkToAMissingSettingsFileIsWrittenThrough)
+{
+    const QString store = testsupport::settingsFile();
+    const QString target = testsupport::testDir() + "/elsewhere/kestrin.ini";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).path()));
+    QFile::remove(store);
+    ASSERT_TRUE(QFile::link(target, store));
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(waitForLock(program));
+    terminate(program);
+    EXPECT_TRUE(QFileInfo(store).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(missingKeys(), "");
+    EXPECT_FALSE(program.readAllStandardError().contains("could not be saved"));
+}
+
+// A new file of a save that was killed between its link and its rename is removed by the next
+// save, once its process is gone; a live process's and other names stay.
+TEST(AppProcess, ASaveRemovesNewFilesThatAKilledSaveLeft)
+{
+    const QString store = testsupport::settingsFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).path()));
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const QString left = store + QString(".new-%1-0").arg(gone);
+    const QString live = store + QString(".new-%1-0").arg(::getpid());
+    const QString other = store + ".new-backup";
+    for (const QString& path : {left, live, other}) {
+        writeFile(path, "[Velmo]\nScaleRev=257\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(waitForLock(program));
+    terminate(program);
+    EXPECT_EQ(missingKeys(), "");
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_TRUE(QFileInfo::exists(other));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 using namespace calc;
@@ -137,4 +138,24 @@ TEST(PracticeTally, StoredText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseTally(QString::fromUtf8(c.text)), c.tally) << c.text;
+}
+
+// A hand-edited store may hold the largest count: the next answers neither overflow it nor lose it.
+TEST(PracticeTally, CountsStayAtTheLargestNumber)
+{
+    const int most = std::numeric_limits<int>::max();
+    for (const QString& stored : {QStringLiteral("2147483647,2147483647"), QStringLiteral("5,2147483647")}) {
+        Tally tally = parseTally(stored);
+        ASSERT_EQ(tally.tried, most) << stored.toStdString();
+        for (bool right : {true, false, true}) {
+            tally.count(right);
+            EXPECT_EQ(tally.tried, most);
+            EXPECT_LE(tally.right, tally.tried);
+            EXPECT_GE(tally.right, 0);
+        }
+        EXPECT_EQ(parseTally(tallyText(tally)), tally);
+    }
+    Tally nearly{most - 1, most - 1};
+    nearly.count(true);
+    EXPECT_EQ(nearly, (Tally{most, most}));
 }

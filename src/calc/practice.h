@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -49,8 +50,11 @@ bool judge(double answer, double exact, Tolerance tolerance);
 struct Tally {
     int right = 0;
     int tried = 0;
+    // A tally that reached the largest count (a hand-edited store's) stays there.
     void count(bool wasRight)
     {
+        if (tried == std::numeric_limits<int>::max())
+            return;
         ++tried;
         right += wasRight ? 1 : 0;
     }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -58,12 +59,13 @@ QString Profile::sync(std::chrono::milliseconds lockWait)
 {
     QFile file(fileName());
     QByteArray current;
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("it could not be read: %1").arg(file.errorString());
+    if (file.open(QIODevice::ReadOnly)) {
         current = file.readAll();
         file.close();
+    } else if (QFileInfo::exists(fileName())) {
+        return QStringLiteral("it could not be read: %1").arg(file.errorString());
     }
+    // Missing, or a link to a file not made yet: the write makes it.
     const QByteArray text = ini::merged(current, m_written);
     if (text == current)
         return {};

@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,6 +201,33 @@ Outcome overwriteInPlace(const QByteArray& target, const QByteArray& content)
     return {};
 }
 
+// A new file of ours is named `target.new-PID-N` only between its link and its rename; one whose
+// process is gone was left by a kill in between. Old ones only: a home shared with another
+// machine may hold one of its copies' files for that moment, with a PID that means nothing here.
+void removeStaleTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QStringLiteral(".new-");
+    QDir folder = info.dir();
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const auto names = folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QStringList parts = name.mid(prefix.size()).split('-');
+        if (parts.size() != 2)
+            continue;
+        bool pidOk = false, attemptOk = false;
+        const qlonglong pid = parts[0].toLongLong(&pidOk);
+        parts[1].toUInt(&attemptOk);
+        if (!pidOk || !attemptOk || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        const QFileInfo file(folder.filePath(name));
+        if (file.ownerId() != ::geteuid() || file.lastModified().toUTC() > old)
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            folder.remove(name);
+    }
+}
+
 // The file a link names, followed to the end; the path itself otherwise.
 QString resolved(const QString& path)
 {
@@ -232,6 +262,7 @@ QString replace(const QString& path, const QByteArray& content, std::chrono::mil
     if (exists && ::access(target.constData(), W_OK) != 0)
         return reasonOf(errno);  // a file made read-only stays as its owner made it
     if (::access(folder.constData(), W_OK | X_OK) == 0) {
+        removeStaleTemporaries(targetPath);
         const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode();
         Outcome outcome = replaceByRename(target, folder, content, mode, true);
         if (outcome.error == EOPNOTSUPP)
