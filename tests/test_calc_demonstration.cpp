@@ -524,7 +524,7 @@ TEST(CalcDemonstration, LongProductsArePlannedWithinABoundedSearch)
         const Demonstration d = planDemonstration(text, start);
         EXPECT_LE(d.searchMoves, kProductSearchMoves);
         if (d.refusal != Refusal::None) {
-            EXPECT_TRUE(d.refusal == Refusal::NoOrderFound || d.refusal == Refusal::OutsideScales);
+            EXPECT_EQ(d.refusal, Refusal::NoOrderFound);
             EXPECT_TRUE(d.steps.empty());
             return d;
         }
@@ -532,9 +532,12 @@ TEST(CalcDemonstration, LongProductsArePlannedWithinABoundedSearch)
         EXPECT_NEAR(o.reading.toDouble(), o.expected.toDouble(), 3e-5 * std::max(1.0, o.expected.toDouble()));
         return d;
     };
-    // Equal operands are one choice: thirteen nines take a handful of moves, not 13! orders.
+    // Equal operands are one choice: thirteen nines take a handful of moves, not 13! orders. Nine
+    // times nine passes 10 from either index, so no order of them stays on the scales.
     const QString nines = QStringList(13, QStringLiteral("9")).join('*');
-    EXPECT_LE(check(nines, RuleState{}).searchMoves, 3 * 13 * 13);
+    const Demonstration ninesPlanned = check(nines, RuleState{});
+    EXPECT_EQ(ninesPlanned.refusal, Refusal::NoOrderFound);
+    EXPECT_LE(ninesPlanned.searchMoves, 3 * 13 * 13);
 
     // Products of 2 to 20 operands, two and three figures, multiplied and divided, from random places.
     uint32_t seed = 2026;

@@ -731,15 +731,13 @@
         <source>The scales do not show this angle or this result.</source>
         <translation>この角度または結果は尺にありません。</translation>
     </message>
-    <message numerus="yes">
-        <source>Show how takes at most %n numbers in one product: show it in shorter parts.</source>
-        <translation>
-            <numerusform>「やり方を見る」で扱える積は%n個の数までです。短く分けて示してください。</numerusform>
-        </translation>
+    <message>
+        <source>Show how takes at most %1 numbers in one product: show it in shorter parts.</source>
+        <translation>「やり方を見る」で扱える積は%1個の数までです。短く分けて示してください。</translation>
     </message>
     <message>
-        <source>No order of these numbers was found that stays on the scales: show the product in shorter parts.</source>
-        <translation>尺の上に収まる数の順序が見つかりませんでした。積を短く分けて示してください。</translation>
+        <source>No order of these numbers was found that keeps every setting on the scales: show the product in shorter parts.</source>
+        <translation>どの設定も尺の上に収まる数の順序が見つかりませんでした。積を短く分けて示してください。</translation>
     </message>
 </context>
 <context>

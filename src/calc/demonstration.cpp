@@ -445,13 +445,10 @@ public:
             m_movesLeft = kProductSearchMoves / 3;
             if (auto plan = findFrom(natural))
                 return plan;
-            m_exhausted = m_exhausted || m_movesLeft <= 0;
         }
         return std::nullopt;
     }
 
-    // Whether some search stopped for its moves before it had tried every order.
-    bool exhausted() const { return m_exhausted; }
     int movesTried() const { return m_movesTried; }
 
 private:
@@ -610,7 +607,6 @@ private:
     static_assert(kMaxFactors <= 32, "the operands used are kept as bits");
     int m_movesLeft = 0;
     int m_movesTried = 0;
-    bool m_exhausted = false;
 };
 
 // A section of A or K: the number as set there, and which part of the scale it is on.
@@ -708,8 +704,9 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
         ProductSearch search(e, start);
         plan = search.find();
         d.searchMoves = search.movesTried();
-        if (!plan && search.exhausted()) {
-            d.refusal = Refusal::NoOrderFound;
+        if (!plan) {
+            // Only divisors (an expression built by a caller) give no order to try at all.
+            d.refusal = d.searchMoves > 0 ? Refusal::NoOrderFound : Refusal::OutsideScales;
             return d;
         }
         break;

@@ -25,14 +25,14 @@ enum class Refusal {
     NotPositive,       // zero or a negative number where a logarithm is needed
     OutsideScales,     // an angle or a result the scales do not show
     TooManyFactors,    // more operands than kMaxFactors
-    NoOrderFound,      // the search for an order of the operands stopped at its bound
+    NoOrderFound,      // a product none of whose orders keeps every setting on the scales (as far as searched)
 };
 
 // The most operands a product may have: a plan searches the orders of its operands.
 inline constexpr std::size_t kMaxFactors = 20;
 // The most moves the search for an order of a product's operands tries, whatever the product:
 // what bounds the time a plan takes.
-inline constexpr int kProductSearchMoves = 60000;
+inline constexpr int kProductSearchMoves = 24000;
 
 enum class Operation {
     Product,  // a×b, a/b, a×b/c ...

@@ -161,10 +161,11 @@ QString DemonstrationWords::refusal(Refusal refusal)
     case Refusal::NotPositive: return tr("The scales hold no zero or negative numbers: write numbers above zero.");
     case Refusal::OutsideScales: return tr("The scales do not show this angle or this result.");
     case Refusal::TooManyFactors:
-        return tr("Show how takes at most %n numbers in one product: show it in shorter parts.", nullptr,
-                  int(calc::kMaxFactors));
+        return tr("Show how takes at most %1 numbers in one product: show it in shorter parts.")
+            .arg(calc::kMaxFactors);
     case Refusal::NoOrderFound:
-        return tr("No order of these numbers was found that stays on the scales: show the product in shorter parts.");
+        return tr("No order of these numbers was found that keeps every setting on the scales: show the product in "
+                  "shorter parts.");
     case Refusal::None: break;
     }
     return {};
