@@ -159,3 +159,37 @@ TEST(PracticeTally, CountsStayAtTheLargestNumber)
     nearly.count(true);
     EXPECT_EQ(nearly, (Tally{most, most}));
 }
+
+// A wrong answer is named for how it missed: the point, a graduation, another scale's reading.
+TEST(PracticeJudge, NamesTheKindOfMiss)
+{
+    const auto problem = [](PracticeKind kind, double answer) {
+        Problem p;
+        p.kind = kind;
+        p.answer = answer;
+        return p;
+    };
+    const struct {
+        Problem problem;
+        double answer;
+        Miss miss;
+    } cases[] = {
+        {problem(PracticeKind::Multiply, 8.88), 8.88, Miss::None},
+        {problem(PracticeKind::Multiply, 8.88), 88.8, Miss::PointMisplaced},
+        {problem(PracticeKind::Multiply, 8.88), 0.0889, Miss::PointMisplaced},
+        {problem(PracticeKind::Multiply, 8.88), 8.93, Miss::Graduation},   // one 0.05 step at 8.9
+        {problem(PracticeKind::Multiply, 1.234), 1.244, Miss::Graduation},  // one 0.01 step at 1.2
+        {problem(PracticeKind::Multiply, 1.234), 1.264, Miss::FarOff},      // three steps
+        {problem(PracticeKind::Square, 13.69), 3.7, Miss::OtherScale},      // D read where A was meant
+        {problem(PracticeKind::SquareRoot, 3.7), 13.7, Miss::OtherScale},   // A read where D was meant
+        {problem(PracticeKind::Cube, 50.65), 3.7, Miss::OtherScale},        // D read where K was meant
+        {problem(PracticeKind::Reciprocal, 0.27), 3.7, Miss::OtherScale},   // C read where CI was meant
+        {problem(PracticeKind::Multiply, 8.88), 5.5, Miss::FarOff},
+        {problem(PracticeKind::Multiply, 8.88), -8.88, Miss::FarOff},
+        {problem(PracticeKind::Logarithm, 1.544), 0.544, Miss::PointMisplaced},  // log 35: the characteristic
+        {problem(PracticeKind::Logarithm, 1.544), 1.546, Miss::None},
+        {problem(PracticeKind::Logarithm, 1.544), 1.35, Miss::FarOff},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(missOf(c.answer, c.problem, Tolerance::Normal), c.miss) << c.problem.answer << " answered " << c.answer;
+}

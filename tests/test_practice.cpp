@@ -5,6 +5,7 @@
 #include "app/settings_store.h"
 #include "controllers/actions.h"
 #include "controllers/demonstration_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/messages.h"
 #include "controllers/practice_controller.h"
 #include "drawing/face_colours.h"
@@ -248,6 +249,62 @@ TEST_F(PracticeTest, TheReadoutIsHiddenWhilePractising)
     paint(*window);
     expectFigures(true, "after practice");
     EXPECT_EQ(image(), before);
+}
+
+// A miss may be corrected and tried again, counted once; Enter on the same answer goes on. An
+// answer after Show how of the problem is not counted. A problem left unanswered stays.
+TEST_F(PracticeTest, AMissCanBeTriedAgainAndShownAnswersAreNotCounted)
+{
+    PracticeController& practice = window->practice();
+    practice.seed(5);
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        practice.panel()->kinds[i]->setChecked(i == int(calc::PracticeKind::Multiply));
+    practice.open();
+    PracticePanel* panel = practice.panel();
+    const calc::Problem first = practice.problem();
+    answerWith(practice, QString::number(first.answer * 100, 'g', 4));
+    EXPECT_TRUE(panel->verdict->text().contains("decimal point")) << panel->verdict->text().toStdString();
+    answerWith(practice, QString::number(first.answer, 'g', 4));
+    EXPECT_EQ(practice.problem().expression, first.expression) << "a corrected answer is a try again";
+    EXPECT_TRUE(panel->verdict->text().startsWith("Right")) << panel->verdict->text().toStdString();
+    EXPECT_EQ(practice.sessionTally(), (calc::Tally{0, 1})) << "the first answer counts";
+
+    practice.newProblem();
+    const calc::Problem second = practice.problem();
+    answerWith(practice, "1e9");
+    QTest::keyClick(panel->answer, Qt::Key_Return);  // the same answer again: on to the next
+    EXPECT_NE(practice.problem().expression, second.expression);
+    EXPECT_EQ(practice.sessionTally(), (calc::Tally{0, 2}));
+
+    window->demonstration().setTiming(1, 0);
+    panel->showHow->click();
+    window->demonstration().stop();
+    answerWith(practice, QString::number(practice.problem().answer, 'g', 4));
+    EXPECT_TRUE(panel->verdict->text().contains("Not counted")) << panel->verdict->text().toStdString();
+    EXPECT_EQ(practice.sessionTally(), (calc::Tally{0, 2}));
+
+    practice.newProblem();
+    const calc::Problem unanswered = practice.problem();
+    panel->close();
+    practice.open();
+    EXPECT_EQ(practice.problem().expression, unanswered.expression);
+}
+
+// A language switched while the panel shows a verdict turns the verdict and the tally too.
+TEST_F(PracticeTest, TheVerdictAndTallyFollowTheLanguage)
+{
+    PracticeController& practice = window->practice();
+    practice.open();
+    answerWith(practice, QString::number(practice.problem().answer, 'g', 4));
+    const QString verdict = practice.panel()->verdict->text(), tally = practice.panel()->tally->text();
+    window->languages().setLanguage(Language::Japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_NE(practice.panel()->verdict->text(), verdict);
+    EXPECT_TRUE(practice.panel()->verdict->text().startsWith(QString::fromUtf8("正解")));
+    EXPECT_NE(practice.panel()->tally->text(), tally);
+    window->languages().setLanguage(Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(practice.panel()->verdict->text(), verdict);
 }
 
 TEST_F(PracticeTest, TheTallyIsKeptInItsOwnSection)

@@ -1016,8 +1016,32 @@ Single-sided digital slide rule</source>
         <translation>正解: %1 = %2</translation>
     </message>
     <message>
-        <source>Not quite: %1 = %2</source>
-        <translation>惜しい: %1 = %2</translation>
+        <source>Not quite, the fraction is right but the characteristic is not: %1 = %2</source>
+        <translation>違います。小数部は合っていますが、指標が違います: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Not quite, the figures are right but the decimal point is not: %1 = %2</source>
+        <translation>違います。数字は合っていますが、小数点の位置が違います: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Not quite, about one graduation off: %1 = %2</source>
+        <translation>違います。目盛りひとつ分ずれています: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Not quite, that is what another scale shows there: %1 = %2</source>
+        <translation>違います。それは別の尺の読みです: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Not quite, far off: %1 = %2</source>
+        <translation>違います。大きく外れています: %1 = %2</translation>
+    </message>
+    <message>
+        <source>(Not counted: Show how showed this problem.)</source>
+        <translation>(「やり方を見る」で示した問題なので数えません。)</translation>
+    </message>
+    <message>
+        <source>Correct the answer and press Enter to try again.</source>
+        <translation>答えを直して Enter を押すと、もう一度判定します。</translation>
     </message>
     <message>
         <source>%1 %2/%3</source>

@@ -1,9 +1,11 @@
 #include "calc/practice.h"
 
 #include "calc/demonstration.h"
+#include "calc/position.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -147,6 +149,65 @@ Tally parseTally(QStringView text)
     if (!okRight || !okTried || right < 0 || tried < right)
         return {};
     return {right, tried};
+}
+
+namespace {
+// The finest graduation at a number in [1, 10) on the scale the kind's answer is read from: D
+// (and C, CI) for most, A for squares, K for cubes; L, a decade in 500 steps, for logarithms.
+double graduationAt(double m, PracticeKind kind)
+{
+    switch (kind) {
+    case PracticeKind::Square:
+    case PracticeKind::Cube: return m < 2.0 ? 0.02 : m < 5.0 ? 0.05 : 0.1;
+    case PracticeKind::Logarithm: return 0.002;
+    default: return m < 2.0 ? 0.01 : m < 5.0 ? 0.02 : 0.05;
+    }
+}
+
+bool sameFigures(double a, double b, Tolerance tolerance)
+{
+    const double ra = reduce(a), rb = reduce(b);
+    // 9.99 and 1.00 are neighbours on a scale that wraps round.
+    return judge(ra, rb, tolerance) || judge(ra * 10, rb, tolerance) || judge(ra, rb * 10, tolerance);
+}
+}  // namespace
+
+Miss missOf(double answer, const Problem& problem, Tolerance tolerance)
+{
+    const double exact = problem.answer;
+    if (judge(answer, exact, tolerance))
+        return Miss::None;
+    if (!std::isfinite(answer) || !(exact > 0.0))
+        return Miss::FarOff;
+    if (problem.kind == PracticeKind::Logarithm) {
+        // L gives the fraction; the characteristic comes from the number's digits.
+        const double fraction = exact - std::floor(exact);
+        const double off = std::abs((answer - std::floor(answer)) - fraction);
+        const double within = std::max(relativeTolerance(tolerance) * exact, 0.5 * graduationAt(1, problem.kind));
+        if (std::min(off, 1.0 - off) <= within)
+            return Miss::PointMisplaced;
+        if (std::abs(answer - exact) <= 1.5 * graduationAt(1, problem.kind))
+            return Miss::Graduation;
+        return Miss::FarOff;
+    }
+    if (!(answer > 0.0))
+        return Miss::FarOff;
+    const double ratio = answer / exact;
+    if (ratio > 0.5 && ratio < 2.0) {
+        const double m = reduce(exact);
+        if (std::abs(answer - exact) / exact * m <= 1.5 * graduationAt(m, problem.kind))
+            return Miss::Graduation;
+    } else if (sameFigures(answer, exact, tolerance)) {
+        return Miss::PointMisplaced;
+    }
+    for (double other : {exact * exact, exact * exact * exact, std::sqrt(exact), std::sqrt(10 * exact), std::cbrt(exact),
+                         std::cbrt(10 * exact), std::cbrt(100 * exact), 1 / exact}) {
+        if (sameFigures(answer, other, tolerance))
+            return Miss::OtherScale;
+    }
+    if (sameFigures(answer, exact, tolerance))
+        return Miss::PointMisplaced;
+    return Miss::FarOff;
 }
 
 }  // namespace calc

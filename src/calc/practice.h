@@ -10,8 +10,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -46,6 +46,16 @@ TypedNumber readAnswer(QStringView text);
 
 // Within the tolerance of the exact answer, relative to it.
 bool judge(double answer, double exact, Tolerance tolerance);
+
+// How an answer missed, as a teacher names it.
+enum class Miss {
+    None,            // right
+    PointMisplaced,  // the figures are right, the decimal point (of a logarithm: the characteristic) is not
+    Graduation,      // about one graduation off, where the answer is read
+    OtherScale,      // what a neighbouring scale shows there: the square, cube, root or reciprocal
+    FarOff,
+};
+Miss missOf(double answer, const Problem& problem, Tolerance tolerance);
 
 struct Tally {
     int right = 0;

@@ -106,22 +106,34 @@ void PracticePanel::retranslate()
 void PracticePanel::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        emit retranslated();
+    }
 }
 
 PracticeController::PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window)
     : QObject(window), m_model(model), m_panel(new PracticePanel(window)), m_random(std::random_device{}()),
       m_tally(tally)
 {
+    // After a verdict, Enter on the same answer goes on; an answer changed is another try.
     connect(m_panel->answer, &QLineEdit::returnPressed, this, [this] {
-        if (m_judged)
+        const bool judged = m_verdict.kind == Verdict::Kind::Judged;
+        if (judged && (m_verdict.miss == calc::Miss::None || m_panel->answer->text() == m_judgedText))
             newProblem();
         else
             answer();
     });
     connect(m_panel->next, &QPushButton::clicked, this, &PracticeController::newProblem);
-    connect(m_panel->showHow, &QPushButton::clicked, this, [this] { emit showHowRequested(m_problem.expression); });
+    connect(m_panel->showHow, &QPushButton::clicked, this, [this] {
+        m_shown = true;
+        emit showHowRequested(m_problem.expression);
+    });
+    connect(m_panel, &PracticePanel::retranslated, this, [this] {
+        showProblem();
+        showVerdict();
+        showTally();
+    });
     connect(m_panel, &QDialog::finished, this, [this] { m_model.setPractising(false); });
     showTally();
 }
@@ -129,7 +141,11 @@ PracticeController::PracticeController(RuleModel& model, const PracticeTally& ta
 void PracticeController::open()
 {
     if (!m_panel->isVisible()) {
-        newProblem();
+        // A problem left unanswered is still there when the panel comes back.
+        if (m_problem.shown.isEmpty() || m_verdict.kind == Verdict::Kind::Judged)
+            newProblem();
+        else
+            emit said(m_panel->problem->text());
         if (!m_placed && m_panel->parentWidget()) {
             // Measured with room for the verdict and the tally to come, so that they do not
             // push the panel past where it was placed.
@@ -162,34 +178,75 @@ void PracticeController::newProblem()
     const auto difficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
                                                                      : calc::Difficulty::TwoFigures;
     m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty);
-    m_judged = false;
-    setReadableText(m_panel->problem, tr("%1 = ?").arg(m_problem.shown));
+    m_counted = false;
+    m_shown = false;
+    m_judgedText.clear();
+    m_verdict = {};
+    showProblem();
     m_panel->answer->clear();
-    setReadableText(m_panel->verdict, {});
+    showVerdict();
     emit said(m_panel->problem->text());
 }
 
+void PracticeController::showProblem() { setReadableText(m_panel->problem, tr("%1 = ?").arg(m_problem.shown)); }
+
 void PracticeController::answer()
 {
-    const calc::TypedNumber typed = calc::readAnswer(m_panel->answer->text());
+    const QString text = m_panel->answer->text();
+    const calc::TypedNumber typed = calc::readAnswer(text);
     if (typed.kind != calc::TypedNumber::Kind::Number) {
-        setReadableText(m_panel->verdict, typed.kind == calc::TypedNumber::Kind::Ambiguous
-                                              ? Messages::ambiguousNumber(m_panel->answer->text().trimmed())
-                                              : tr("Type the answer as a number, with its decimal point."));
+        const bool ambiguous = typed.kind == calc::TypedNumber::Kind::Ambiguous;
+        m_verdict = {ambiguous ? Verdict::Kind::Ambiguous : Verdict::Kind::NotANumber, text.trimmed()};
+        showVerdict();
         emit said(m_panel->verdict->text());
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
-    const bool right = calc::judge(typed.value, m_problem.answer, tolerance);
-    const QString exact = DemonstrationWords::number(m_problem.answer);
-    setReadableText(m_panel->verdict, right ? tr("Right: %1 = %2").arg(m_problem.shown, exact)
-                                            : tr("Not quite: %1 = %2").arg(m_problem.shown, exact));
+    const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
+    m_verdict = {Verdict::Kind::Judged, text, miss, m_shown};
+    m_judgedText = text;
+    showVerdict();
     emit said(m_panel->verdict->text());
+    // The first answer counts, unless Show how showed the way to it.
+    if (m_counted || m_shown)
+        return;
+    const bool right = miss == calc::Miss::None;
     m_session.count(right);
     m_tally[static_cast<std::size_t>(m_problem.kind)].count(right);
-    m_judged = true;
+    m_counted = true;
     showTally();
     emit tallyChanged();
+}
+
+void PracticeController::showVerdict()
+{
+    QString text;
+    switch (m_verdict.kind) {
+    case Verdict::Kind::None: break;
+    case Verdict::Kind::NotANumber: text = tr("Type the answer as a number, with its decimal point."); break;
+    case Verdict::Kind::Ambiguous: text = Messages::ambiguousNumber(m_verdict.typed); break;
+    case Verdict::Kind::Judged: {
+        const QString exact = DemonstrationWords::number(m_problem.answer);
+        const bool logarithm = m_problem.kind == calc::PracticeKind::Logarithm;
+        switch (m_verdict.miss) {
+        case calc::Miss::None: text = tr("Right: %1 = %2"); break;
+        case calc::Miss::PointMisplaced:
+            text = logarithm ? tr("Not quite, the fraction is right but the characteristic is not: %1 = %2")
+                             : tr("Not quite, the figures are right but the decimal point is not: %1 = %2");
+            break;
+        case calc::Miss::Graduation: text = tr("Not quite, about one graduation off: %1 = %2"); break;
+        case calc::Miss::OtherScale: text = tr("Not quite, that is what another scale shows there: %1 = %2"); break;
+        case calc::Miss::FarOff: text = tr("Not quite, far off: %1 = %2"); break;
+        }
+        text = text.arg(m_problem.shown, exact);
+        if (m_verdict.shown)
+            text += u' ' + tr("(Not counted: Show how showed this problem.)");
+        else if (m_verdict.miss != calc::Miss::None)
+            text += u' ' + tr("Correct the answer and press Enter to try again.");
+        break;
+    }
+    }
+    setReadableText(m_panel->verdict, text);
 }
 
 void PracticeController::showTally()

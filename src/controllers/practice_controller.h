@@ -38,6 +38,10 @@ public:
     QPushButton* next;
     QLabel* tally;
 
+signals:
+    // The texts the panel makes itself are in the new language; the controller's follow.
+    void retranslated();
+
 protected:
     void changeEvent(QEvent* event) override;
 };
@@ -68,6 +72,15 @@ signals:
     void tallyChanged();
 
 private:
+    // What the verdict line says, kept so that it can be said again in another language.
+    struct Verdict {
+        enum class Kind { None, NotANumber, Ambiguous, Judged } kind = Kind::None;
+        QString typed;
+        calc::Miss miss = calc::Miss::None;
+        bool shown = false;  // Show how showed the problem first: not counted
+    };
+    void showProblem();
+    void showVerdict();
     void showTally();
     std::vector<calc::PracticeKind> tickedKinds() const;
 
@@ -76,7 +89,10 @@ private:
     std::mt19937 m_random;
     calc::Problem m_problem;
     bool m_placed = false;
-    bool m_judged = false;  // the problem's verdict is given: Enter goes on to the next
+    bool m_counted = false;   // the problem's first answer is in the tally; later ones are tries again
+    bool m_shown = false;     // Show how was asked for this problem
+    QString m_judgedText;     // the answer the verdict is for: Enter on it again goes on to the next problem
+    Verdict m_verdict;
     calc::Tally m_session;
     PracticeTally m_tally;
 };
