@@ -168,7 +168,10 @@ TEST(CalcDemonstration, RefusesWhatTheRuleDoesNotComputeAndMovesNothing)
         {"2*b", Refusal::NotAnExpression},
         {"sin x", Refusal::NotAnExpression},
         {"2**3", Refusal::NotAnExpression},
-        {"2^4", Refusal::NotAnExpression},
+        {"2^4", Refusal::NeedsLogLog},
+        {"2^3.5", Refusal::NeedsLogLog},
+        {"e^1.2", Refusal::NeedsLogLog},
+        {"ln 2", Refusal::NeedsLogLog},
         {"(2*3", Refusal::NotAnExpression},
         {"2*", Refusal::NotAnExpression},
         {"1e", Refusal::NotAnExpression},
@@ -249,8 +252,11 @@ TEST(CalcDemonstration, EstimatesWithOneFigure)
         {"8.4/2.1", {8, 2}, 4},
         {"3.2e-4*25", {3e-4, 30}, 0.009},
         {"96*0.5", {100, 0.5}, 50},
-        {"√200", {200}, 10},
+        {"√200", {200}, 14},
+        {"2.34*5.67", {2, 6}, 12},  // not rounded again to 10
+        {"23400*56700", {20000, 60000}, 1.2e9},
         {"log 0.02", {0.02}, -2},
+        {"log 0.035", {0.04}, -2},  // the characteristic
         {"sin 30", {30}, 0.5},
     };
     for (const Case& c : cases) {

@@ -264,12 +264,19 @@ TEST_F(DemonstrationTest, StepsAreWrittenFromTheirKindAndNumbers)
          {"Estimate: 25 × 320 ≈ 30 × 300 = 9000", "Set the left index of C over 2.5 on D",
           "Move the hairline over 3.2 on C", "Read 8.00 on D: 8000"}},
         {"1.5*8",
-         {"Estimate: 1.5 × 8 ≈ 2 × 8 ≈ 20", "Set the right index of C over 8 on D", "Move the hairline over 1.5 on C",
+         {"Estimate: 1.5 × 8 ≈ 2 × 8 = 16", "Set the right index of C over 8 on D", "Move the hairline over 1.5 on C",
           "Read 1.20 on D: 12.0"}},
-        {"√20", {"Estimate: √20 ≈ 4", "Move the hairline over 20 on the right half of A", "Read 4.47 on D: 4.47"}},
+        {"√20", {"Estimate: √20 ≈ 4.5", "Move the hairline over 20 on the right half of A", "Read 4.47 on D: 4.47"}},
         {"log 200",
-         {"Estimate: log 200 ≈ 2", "Turn the slide end for end", "Move the hairline over 2 on D",
+         {"Estimate: log 200 = 2 + log 2", "Turn the slide end for end", "Move the hairline over 2 on D",
           "Read 0.301 on L: 2 + 0.301 = 2.301"}},
+        // Powers of ten as a person writes them, never more figures than the rule gives.
+        {"23400*56700",
+         {"Estimate: 23400 × 56700 ≈ 20000 × 60000 = 1.2 × 10⁹", "Set the right index of C over 5.67 on D",
+          "Move the hairline over 2.34 on C", "Read 1.33 on D: 1.33 × 10⁹"}},
+        {"0.00234*0.000567",
+         {"Estimate: 0.00234 × 0.000567 ≈ 0.002 × 0.0006 = 1.2 × 10⁻⁶", "Set the right index of C over 5.67 on D",
+          "Move the hairline over 2.34 on C", "Read 1.33 on D: 1.33 × 10⁻⁶"}},
     };
     for (const Case& c : cases) {
         w->model().initialize();
@@ -282,7 +289,8 @@ TEST_F(DemonstrationTest, StepsAreWrittenFromTheirKindAndNumbers)
 TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
 {
     QStringList sentences;
-    for (Refusal r : {Refusal::Empty, Refusal::NotAnExpression, Refusal::AddsOrSubtracts, Refusal::Combined,
+    for (Refusal r : {Refusal::Empty, Refusal::NotAnExpression, Refusal::NeedsLogLog, Refusal::AddsOrSubtracts,
+                      Refusal::Combined,
                       Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales, Refusal::TooManyFactors,
                       Refusal::NoOrderFound}) {
         const QString said = DemonstrationWords::refusal(r);

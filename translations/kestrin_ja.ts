@@ -732,6 +732,14 @@
         <translation>この角度または結果は尺にありません。</translation>
     </message>
     <message>
+        <source>This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). For another power, take log x on L, multiply it by the exponent, and find the result&apos;s figures on L again.</source>
+        <translation>この計算尺には両対数尺がないので、べき乗は 2 乗と 3 乗だけです (x^2 は A 尺、x^3 は K 尺)。ほかのべき乗は、L 尺で log x を読み、指数を掛けて、その結果の数字を再び L 尺で求めます。</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 = %2 + log %3</source>
+        <translation>見積もり: %1 = %2 + log %3</translation>
+    </message>
+    <message>
         <source>Show how takes at most %1 numbers in one product: show it in shorter parts.</source>
         <translation>「やり方を見る」で扱える積は%1個の数までです。短く分けて示してください。</translation>
     </message>

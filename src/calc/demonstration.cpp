@@ -46,7 +46,7 @@ Refusal refusalOf(const Expression& e)
 
 enum class Token {
     Number, Pi, Times, Divide, Plus, Minus, Square, Cube, Sqrt, Cbrt, Sin, Cos, Tan, Log,
-    Open, Close, Degree, Unknown,
+    Open, Close, Degree, Power, Unknown,
 };
 
 struct Lexeme {
@@ -118,12 +118,19 @@ std::vector<Lexeme> tokens(QStringView text)
             static const std::pair<const char*, Token> kWords[] = {
                 {"x", Token::Times},   {"sqrt", Token::Sqrt}, {"cbrt", Token::Cbrt}, {"sin", Token::Sin},
                 {"cos", Token::Cos},   {"tan", Token::Tan},   {"log", Token::Log},   {"pi", Token::Pi},
+                {"exp", Token::Power}, {"ln", Token::Power},
             };
             Token t = Token::Unknown;
             for (const auto& [name, token] : kWords) {
                 if (word == QLatin1String(name))
                     t = token;
             }
+            // e^x; a lone e is more likely an exponent typed short ("1e").
+            qsizetype after = i;
+            while (after < n && text[after].isSpace())
+                ++after;
+            if (word == u"e" && after < n && text[after] == u'^')
+                t = Token::Power;
             out.push_back({t});
             continue;
         }
@@ -150,7 +157,7 @@ std::vector<Lexeme> tokens(QStringView text)
                 out.push_back({text[i] == u'2' ? Token::Square : Token::Cube});
                 ++i;
             } else {
-                out.push_back({Token::Unknown});
+                out.push_back({Token::Power});
             }
             break;
         default: out.push_back({Token::Unknown}); break;
@@ -168,6 +175,11 @@ public:
         ReadExpression r;
         if (m_lex.empty())
             return fail(Refusal::Empty);
+        // Not a typing fault: powers, e and ln are what this rule has no scales for.
+        for (const Lexeme& l : m_lex) {
+            if (l.token == Token::Power)
+                return fail(Refusal::NeedsLogLog);
+        }
         for (const Lexeme& l : m_lex) {
             if (l.token == Token::Unknown)
                 return fail(Refusal::NotAnExpression);
@@ -302,6 +314,14 @@ double roughly(double x)
     if (x == 0.0 || !std::isfinite(x))
         return x;
     const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))));
+    return std::round(x / p) * p;
+}
+
+double twoFigures(double x)
+{
+    if (x == 0.0 || !std::isfinite(x))
+        return x;
+    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))) - 1);
     return std::round(x / p) * p;
 }
 
@@ -772,7 +792,9 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
             f.value = roughly(f.value);
         estimate.roughOperands.push_back(f.value);
     }
-    estimate.rough = roughly(rough.value());
+    // The rough operands' result is not rounded again: 2 × 6 is 12, not 10. A logarithm's
+    // estimate is its characteristic, which places the point of the reading on L.
+    estimate.rough = e.operation == Operation::Logarithm ? std::floor(std::log10(x)) : twoFigures(rough.value());
     d.steps = std::move(plan->steps());
     d.steps.insert(d.steps.begin(), estimate);
     d.end = plan->state();

@@ -18,7 +18,8 @@ namespace calc {
 enum class Refusal {
     None,
     Empty,
-    NotAnExpression,   // letters, stray signs, unbalanced brackets, powers other than 2 and 3
+    NotAnExpression,   // letters, stray signs, unbalanced brackets
+    NeedsLogLog,       // powers other than 2 and 3, e, ln: scales this rule does not have
     AddsOrSubtracts,   // a rule multiplies and divides only
     Combined,          // a function mixed with a product, such as √2×3
     JustANumber,       // nothing to compute

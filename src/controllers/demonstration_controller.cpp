@@ -89,8 +89,14 @@ void DemonstrationController::createPanel(QWidget* window)
     layout->addLayout(controls);
     m_panel->resize(520, 300);
 
-    connect(m_expression, &QLineEdit::returnPressed, this, &DemonstrationController::show);
-    connect(m_showButton, &QPushButton::clicked, this, &DemonstrationController::show);
+    // Enter and Show list the steps and play them, as a start with the expression does.
+    const auto showAndPlayTyped = [this] {
+        show();
+        if (!m_plan.steps.empty())
+            play();
+    };
+    connect(m_expression, &QLineEdit::returnPressed, this, showAndPlayTyped);
+    connect(m_showButton, &QPushButton::clicked, this, showAndPlayTyped);
     connect(m_back, &QPushButton::clicked, this, &DemonstrationController::back);
     connect(m_next, &QPushButton::clicked, this, &DemonstrationController::next);
     connect(m_play, &QPushButton::clicked, this, [this] { m_running ? stop() : play(); });

@@ -58,6 +58,12 @@ QString placeOf(const DemonstrationStep& step)
 QString estimate(const DemonstrationStep& step, const Expression& e)
 {
     const QString exact = written(e, operandsOf(e));
+    if (e.operation == Operation::Logarithm) {
+        // log 0.035 = −2 + log 3.5: the characteristic from the digits, the rest from L.
+        const double x = e.factors[0].value;
+        const QString rest = DemonstrationWords::number(x / std::pow(10.0, step.rough));
+        return DemonstrationWords::tr("Estimate: %1 = %2 + log %3").arg(exact, DemonstrationWords::number(step.rough), rest);
+    }
     const QString rough = written(e, step.roughOperands);
     Expression roughExpression = e;
     for (std::size_t i = 0; i < roughExpression.factors.size() && i < step.roughOperands.size(); ++i)
@@ -65,7 +71,7 @@ QString estimate(const DemonstrationStep& step, const Expression& e)
     const QString result = DemonstrationWords::number(step.rough);
     if (rough == exact)
         return DemonstrationWords::tr("Estimate: %1 ≈ %2").arg(exact, result);
-    if (roughExpression.value() == step.rough)
+    if (std::abs(roughExpression.value() - step.rough) <= 1e-12 * std::abs(step.rough))
         return DemonstrationWords::tr("Estimate: %1 ≈ %2 = %3").arg(exact, rough, result);
     return DemonstrationWords::tr("Estimate: %1 ≈ %2 ≈ %3").arg(exact, rough, result);
 }
@@ -102,13 +108,58 @@ QString read(const DemonstrationStep& step)
 }
 }  // namespace
 
-QString DemonstrationWords::number(double value) { return QString::number(value, 'g', 6); }
+namespace {
+// Past these a number is written with its power of ten, as a person writes it: 1.33 × 10⁹,
+// 10⁻⁶; not 1330000000, which claims figures no rule gives, nor 1e-06.
+bool needsPowerOfTen(double value)
+{
+    const double size = std::abs(value);
+    return value != 0.0 && std::isfinite(value) && (size >= 1e5 || size < 1e-4);
+}
+
+QString superscript(int exponent)
+{
+    static const char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        text += QChar(kDigits[digit.digitValue()]);
+    return text;
+}
+
+// figures: the significant figures kept of the number between 1 and 10.
+QString withPowerOfTen(double value, int figures)
+{
+    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    QString mantissa = QString::number(value / std::pow(10.0, exponent), 'g', figures);
+    if (std::abs(mantissa.toDouble()) >= 10.0) {  // 9.9996 rounds up to 10
+        ++exponent;
+        mantissa = QString::number(value / std::pow(10.0, exponent), 'g', figures);
+    }
+    const QString power = QStringLiteral("10") + superscript(exponent);
+    if (mantissa == u"1")
+        return power;
+    if (mantissa == u"-1")
+        return u'-' + power;
+    return mantissa + QStringLiteral(" × ") + power;
+}
+}  // namespace
+
+QString DemonstrationWords::number(double value)
+{
+    return needsPowerOfTen(value) ? withPowerOfTen(value, 6) : QString::number(value, 'g', 6);
+}
 
 QString DemonstrationWords::threeFigures(double value)
 {
     if (value == 0.0 || !std::isfinite(value))
         return QString::number(value);
     const double rounded = QString::number(value, 'g', 3).toDouble();
+    if (needsPowerOfTen(rounded)) {
+        // The three figures a rule gives, kept when they end in zeros: 1.20 × 10⁶.
+        const int exponent = static_cast<int>(std::floor(std::log10(std::abs(rounded))));
+        return QString::number(rounded / std::pow(10.0, exponent), 'f', 2) + QStringLiteral(" × 10") +
+               superscript(exponent);
+    }
     return QString::number(rounded, 'f', std::max(0, 3 - figuresBeforePoint(rounded)));
 }
 
@@ -155,6 +206,10 @@ QString DemonstrationWords::refusal(Refusal refusal)
     case Refusal::Empty: return tr("Type an expression to show, such as 2.5 × 3.2.");
     case Refusal::NotAnExpression:
         return tr("The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π.");
+    case Refusal::NeedsLogLog:
+        return tr("This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). "
+                  "For another power, take log x on L, multiply it by the exponent, and find the result's "
+                  "figures on L again.");
     case Refusal::AddsOrSubtracts: return tr("A slide rule multiplies and divides; it does not add or subtract.");
     case Refusal::Combined: return tr("Show one thing at a time: a product, or one function of one number.");
     case Refusal::JustANumber: return tr("There is nothing to compute: write an operation with the number.");
