@@ -286,6 +286,32 @@ TEST_F(DemonstrationTest, StepsAreWrittenFromTheirKindAndNumbers)
     }
 }
 
+// A turn is worded from the face the slide shows: after a logarithm (end for end) the back face
+// is already up for a sine.
+TEST_F(DemonstrationTest, ATurnIsWordedFromTheFaceItStartsFrom)
+{
+    const struct {
+        Face from;
+        const char* expression;
+        const char* turn;
+    } cases[] = {
+        {Face::EndForEnd, "sin 35", "Turn the slide end for end, its back face still up"},
+        {Face::Back, "log 2", "Turn the slide end for end, its back face still up"},
+        {Face::Front, "sin 35", "Turn the slide over to its back face"},
+        {Face::Front, "log 2", "Turn the slide end for end"},
+        {Face::EndForEnd, "2*3", "Turn the slide to its front face"},
+    };
+    for (const auto& c : cases) {
+        w->model().initialize();
+        w->model().setFace(c.from);
+        show().showAndPlay(c.expression);
+        show().stop();
+        const QStringList steps = stepTexts();
+        ASSERT_GE(steps.size(), 2) << c.expression;
+        EXPECT_EQ(steps[1], QString::fromUtf8(c.turn)) << c.expression;
+    }
+}
+
 TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
 {
     QStringList sentences;

@@ -672,6 +672,10 @@
         <translation>滑尺を左右反転する</translation>
     </message>
     <message>
+        <source>Turn the slide end for end, its back face still up</source>
+        <translation>裏面を上にしたまま滑尺を左右反転する</translation>
+    </message>
+    <message>
         <source>Turn the slide to its front face</source>
         <translation>滑尺を表に戻す</translation>
     </message>

@@ -350,8 +350,10 @@ public:
     {
         if (m_state.slideRev == static_cast<int16_t>(face))
             return;
+        const Face from = faceOf(m_state.slideRev);
         m_state.slideRev = static_cast<int16_t>(face);
         m_steps.push_back(base(StepKind::TurnSlide, m_steps.empty() ? 11 : m_steps.back().item));
+        m_steps.back().fromFace = from;
     }
 
     // Moves a part so that value shows on the item's scale; false when move to value refuses.

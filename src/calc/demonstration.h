@@ -110,6 +110,7 @@ enum class PointRule {
 struct DemonstrationStep {
     StepKind kind = StepKind::Estimate;
     Face face = Face::Front;  // the face the step works on
+    Face fromFace = Face::Front;  // TurnSlide: the face it turns from
     MovePart part = MovePart::Cursor;
     int32_t position = kHome;  // SlidePos or CursorPos after a step that moves
     int item = 11;             // the readout item the step focuses

@@ -173,13 +173,18 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
                               : number(step.value);
     switch (step.kind) {
     case StepKind::Estimate: return estimate(step, e);
-    case StepKind::TurnSlide:
+    case StepKind::TurnSlide: {
+        // Between its two back faces the slide turns end for end and its back stays up.
+        const bool backToBack = step.face != Face::Front && step.fromFace != Face::Front;
+        if (backToBack)
+            return tr("Turn the slide end for end, its back face still up");
         switch (step.face) {
         case Face::Back: return tr("Turn the slide over to its back face");
         case Face::EndForEnd: return tr("Turn the slide end for end");
         case Face::Front: break;
         }
         return tr("Turn the slide to its front face");
+    }
     case StepKind::SlideHome: return tr("Set the slide home: its indexes over 1 and 10 on D");
     case StepKind::IndexOver:
         return step.index == SlideIndex::Right ? tr("Set the right index of C over %1 on D").arg(value)
