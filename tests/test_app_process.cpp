@@ -538,3 +538,24 @@ TEST(AppProcess, ASaveRemovesNewFilesThatAKilledSaveLeft)
     EXPECT_TRUE(QFileInfo::exists(live));
     EXPECT_TRUE(QFileInfo::exists(other));
 }
+
+// The face renderer's own options are not folders to write into.
+TEST(AppProcess, RenderFaceAnswersHelpAndRefusesOptionsForItsFolder)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+        bool usageOnStdout;
+    } cases[] = {{{"--help"}, 0, true}, {{"-h"}, 0, true}, {{"--scale"}, 2, false}, {{"-x", "--scale", "2"}, 2, false}};
+    for (const auto& c : cases) {
+        QProcess tool;
+        tool.setProcessEnvironment(programEnvironment());
+        tool.setWorkingDirectory(testsupport::testDir());
+        tool.start(KESTRIN_BINARY_DIR "/render-face", c.arguments);
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        EXPECT_EQ(tool.exitCode(), c.status) << c.arguments.join(' ').toStdString();
+        const QByteArray said = c.usageOnStdout ? tool.readAllStandardOutput() : tool.readAllStandardError();
+        EXPECT_TRUE(said.startsWith("usage: render-face")) << said.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(testsupport::testDir() + '/' + c.arguments[0]));
+    }
+}

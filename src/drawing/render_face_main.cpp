@@ -16,13 +16,20 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    const char* usage = "usage: render-face DIR [--scale K]   (K from 1 to 4)\n";
+    if (arguments.size() == 2 && (arguments[1] == u"--help" || arguments[1] == u"-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     double scale = 1.0;
     bool scaleRead = true;
     if (arguments.size() == 4 && arguments[2] == QLatin1String("--scale"))
         scale = arguments[3].toDouble(&scaleRead);
-    if ((arguments.size() != 2 && arguments.size() != 4) || (arguments.size() == 4 && !scaleRead) || scale < 1.0 ||
-        scale > 4.0) {
-        std::fprintf(stderr, "usage: render-face DIR [--scale K]   (K from 1 to 4)\n");
+    // An option where the folder goes is a mistake, not a folder to write into (DIR may be ./-x).
+    const bool optionForFolder = arguments.size() > 1 && arguments[1].startsWith(u'-');
+    if ((arguments.size() != 2 && arguments.size() != 4) || optionForFolder || (arguments.size() == 4 && !scaleRead) ||
+        scale < 1.0 || scale > 4.0) {
+        std::fputs(usage, stderr);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
