@@ -822,6 +822,38 @@ TEST(ActionTexts, PromptsAndTipsInBothLanguages)
     EXPECT_EQ(w->clientArea()->captionTipText(3), "CIF=10/(nD*sqrt(10))");
 }
 
+// The help in both languages: the keys page lists every function key a command has, and every
+// page the contents link to is there.
+TEST(HelpPages, ListEveryFunctionKeyAndLinkToPagesThatExist)
+{
+    auto w = makeWindow();
+    for (const QString folder : {QStringLiteral(":/res/help/"), QStringLiteral(":/res/help/ja/")}) {
+        QFile keys(folder + "menus.html");
+        ASSERT_TRUE(keys.open(QIODevice::ReadOnly)) << folder.toStdString();
+        const QString keysText = QString::fromUtf8(keys.readAll());
+        for (const auto& [name, action] : everyAction(w->actions())) {
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                const int key = shortcut[0].key();
+                if (shortcut.count() == 1 && key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+                    EXPECT_TRUE(keysText.contains("<td>" + shortcut.toString() + "</td>"))
+                        << name << "'s " << shortcut.toString().toStdString() << " in " << folder.toStdString();
+                }
+            }
+        }
+        QFile contents(folder + "index.html");
+        ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+        const QString contentsText = QString::fromUtf8(contents.readAll());
+        int links = 0;
+        for (qsizetype at = contentsText.indexOf("href=\""); at >= 0; at = contentsText.indexOf("href=\"", at + 1)) {
+            const qsizetype start = at + 6;
+            const QString page = contentsText.mid(start, contentsText.indexOf('"', start) - start);
+            EXPECT_TRUE(QFile::exists(folder + page)) << folder.toStdString() << page.toStdString();
+            ++links;
+        }
+        EXPECT_GT(links, 0);
+    }
+}
+
 // Every command has a text in both languages, and every text, prompt and tip the window shows in
 // English comes out in Japanese as the translation file has it.
 TEST(ActionTexts, EveryTextIsTranslated)
