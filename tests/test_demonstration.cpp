@@ -312,6 +312,63 @@ TEST_F(DemonstrationTest, ATurnIsWordedFromTheFaceItStartsFrom)
     }
 }
 
+// Every move says why it is done so, under the step and for a screen reader: the index, the
+// half of A, the third of K, where the point goes.
+TEST_F(DemonstrationTest, EachMoveSaysWhy)
+{
+    const struct {
+        const char* expression;
+        std::vector<const char*> reasons;  // each found in the reason of a step, in this order
+    } cases[] = {
+        {"3.7*4.8", {"3.7 × 4.8 passes 10, so the right index", "adds lengths", "about 20, places the point: 17.8"}},
+        {"√45", {"45 has 2 figures before its point, an even number: the right half of A", "places the point: 6.71"}},
+        {"∛270", {"270 has 3 figures before its point", "right third of K", "places the point: 6.46"}},
+        {"0.0045*720", {"so the right index", "about 3.5, places the point: 3.24"}},
+        {"log 200", {"End for end, L reads", "200 has 3 figures before its point, so the characteristic is 2"}},
+    };
+    QStringList said;
+    QObject::connect(&show(), &DemonstrationController::said, [&said](const QString& s) { said << s; });
+    for (const auto& c : cases) {
+        w->model().initialize();
+        said.clear();
+        show().setTiming(0, 0);
+        show().showAndPlay(c.expression);
+        show().stop();
+        const calc::Demonstration& plan = show().demonstration();
+        for (std::size_t i = 1; i < plan.steps.size(); ++i)
+            show().next();
+        QStringList reasons;
+        for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+            const QString why = DemonstrationWords::reason(plan, i);
+            if (plan.steps[i].kind != calc::StepKind::Estimate && plan.steps[i].kind != calc::StepKind::SlideHome) {
+                EXPECT_FALSE(why.isEmpty()) << c.expression << " step " << i;
+            }
+            reasons << why;
+        }
+        qsizetype at = 0;
+        for (const char* expected : c.reasons) {
+            while (at < reasons.size() && !reasons[at].contains(QString::fromUtf8(expected)))
+                ++at;
+            EXPECT_LT(at, reasons.size()) << c.expression << ": no reason says \"" << expected << "\" in order; they are:\n"
+                                          << reasons.join('\n').toStdString();
+        }
+        // Played to the end: the last reason stands under the last step and was said after it.
+        const QLabel* shownReason = show().panel()->findChild<QLabel*>(QStringLiteral("reason"));
+        ASSERT_NE(shownReason, nullptr);
+        EXPECT_EQ(shownReason->text(), reasons.last());
+        EXPECT_TRUE(said.contains(reasons.last())) << c.expression;
+    }
+    // In Japanese too.
+    w->model().initialize();
+    w->languages().setLanguage(Language::Japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    show().showAndPlay("3.7*4.8");
+    show().stop();
+    const QString why = DemonstrationWords::reason(show().demonstration(), 1);
+    EXPECT_TRUE(why.contains(QString::fromUtf8("右指標"))) << why.toStdString();
+    w->languages().setLanguage(Language::English);
+}
+
 TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
 {
     QStringList sentences;

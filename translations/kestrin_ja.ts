@@ -573,6 +573,10 @@
 <context>
     <name>DemonstrationController</name>
     <message>
+        <source>Why</source>
+        <translation>理由</translation>
+    </message>
+    <message>
         <source>&amp;Stop</source>
         <translation>止める(&amp;S)</translation>
     </message>
@@ -734,6 +738,126 @@
     <message>
         <source>The scales do not show this angle or this result.</source>
         <translation>この角度または結果は尺にありません。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 figures before its point</source>
+        <translation>%1 は小数点の前に %2 桁あります</translation>
+    </message>
+    <message>
+        <source>%1 has %2 zeros after its point</source>
+        <translation>%1 は小数点の後に 0 が %2 個あります</translation>
+    </message>
+    <message>
+        <source>%1, an odd number: the left half of A holds it (1 to 10).</source>
+        <translation>%1。奇数なので A 尺の左半分 (1 から 10) に合わせます。</translation>
+    </message>
+    <message>
+        <source>%1, an even number: the right half of A holds it (10 to 100).</source>
+        <translation>%1。偶数なので A 尺の右半分 (10 から 100) に合わせます。</translation>
+    </message>
+    <message>
+        <source>%1; counted in threes from the left third, it falls on the left third of K.</source>
+        <translation>%1。左の三分の一から三つずつ数えると、K 尺の左の三分の一に当たります。</translation>
+    </message>
+    <message>
+        <source>%1; counted in threes from the left third, it falls on the middle third of K.</source>
+        <translation>%1。左の三分の一から三つずつ数えると、K 尺の中央の三分の一に当たります。</translation>
+    </message>
+    <message>
+        <source>%1; counted in threes from the left third, it falls on the right third of K.</source>
+        <translation>%1。左の三分の一から三つずつ数えると、K 尺の右の三分の一に当たります。</translation>
+    </message>
+    <message>
+        <source>The characteristic comes from the number&apos;s figures; L gives the rest.</source>
+        <translation>指標は数の桁数から決まり、残りは L 尺で読みます。</translation>
+    </message>
+    <message>
+        <source>Each number rounded to one figure: the rough answer tells where the point goes at the end.</source>
+        <translation>それぞれの数を一桁に丸めます。おおよその答えで、最後に小数点の位置が決まります。</translation>
+    </message>
+    <message>
+        <source>The sine and tangent scales, SI, TI1 and TI2, are on the back of the slide.</source>
+        <translation>正弦と正接の尺 SI、TI1、TI2 は滑尺の裏面にあります。</translation>
+    </message>
+    <message>
+        <source>End for end, L reads the logarithm of the number on D.</source>
+        <translation>左右を反転すると、L 尺は D 尺の数の対数を読みます。</translation>
+    </message>
+    <message>
+        <source>C, CI and the folded scales are on the front of the slide.</source>
+        <translation>C 尺、CI 尺と折り返し尺は滑尺の表面にあります。</translation>
+    </message>
+    <message>
+        <source>At home every scale of the slide lines up with its match on the stock.</source>
+        <translation>原位置では、滑尺のどの尺も固定尺の対応する尺とそろいます。</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <translation>%1 ÷ %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is less than 1, so the right index: from the left one, %2 would lie past the end of D.</source>
+        <translation>%1 は 1 より小さいので右指標を使います。左指標からでは %2 が D 尺の端を越えます。</translation>
+    </message>
+    <message>
+        <source>%1 passes 10, so the right index: from the left one, %2 would lie past the end of D.</source>
+        <translation>%1 は 10 を超えるので右指標を使います。左指標からでは %2 が D 尺の端を越えます。</translation>
+    </message>
+    <message>
+        <source>%1 stays under 10, so the left index.</source>
+        <translation>%1 は 10 未満なので左指標を使います。</translation>
+    </message>
+    <message>
+        <source>%1 stays at 1 or more, so the left index.</source>
+        <translation>%1 は 1 以上なので左指標を使います。</translation>
+    </message>
+    <message>
+        <source>With the slide home, L under the hairline reads the logarithm of the number on D.</source>
+        <translation>滑尺が原位置にあれば、カーソル線の下の L 尺は D 尺の数の対数を読みます。</translation>
+    </message>
+    <message>
+        <source>DF shows the numbers of D half a decade along, so the slide need not run off the rule.</source>
+        <translation>DF 尺は D 尺の数を半桁ずらして示すので、滑尺が計算尺から外れずに済みます。</translation>
+    </message>
+    <message>
+        <source>Dividing by %1 is multiplying by its reciprocal, which CI shows.</source>
+        <translation>%1 で割ることはその逆数を掛けることで、逆数は CI 尺が示します。</translation>
+    </message>
+    <message>
+        <source>Multiplying adds lengths: the hairline adds the length of %1 on C to where the index stands.</source>
+        <translation>掛け算は長さの足し算です。カーソル線は指標の位置に C 尺の %1 の長さを足します。</translation>
+    </message>
+    <message>
+        <source>Over the slide&apos;s index, D will show the value of the angle set under the hairline.</source>
+        <translation>滑尺の指標の上で、D 尺がカーソル線の下に合わせた角度の値を示します。</translation>
+    </message>
+    <message>
+        <source>The scale reads the other function of an angle at its complement: %1° = 90° − %2°.</source>
+        <translation>この尺は余角でもう一方の関数を読みます: %1° = 90° − %2°。</translation>
+    </message>
+    <message>
+        <source>Multiplying by %1 is dividing by its reciprocal, which CI shows: the index moves to the product.</source>
+        <translation>%1 を掛けることはその逆数で割ることで、逆数は CI 尺が示します。指標が積の位置に来ます。</translation>
+    </message>
+    <message>
+        <source>On the folded scales the next number stays on the rule where C would run off it.</source>
+        <translation>折り返し尺では、C 尺なら外れてしまう次の数も計算尺の上に収まります。</translation>
+    </message>
+    <message>
+        <source>Dividing subtracts lengths: with %1 on C under the hairline, the index stands over the quotient.</source>
+        <translation>割り算は長さの引き算です。C 尺の %1 をカーソル線の下に置くと、指標が商の上に来ます。</translation>
+    </message>
+    <message>
+        <source>%1, so the characteristic is %2.</source>
+        <translation>%1。したがって指標は %2 です。</translation>
+    </message>
+    <message>
+        <source>The estimate, about %1, places the point: %2.</source>
+        <translation>見積もり (およそ %1) で小数点の位置が決まります: %2。</translation>
     </message>
     <message>
         <source>This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). For another power, take log x on L, multiply it by the exponent, and find the result&apos;s figures on L again.</source>

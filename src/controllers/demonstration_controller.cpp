@@ -63,6 +63,14 @@ void DemonstrationController::createPanel(QWidget* window)
     m_sentence->setWordWrap(true);
     m_sentence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_sentence->setMinimumHeight(m_sentence->fontMetrics().lineSpacing() * 2);
+    m_reason = new QLabel(m_panel);
+    m_reason->setObjectName(QStringLiteral("reason"));
+    m_reason->setWordWrap(true);
+    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_reason->setMinimumHeight(m_reason->fontMetrics().lineSpacing() * 2);
+    QFont why = m_reason->font();
+    why.setItalic(true);
+    m_reason->setFont(why);
     m_steps = new QListWidget(m_panel);
     m_steps->setObjectName(QStringLiteral("steps"));
     m_steps->setWordWrap(true);
@@ -85,6 +93,7 @@ void DemonstrationController::createPanel(QWidget* window)
     auto* layout = new QVBoxLayout(m_panel);
     layout->addLayout(field);
     layout->addWidget(m_sentence);
+    layout->addWidget(m_reason);
     layout->addWidget(m_steps, 1);
     layout->addLayout(controls);
     m_panel->resize(520, 300);
@@ -166,6 +175,7 @@ void DemonstrationController::show()
     m_interrupted = false;
     m_states.clear();
     m_steps->clear();
+    setReadableText(m_reason, {});
     if (m_plan.refusal != calc::Refusal::None) {
         say(DemonstrationWords::refusal(m_plan.refusal));
         updateButtons();
@@ -249,6 +259,7 @@ void DemonstrationController::go(int index)
     m_model.setFocusedItem(m_focus);
     m_driving = false;
     say(m_steps->item(index)->text());
+    showReason();
 
     m_fromSlide = m_model.slidePosition();
     m_fromCursor = m_model.cursorPosition();
@@ -307,6 +318,15 @@ void DemonstrationController::moveEnded()
     updateButtons();
 }
 
+// Under the step, and for a screen reader after it.
+void DemonstrationController::showReason()
+{
+    const QString why = m_current >= 0 ? DemonstrationWords::reason(m_plan, static_cast<std::size_t>(m_current)) : QString();
+    setReadableText(m_reason, why);
+    if (!why.isEmpty())
+        emit said(why);
+}
+
 void DemonstrationController::say(const QString& sentence)
 {
     setReadableText(m_sentence, sentence);
@@ -346,6 +366,7 @@ void DemonstrationController::retranslate()
     m_expression->setPlaceholderText(tr("for example 2.5 × 3.2"));
     m_showButton->setText(tr("Sho&w"));
     m_sentence->setAccessibleName(tr("Step"));
+    m_reason->setAccessibleName(tr("Why"));
     m_steps->setAccessibleName(tr("Steps"));
     m_back->setText(tr("&Back"));
     m_next->setText(tr("&Next"));
@@ -357,4 +378,7 @@ void DemonstrationController::retranslate()
     setReadableText(m_sentence, m_plan.refusal != calc::Refusal::None ? DemonstrationWords::refusal(m_plan.refusal)
                         : m_current >= 0                     ? m_steps->item(m_current)->text()
                                                              : QString());
+    setReadableText(m_reason, m_current >= 0 && m_plan.refusal == calc::Refusal::None
+                                  ? DemonstrationWords::reason(m_plan, static_cast<std::size_t>(m_current))
+                                  : QString());
 }

@@ -74,6 +74,7 @@ private:
     void frame();
     void moveEnded();
     void say(const QString& sentence);
+    void showReason();
     void ruleMovedByHand();
     void updateButtons();
     void setRunning(bool running);
@@ -84,6 +85,7 @@ private:
     QLineEdit* m_expression = nullptr;
     QPushButton* m_showButton = nullptr;
     QLabel* m_sentence = nullptr;
+    QLabel* m_reason = nullptr;  // why the current step is done so
     QListWidget* m_steps = nullptr;
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;

@@ -205,6 +205,128 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
     return {};
 }
 
+namespace {
+// Figures before a number's point; a number below 1 has none, and as many zeros after its point
+// count as minus that many: 0.045 has -1.
+int figuresOf(double x) { return static_cast<int>(std::floor(std::log10(x))) + 1; }
+
+QString figuresText(double x)
+{
+    const int figures = figuresOf(x);
+    const QString number = DemonstrationWords::number(x);
+    if (figures > 0)
+        return DemonstrationWords::tr("%1 has %2 figures before its point").arg(number).arg(figures);
+    return DemonstrationWords::tr("%1 has %2 zeros after its point").arg(number).arg(-figures);
+}
+
+QString sectionReason(const DemonstrationStep& step, double x)
+{
+    switch (step.section) {
+    case ScaleSection::LeftHalf:
+        return DemonstrationWords::tr("%1, an odd number: the left half of A holds it (1 to 10).").arg(figuresText(x));
+    case ScaleSection::RightHalf:
+        return DemonstrationWords::tr("%1, an even number: the right half of A holds it (10 to 100).").arg(figuresText(x));
+    case ScaleSection::LeftThird:
+        return DemonstrationWords::tr("%1; counted in threes from the left third, it falls on the left third of K.")
+            .arg(figuresText(x));
+    case ScaleSection::MiddleThird:
+        return DemonstrationWords::tr("%1; counted in threes from the left third, it falls on the middle third of K.")
+            .arg(figuresText(x));
+    case ScaleSection::RightThird:
+        return DemonstrationWords::tr("%1; counted in threes from the left third, it falls on the right third of K.")
+            .arg(figuresText(x));
+    case ScaleSection::Whole: break;
+    }
+    return {};
+}
+
+bool onInverted(const DemonstrationStep& step)
+{
+    const char* scale = scaleOf(step.item, static_cast<int>(step.face));
+    return qstrcmp(scale, "CI") == 0 || qstrcmp(scale, "CIF") == 0;
+}
+
+bool onFolded(const DemonstrationStep& step)
+{
+    const char* scale = scaleOf(step.item, static_cast<int>(step.face));
+    return qstrcmp(scale, "DF") == 0 || qstrcmp(scale, "CF") == 0 || qstrcmp(scale, "CIF") == 0;
+}
+}  // namespace
+
+QString DemonstrationWords::reason(const Demonstration& plan, std::size_t index)
+{
+    if (index >= plan.steps.size())
+        return {};
+    const DemonstrationStep& step = plan.steps[index];
+    const Expression& e = plan.expression;
+    const DemonstrationStep* following = index + 1 < plan.steps.size() ? &plan.steps[index + 1] : nullptr;
+    const auto shown = [](const DemonstrationStep& s) { return s.piMark ? QStringLiteral("π") : number(s.value); };
+    switch (step.kind) {
+    case StepKind::Estimate:
+        if (e.operation == Operation::Logarithm)
+            return tr("The characteristic comes from the number's figures; L gives the rest.");
+        return tr("Each number rounded to one figure: the rough answer tells where the point goes at the end.");
+    case StepKind::TurnSlide:
+        switch (step.face) {
+        case Face::Back: return tr("The sine and tangent scales, SI, TI1 and TI2, are on the back of the slide.");
+        case Face::EndForEnd: return tr("End for end, L reads the logarithm of the number on D.");
+        case Face::Front: break;
+        }
+        return tr("C, CI and the folded scales are on the front of the slide.");
+    case StepKind::SlideHome: return tr("At home every scale of the slide lines up with its match on the stock.");
+    case StepKind::IndexOver: {
+        if (!following || following->kind != StepKind::HairlineOver)
+            return {};
+        // The next number's place on C lies one way or the other of the index set here.
+        const bool divides = onInverted(*following);
+        const QString what = divides ? tr("%1 ÷ %2").arg(shown(step), shown(*following))
+                                     : tr("%1 × %2").arg(shown(step), shown(*following));
+        if (step.index == SlideIndex::Right)
+            return (divides ? tr("%1 is less than 1, so the right index: from the left one, %2 would lie past the end of D.")
+                            : tr("%1 passes 10, so the right index: from the left one, %2 would lie past the end of D."))
+                .arg(what, shown(*following));
+        return (divides ? tr("%1 stays at 1 or more, so the left index.") : tr("%1 stays under 10, so the left index."))
+            .arg(what);
+    }
+    case StepKind::HairlineOver: {
+        if (e.operation == Operation::Logarithm)
+            return tr("With the slide home, L under the hairline reads the logarithm of the number on D.");
+        if (step.section != ScaleSection::Whole)
+            return sectionReason(step, e.factors.empty() ? step.value : e.factors[0].value);
+        if (onFolded(step))
+            return tr("DF shows the numbers of D half a decade along, so the slide need not run off the rule.");
+        if (onInverted(step))
+            return tr("Dividing by %1 is multiplying by its reciprocal, which CI shows.").arg(shown(step));
+        if (index > 0 && plan.steps[index - 1].kind == StepKind::IndexOver)
+            return tr("Multiplying adds lengths: the hairline adds the length of %1 on C to where the index stands.")
+                .arg(shown(step));
+        return {};
+    }
+    case StepKind::HairlineToIndex:
+        return tr("Over the slide's index, D will show the value of the angle set under the hairline.");
+    case StepKind::SlideUnderHairline:
+        if (isAngle(e.operation))
+            return step.complement ? tr("The scale reads the other function of an angle at its complement: %1° = 90° − %2°.")
+                                         .arg(number(step.value), number(90.0 - step.value))
+                                   : QString();
+        if (onInverted(step))
+            return tr("Multiplying by %1 is dividing by its reciprocal, which CI shows: the index moves to the product.")
+                .arg(shown(step));
+        if (onFolded(step))
+            return tr("On the folded scales the next number stays on the rule where C would run off it.");
+        return tr("Dividing subtracts lengths: with %1 on C under the hairline, the index stands over the quotient.")
+            .arg(shown(step));
+    case StepKind::Read: {
+        if (step.point == PointRule::Characteristic)
+            return tr("%1, so the characteristic is %2.").arg(figuresText(e.factors[0].value)).arg(step.exponent);
+        const DemonstrationStep& estimate = plan.steps.front();
+        return tr("The estimate, about %1, places the point: %2.")
+            .arg(number(estimate.rough), threeFigures(threeFigures(step.value).toDouble() * std::pow(10.0, step.exponent)));
+    }
+    }
+    return {};
+}
+
 QString DemonstrationWords::refusal(Refusal refusal)
 {
     switch (refusal) {

@@ -14,6 +14,9 @@ public:
     static QString expression(const calc::Expression& expression);
     static QString step(const calc::DemonstrationStep& step, const calc::Expression& expression);
     static QString refusal(calc::Refusal refusal);
+    // Why step `index` of the plan is done so: which index, which half or third, which scale, where
+    // the point goes. Empty for a step that needs no reason.
+    static QString reason(const calc::Demonstration& plan, std::size_t index);
     // A number as a sentence shows an operand: as typed, up to six figures.
     static QString number(double value);
     // A reading to the three figures a person reads on the scales.
