@@ -113,6 +113,12 @@ TEST_F(DemonstrationTest, ThePanelsLeaveTheScalesInSight)
         const QRect frame = window->frameGeometry();
         window->demonstration().open();
         window->practice().open();
+        // Side by side, where the screen has room for both.
+        const QRect shownHow = window->demonstration().panel()->frameGeometry();
+        const QRect practice = window->practice().panel()->frameGeometry();
+        if (shownHow.width() + practice.width() <= screen.width()) {
+            EXPECT_FALSE(shownHow.intersects(practice)) << "by a window at " << c.top;
+        }
         for (const QWidget* shown : {window->demonstration().panel(), static_cast<QWidget*>(window->practice().panel())}) {
             const QRect panel = shown->frameGeometry();
             const std::string which = shown->objectName().toStdString() + " by a window at " + std::to_string(c.top);

@@ -2,9 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+constexpr int kFramedAfter = 150;  // ms: a window manager frames a new window well within it
+}
 
 void placePanelBy(QWidget& panel, const QWidget& window)
 {
@@ -28,6 +33,28 @@ void placePanelBy(QWidget& panel, const QWidget& window)
             at.setY(below >= above ? available.bottom() - height - decoration + 1 : available.top());
         }
         at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - panel.width())));
+        // Beside another panel of the window that is open there, never over it: to its right while
+        // the screen has room, else to its left.
+        const QSize outer(panel.width() + frame.width() - window.width(), panel.height() + decoration);
+        for (const QWidget* other : window.findChildren<QWidget*>()) {
+            if (other == &panel || !other->isWindow() || !other->isVisible())
+                continue;
+            const QRect taken = other->frameGeometry();
+            if (!taken.intersects(QRect(at, outer)))
+                continue;
+            if (taken.right() + 1 + outer.width() <= available.right() + 1)
+                at.setX(taken.right() + 1);
+            else if (taken.left() - outer.width() >= available.left())
+                at.setX(taken.left() - outer.width());
+        }
     }
     panel.move(at);
+    // A panel not yet shown has no frame, nor has a window just shown: until the window manager
+    // has framed them, where a move puts a frame is a guess. Placed again once they are framed.
+    if (panel.frameGeometry() == panel.geometry()) {
+        QTimer::singleShot(kFramedAfter, &panel, [&panel, &window] {
+            if (panel.isVisible() && panel.frameGeometry() != panel.geometry())
+                placePanelBy(panel, window);
+        });
+    }
 }
