@@ -189,16 +189,12 @@ TEST(CalcDemonstration, RefusesWhatTheRuleDoesNotComputeAndMovesNothing)
         {"√0", Refusal::NotPositive},
         {"1/0", Refusal::NotPositive},
         {"0²", Refusal::NotPositive},
-        {"sin 0", Refusal::OutsideScales},
-        {"tan 0", Refusal::OutsideScales},
-        {"sin 3", Refusal::OutsideScales},    // below SI's 5.74°
-        {"cos 88", Refusal::OutsideScales},   // sin 2°
-        {"cos 90", Refusal::OutsideScales},
-        {"sin 120", Refusal::OutsideScales},
-        {"tan 5", Refusal::OutsideScales},    // below TI's 5.71°
-        {"tan 85", Refusal::OutsideScales},   // above 84.29°
-        {"tan 90", Refusal::OutsideScales},
-        {"sin -30", Refusal::OutsideScales},
+        {"sin 0", Refusal::AngleOutsideRange},
+        {"tan 0", Refusal::AngleOutsideRange},
+        {"cos 90", Refusal::AngleOutsideRange},
+        {"sin 120", Refusal::AngleOutsideRange},
+        {"tan 90", Refusal::AngleOutsideRange},
+        {"sin -30", Refusal::AngleOutsideRange},
         {"1e999*2", Refusal::OutsideScales},
         {"1e-400*2", Refusal::OutsideScales},
         {"log 1e999", Refusal::OutsideScales},
@@ -228,7 +224,7 @@ TEST(CalcDemonstration, RefusesBuiltExpressionsTheRuleCannotSet)
         {"negative root", {Operation::SquareRoot, {{-4.0}}}, Refusal::NotPositive},
         {"not a number", {Operation::Logarithm, {{std::nan("")}}}, Refusal::NotPositive},
         {"infinite", {Operation::Cube, {{HUGE_VAL}}}, Refusal::OutsideScales},
-        {"tan 90", {Operation::Tangent, {{90.0}}}, Refusal::OutsideScales},
+        {"tan 90", {Operation::Tangent, {{90.0}}}, Refusal::AngleOutsideRange},
         {"only divisors", {Operation::Product, {{2.0, true}, {3.0, true}}}, Refusal::OutsideScales},
     };
     for (const Case& c : cases) {
@@ -569,4 +565,28 @@ TEST(CalcDemonstration, LongProductsArePlannedWithinABoundedSearch)
     const Demonstration refused = planDemonstration(tooMany, RuleState{});
     EXPECT_EQ(refused.refusal, Refusal::TooManyFactors);
     EXPECT_EQ(refused.searchMoves, 0);
+}
+
+// Past the ends of SI and TI a person works in radians: sin and tan of a small angle are nearly the
+// angle divided by ρ (57.3°, a radian), tan near 90° is ρ divided by the complement.
+TEST(CalcDemonstration, SmallAnglesAndTangentsNear90GoThroughRadians)
+{
+    const struct {
+        const char* text;
+        double exact;
+    } cases[] = {{"sin 4", 0.0698}, {"tan 4", 0.0699}, {"sin 0.5", 0.008727}, {"tan 85", 11.43},
+                 {"tan 88", 28.64}, {"cos 88", 0.0349}, {"sin 5.7", 0.0993}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Demonstration d = planDemonstration(QString::fromUtf8(c.text), RuleState{});
+        ASSERT_EQ(d.refusal, Refusal::None);
+        const Outcome o = outcome(d, RuleState{});
+        const DemonstrationStep& read = d.steps.back();
+        EXPECT_NEAR(read.value * std::pow(10.0, read.exponent), c.exact, 0.006 * c.exact);
+        bool rho = false;
+        for (const DemonstrationStep& step : d.steps)
+            rho = rho || step.rhoMark;
+        EXPECT_TRUE(rho) << "ρ is set on its mark";
+        (void)o;
+    }
 }

@@ -380,7 +380,8 @@ TEST_F(DemonstrationTest, EveryRefusalHasItsOwnSentence)
     QStringList sentences;
     for (Refusal r : {Refusal::Empty, Refusal::NotAnExpression, Refusal::NeedsLogLog, Refusal::AddsOrSubtracts,
                       Refusal::Combined,
-                      Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales, Refusal::TooManyFactors,
+                      Refusal::JustANumber, Refusal::NotPositive, Refusal::OutsideScales, Refusal::AngleOutsideRange,
+                      Refusal::TooManyFactors,
                       Refusal::NoOrderFound}) {
         const QString said = DemonstrationWords::refusal(r);
         EXPECT_FALSE(said.isEmpty());

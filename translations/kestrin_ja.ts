@@ -740,6 +740,22 @@
         <translation>この角度または結果は尺にありません。</translation>
     </message>
     <message>
+        <source>This rule gives sin and tan of angles above 0° and below 90° (sin also of 90°), and cos from 0° to below 90°: bring the angle into that range first, as sin(180° − x) = sin x.</source>
+        <translation>この計算尺で求められるのは、0° より大きく 90° より小さい角の sin と tan (sin は 90° も)、0° 以上 90° 未満の角の cos です。sin(180° − x) = sin x のように、先に角をこの範囲に直してください。</translation>
+    </message>
+    <message>
+        <source>TI stops at 84.3°: tan %1° = 1 ÷ tan %2°, and a small angle&apos;s tan is nearly the angle in radians, so tan %1° ≈ ρ ÷ %2, with ρ = 57.3, the degrees in a radian.</source>
+        <translation>TI 尺は 84.3° までです。tan %1° = 1 ÷ tan %2° で、小さな角の tan はラジアンで表した角にほぼ等しいので、tan %1° ≈ ρ ÷ %2 です (ρ = 57.3 は 1 ラジアンの度数)。</translation>
+    </message>
+    <message>
+        <source>Near 90°, cos %1° = sin %2°, and a small angle&apos;s sine is nearly the angle in radians: %2 ÷ ρ, with ρ = 57.3, the degrees in a radian.</source>
+        <translation>90° の近くでは cos %1° = sin %2° で、小さな角の sin はラジアンで表した角にほぼ等しいので %2 ÷ ρ です (ρ = 57.3 は 1 ラジアンの度数)。</translation>
+    </message>
+    <message>
+        <source>SI and TI start at 5.7°: below it, sin and tan are nearly the angle in radians, %1 ÷ ρ, with ρ = 57.3, the degrees in a radian.</source>
+        <translation>SI 尺と TI 尺は 5.7° からです。それより小さな角の sin と tan はラジアンで表した角にほぼ等しく、%1 ÷ ρ です (ρ = 57.3 は 1 ラジアンの度数)。</translation>
+    </message>
+    <message>
         <source>%1 has %2 figures before its point</source>
         <translation>%1 は小数点の前に %2 桁あります</translation>
     </message>

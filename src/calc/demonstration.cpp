@@ -27,8 +27,9 @@ Refusal refusalOf(const Expression& e)
         // cos 0° is 1, on the rule; sin 0° and tan 0° are nowhere. Past 90° a person reduces the angle first.
         const double a = e.factors[0].value;
         const bool zeroShows = e.operation == Operation::Cosine;
-        if (!(a > 0.0 || (a == 0.0 && zeroShows)) || a > 90.0 || (a == 90.0 && e.operation == Operation::Tangent))
-            return Refusal::OutsideScales;
+        const bool zeroResult = (a == 90.0 && e.operation == Operation::Cosine);
+        if (!(a > 0.0 || (a == 0.0 && zeroShows)) || a > 90.0 || (a == 90.0 && e.operation == Operation::Tangent) || zeroResult)
+            return Refusal::AngleOutsideRange;
         return Refusal::None;
     }
     for (const Factor& f : e.factors) {
@@ -549,6 +550,7 @@ private:
             p.move(StepKind::HairlineOver, MovePart::Cursor, start == Start::OnFolded ? 6 : 11, m0);
         }
         p.last().piMark = first.pi;
+        p.last().rhoMark = first.rho;
     }
 
     // One operand after the first: at the hairline after the index, at the slide after the hairline.
@@ -565,6 +567,7 @@ private:
             p.move(StepKind::SlideUnderHairline, MovePart::Slide, item, m);
         }
         p.last().piMark = f.pi;
+        p.last().rhoMark = f.rho;
         return p.hairlineOnSlide();
     }
 
@@ -584,7 +587,7 @@ private:
         const Factor& f = m_e.factors[k];
         for (std::size_t i = 0; i < k; ++i) {
             const Factor& g = m_e.factors[i];
-            if (!m_used[i] && g.value == f.value && g.divides == f.divides && g.pi == f.pi)
+            if (!m_used[i] && g.value == f.value && g.divides == f.divides && g.pi == f.pi && g.rho == f.rho)
                 return true;
         }
         return false;
@@ -683,6 +686,26 @@ std::optional<Planner> planAngle(const Expression& e, const RuleState& from)
     return std::nullopt;
 }
 
+// Past SI's and TI's ends a person works in radians: sin θ and tan θ of a small angle are nearly θ
+// in radians, θ ÷ ρ (ρ = 57.3°, a radian); tan near 90° is 1 ÷ tan of the complement, ρ ÷ (90° − θ);
+// cos near 90° is sin of the complement.
+std::optional<Expression> viaRadians(const Expression& e)
+{
+    const double a = e.factors[0].value;
+    const Factor rho{kDegreesPerRadian, false, false, true};
+    Expression product;
+    product.operation = Operation::Product;
+    if ((e.operation == Operation::Sine || e.operation == Operation::Tangent) && a > 0.0 && a < 10.0)
+        product.factors = {{a}, {rho.value, true, false, true}};
+    else if (e.operation == Operation::Cosine && a > 80.0 && a < 90.0)
+        product.factors = {{90.0 - a}, {rho.value, true, false, true}};
+    else if (e.operation == Operation::Tangent && a > 80.0 && a < 90.0)
+        product.factors = {rho, {90.0 - a, true}};
+    else
+        return std::nullopt;
+    return product;
+}
+
 }  // namespace
 
 double Expression::value() const
@@ -768,7 +791,18 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
     }
     case Operation::Sine:
     case Operation::Cosine:
-    case Operation::Tangent: plan = planAngle(e, start); break;
+    case Operation::Tangent: {
+        plan = planAngle(e, start);
+        const std::optional<Expression> inRadians = plan ? std::nullopt : viaRadians(e);
+        if (inRadians) {
+            plan = ProductSearch(*inRadians, start).find();
+            if (plan) {
+                for (DemonstrationStep& step : plan->steps())
+                    step.radians = true;
+            }
+        }
+        break;
+    }
     case Operation::Logarithm: {
         // End for end the slide's L reads log(nD) from the left, so at home it reads D's logarithm.
         plan.emplace(start);
@@ -780,7 +814,7 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
     }
     }
     if (!plan) {
-        d.refusal = Refusal::OutsideScales;
+        d.refusal = isAngle(e.operation) ? Refusal::AngleOutsideRange : Refusal::OutsideScales;
         return d;
     }
     DemonstrationStep estimate;

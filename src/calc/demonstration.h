@@ -24,7 +24,8 @@ enum class Refusal {
     Combined,          // a function mixed with a product, such as √2×3
     JustANumber,       // nothing to compute
     NotPositive,       // zero or a negative number where a logarithm is needed
-    OutsideScales,     // an angle or a result the scales do not show
+    OutsideScales,     // a result the scales do not show
+    AngleOutsideRange, // sin, cos or tan of an angle outside what the rule gives (0° to 90°)
     TooManyFactors,    // more operands than kMaxFactors
     NoOrderFound,      // a product none of whose orders keeps every setting on the scales (as far as searched)
 };
@@ -58,6 +59,7 @@ struct Factor {
     double value = 0.0;
     bool divides = false;
     bool pi = false;  // written as π (or pi): the π mark
+    bool rho = false; // the degrees in a radian, 57.3: the ρ mark
 };
 
 struct Expression {
@@ -120,6 +122,8 @@ struct DemonstrationStep {
     SlideIndex index = SlideIndex::None;  // the slide's index set or read at; D's for HairlineToIndex
     ScaleSection section = ScaleSection::Whole;
     bool piMark = false;      // value is π, set on its mark
+    bool rhoMark = false;     // value is ρ, the degrees in a radian, set on its mark
+    bool radians = false;     // part of an angle worked in radians: θ ÷ ρ (small angles, tan near 90°)
     bool complement = false;  // the angle set is 90° minus the one asked (cos x = sin(90 − x))
     std::vector<double> roughOperands;  // Estimate
     double rough = 0.0;                 // Estimate

@@ -167,8 +167,9 @@ QString DemonstrationWords::expression(const Expression& e) { return written(e, 
 
 QString DemonstrationWords::step(const DemonstrationStep& step, const Expression& e)
 {
-    const QString value = step.piMark ? QStringLiteral("π")
-                          : isAngle(e.operation) && step.kind == StepKind::SlideUnderHairline
+    const QString value = step.piMark    ? QStringLiteral("π")
+                          : step.rhoMark ? QStringLiteral("ρ (57.3)")
+                          : isAngle(e.operation) && !step.radians && step.kind == StepKind::SlideUnderHairline
                               ? QStringLiteral("%1°").arg(number(step.value))
                               : number(step.value);
     switch (step.kind) {
@@ -260,7 +261,24 @@ QString DemonstrationWords::reason(const Demonstration& plan, std::size_t index)
     const DemonstrationStep& step = plan.steps[index];
     const Expression& e = plan.expression;
     const DemonstrationStep* following = index + 1 < plan.steps.size() ? &plan.steps[index + 1] : nullptr;
-    const auto shown = [](const DemonstrationStep& s) { return s.piMark ? QStringLiteral("π") : number(s.value); };
+    const auto shown = [](const DemonstrationStep& s) {
+        return s.piMark ? QStringLiteral("π") : s.rhoMark ? QStringLiteral("ρ") : number(s.value);
+    };
+    // The first move of an angle worked in radians says why.
+    if (step.radians && index > 0 && !plan.steps[index - 1].radians) {
+        const double a = e.factors[0].value;
+        if (e.operation == Operation::Tangent && a > 45.0)
+            return tr("TI stops at 84.3°: tan %1° = 1 ÷ tan %2°, and a small angle's tan is nearly the angle in radians, "
+                      "so tan %1° ≈ ρ ÷ %2, with ρ = 57.3, the degrees in a radian.")
+                .arg(number(a), number(90.0 - a));
+        if (e.operation == Operation::Cosine)
+            return tr("Near 90°, cos %1° = sin %2°, and a small angle's sine is nearly the angle in radians: %2 ÷ ρ, "
+                      "with ρ = 57.3, the degrees in a radian.")
+                .arg(number(a), number(90.0 - a));
+        return tr("SI and TI start at 5.7°: below it, sin and tan are nearly the angle in radians, %1 ÷ ρ, with "
+                  "ρ = 57.3, the degrees in a radian.")
+            .arg(number(a));
+    }
     switch (step.kind) {
     case StepKind::Estimate:
         if (e.operation == Operation::Logarithm)
@@ -342,6 +360,9 @@ QString DemonstrationWords::refusal(Refusal refusal)
     case Refusal::JustANumber: return tr("There is nothing to compute: write an operation with the number.");
     case Refusal::NotPositive: return tr("The scales hold no zero or negative numbers: write numbers above zero.");
     case Refusal::OutsideScales: return tr("The scales do not show this angle or this result.");
+    case Refusal::AngleOutsideRange:
+        return tr("This rule gives sin and tan of angles above 0° and below 90° (sin also of 90°), and cos from 0° "
+                  "to below 90°: bring the angle into that range first, as sin(180° − x) = sin x.");
     case Refusal::TooManyFactors:
         return tr("Show how takes at most %1 numbers in one product: show it in shorter parts.")
             .arg(calc::kMaxFactors);
