@@ -275,10 +275,10 @@ TEST(Menus, PromptsOnlyWhileAMenuIsOpenAndClosingEmptiesTheLine)
     QStatusTipEvent leave(QString{});
     QApplication::sendEvent(w.get(), &leave);  // a toolbar button left: no menu open
     EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
-    w->clientArea()->paintState().faceIntact = 1;
+    w->clientArea()->paintState().mask = 0;
     emit w->menus().menuClosed();
     EXPECT_EQ(w->statusLine().text(), "");
-    EXPECT_EQ(w->clientArea()->paintState().faceIntact, 0);
+    EXPECT_EQ(w->clientArea()->nextRepaint(), painting::kRepaintAll) << "the menu may have covered the face";
 }
 
 TEST(Menus, HelpOpensAtItsContents)
@@ -414,7 +414,6 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
     for (const Case& c : cases) {
         auto w = makeWindow();
         ASSERT_TRUE(testsupport::showAndActivate(*w));
-        testsupport::computeReadings(*w);
         w->menus().openContextMenu(w->clientArea(), w->clientArea()->mapToGlobal(readoutPoint(*w)));
         for (Qt::Key key : c.keys) {
             QWidget* popup = QApplication::activePopupWidget();

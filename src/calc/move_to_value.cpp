@@ -140,7 +140,6 @@ MoveResult moveToValue(const MoveRequest& request)
 
     result.barPosition = static_cast<int32_t>(wrap(b));
     result.applied = request.apply;
-    result.clearRepaintMask = !request.apply;
     return result;
 }
 

@@ -58,9 +58,8 @@ bool sameFont(const Font& a, const Font& b) { return a.face == b.face && a.heigh
 
 class Panel {
 public:
-    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<double, 16>& values, std::array<PrintedCell, 16>& cells,
-          bool mayReuse)
-        : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_values(values), m_cells(cells),
+    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<PrintedCell, 16>& cells, bool mayReuse)
+        : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_cells(cells),
           m_mayReuse(mayReuse), m_converting(in.reading.conversion.unit != 0),
           m_kind(m_converting ? in.reading.conversion.kind : 0)
     {
@@ -72,12 +71,6 @@ public:
     void conversionLines();
 
 private:
-    // The section's items take the values of this drawing.
-    void store(int first, int last)
-    {
-        for (int item = first; item <= last; ++item)
-            m_values[static_cast<std::size_t>(item - 1)] = m_all[item];
-    }
     void print(const Column& column, int item, QRgb colour)
     {
         if (m_in.figuresHidden)
@@ -119,7 +112,6 @@ private:
     Dc& m_dc;
     const ReadoutPanelInput& m_in;
     const ReadoutValues m_all;
-    std::array<double, 16>& m_values;
     std::array<PrintedCell, 16>& m_cells;
     const bool m_mayReuse;
     QRect m_clip;
@@ -132,7 +124,6 @@ void Panel::indexColumn(bool left, bool fillBands)
 {
     const Column column = left ? leftIndexColumn() : rightIndexColumn(m_in.extraWidth);
     const int first = left ? 1 : 13;
-    store(first, first + 3);
     if (fillBands || m_in.figuresHidden) {
         forget(first, first + 3);
         fill(column.left, kFaceTopY, column.right, kSlideTopY + 1);
@@ -163,8 +154,6 @@ void Panel::indexColumn(bool left, bool fillBands)
 void Panel::hairlineStatorRows(bool fillBands)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
-    store(5, 6);
-    store(11, 12);
     if (fillBands || m_in.figuresHidden) {
         forget(5, 6);
         forget(11, 12);
@@ -188,7 +177,6 @@ void Panel::hairlineStatorRows(bool fillBands)
 void Panel::hairlineSlideRows(bool fillBand)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
-    store(7, 10);
     if (fillBand || m_in.figuresHidden) {
         forget(7, 10);
         fill(column.left + 2, kSlideTopY + 1, column.right, kSlideBottomY);
@@ -267,7 +255,7 @@ void Panel::conversionLines()
 }
 }  // namespace
 
-void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memory, std::array<double, 16>& values)
+void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memory)
 {
     const Brush previousBrush = dc.selectBrush(Brush::solid(colours::kReadoutBackground));
     const Pen previousPen = dc.selectPen(Pen::null());
@@ -306,7 +294,7 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
     memory.imageSize = dc.image().size();
     memory.font = dc.font();
 
-    Panel panel(dc, in, values, memory.cells, mayReuse);
+    Panel panel(dc, in, memory.cells, mayReuse);
     const bool fillIndexColumns = mask == kAll || flags == kAll;
     if (m & kSlideBit)
         panel.indexColumn(true, fillIndexColumns);

@@ -11,7 +11,7 @@ Face validFace(Face face) { return face == Face::Back || face == Face::EndForEnd
 
 RuleModel::RuleModel(QObject* parent) : QObject(parent) { updateReadings(); }
 
-void RuleModel::restore(const RuleState& state)
+void RuleModel::restore(const RuleSettings& state)
 {
     m_state = state;
     m_state.slidePosition = limited(state.slidePosition);

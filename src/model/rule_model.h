@@ -33,7 +33,7 @@ struct SlideMemory {
 };
 
 // Everything the model holds but the undo point: what is stored between runs.
-struct RuleState {
+struct RuleSettings {
     int32_t slidePosition = calc::kHome;
     int32_t cursorPosition = calc::kHome;
     Face face = Face::Front;
@@ -41,7 +41,7 @@ struct RuleState {
     int focusedItem = 11;  // D under the hairline
     int conversion = 0;    // a conversion's code; 0 for none
     std::array<SlideMemory, kMemorySlots> memories{};
-    bool operator==(const RuleState&) const = default;
+    bool operator==(const RuleSettings&) const = default;
 };
 
 class RuleModel : public QObject {
@@ -50,8 +50,8 @@ public:
     explicit RuleModel(QObject* parent = nullptr);
 
     // Takes a whole state (the settings at start); out-of-range values are brought into range.
-    void restore(const RuleState& state);
-    const RuleState& state() const { return m_state; }
+    void restore(const RuleSettings& state);
+    const RuleSettings& state() const { return m_state; }
 
     int32_t position(Part part) const;
     int32_t slidePosition() const { return m_state.slidePosition; }
@@ -127,7 +127,7 @@ private:
     void updateReadings();
     void followSlide();
 
-    RuleState m_state;
+    RuleSettings m_state;
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
     void undoWholeRule();

@@ -364,8 +364,7 @@ void MainWindow::placeOnScreen(int width)
     }
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         const QRect available = primary->availableGeometry();
-        m_windowPosition = QPoint(static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2)),
-                                  static_cast<int16_t>(available.y()));
+        m_windowPosition = QPoint(available.x() + std::max(0, (available.width() - width) / 2), available.y());
     }
     move(m_windowPosition);
 }
@@ -381,7 +380,7 @@ void MainWindow::clientResized(int clientWidth)
 {
     if (isMinimized() || !m_rebar)
         return;
-    const int extraWidth = static_cast<int16_t>(clientWidth - kBaseClientWidth);
+    const int extraWidth = clientWidth - kBaseClientWidth;
     if (extraWidth != m_extraWidth) {
         m_extraWidth = extraWidth;
         emit settingsChanged();
@@ -399,9 +398,8 @@ void MainWindow::moveEvent(QMoveEvent* event)
     m_client->faceMayBeCovered();
     if (isMinimized())
         return;
-    const QPoint position(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
-    if (position != m_windowPosition) {
-        m_windowPosition = position;
+    if (pos() != m_windowPosition) {
+        m_windowPosition = pos();
         emit settingsChanged();
     }
 }
