@@ -29,6 +29,8 @@ TEST(RuleModel, RestoreBringsStoredValuesIntoRange)
         {"no such item", stateWith([](RuleSettings& s) { s.focusedItem = 257; }), calc::kHome, Face::Front, 11},
         {"a conversion focuses C", stateWith([](RuleSettings& s) { s.conversion = 1; s.focusedItem = 5; }), calc::kHome,
          Face::Front, 10},
+        {"an unknown conversion still focuses C", stateWith([](RuleSettings& s) { s.conversion = 301; }), calc::kHome,
+         Face::Front, 10},
         // The slide far right has taken the left index off the face: its cell's focus moves over.
         {"focus follows the slide", stateWith([](RuleSettings& s) { s.slidePosition = 5000000; s.focusedItem = 3; }),
          5000000, Face::Front, 15},
