@@ -32,10 +32,6 @@
         <translation>ステータス行</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>数値</translation>
-    </message>
-    <message>
         <source>Slide rule</source>
         <translation>計算尺</translation>
     </message>

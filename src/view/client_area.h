@@ -26,6 +26,8 @@ public:
     ~ClientArea() override;
 
     // The image has imageScale() device pixels for each pixel of the widget.
+    const RuleModel& model() const { return m_model; }
+
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
     double imageScale() const { return m_scale; }

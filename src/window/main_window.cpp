@@ -18,7 +18,7 @@
 #include "platform/keys.h"
 #include "ui/resources.h"
 #include "view/client_area.h"
-#include "window/face_accessible.h"
+#include "view/face_accessible.h"
 #include "window/rebar.h"
 
 #include <QAction>
@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -86,7 +88,7 @@ MainWindow::MainWindow(const Settings& settings)
     // held key.
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(kAnnounceDelay);
-    connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*this); });
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*m_client); });
     // Nobody listening: a drag step costs no timer.
     for (auto signal : {&RuleModel::readingsChanged, &RuleModel::focusChanged})
         connect(&m_model, signal, this, [this] {
@@ -182,7 +184,7 @@ void MainWindow::connectActions()
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
-    const auto say = [this](const QString& sentence) { accessibility::say(*this, sentence); };
+    const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
     connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
     connect(m_practice, &PracticeController::said, this, say);
     connect(a.showHow, &QAction::triggered, m_demonstration, &DemonstrationController::open);
@@ -254,7 +256,6 @@ void MainWindow::retranslate()
     m_memories->retranslate();
     m_demonstration->retranslate();
     m_editBox->editBox()->setToolTip(tr("EditBox"));
-    m_editBox->editBox()->setAccessibleName(tr("Number"));
     m_bars->bar(Part::Slide)->setAccessibleName(tr("Slide"));
     m_bars->bar(Part::Cursor)->setAccessibleName(tr("Cursor"));
     const std::pair<QToolButton*, QAction*> buttons[] = {
@@ -268,7 +269,26 @@ void MainWindow::retranslate()
     }
     // Only the width follows the user; the menu bar's height may change with the language.
     setFixedHeight(kClientHeight + menuBar()->sizeHint().height());
-    accessibility::languageChanged(*this);
+    nameEditBox();
+    accessibility::languageChanged(*m_client);
+}
+
+// An editable combo box is named on this platform by the label it is the buddy of (its own name
+// is its text), the text field inside it by its own name.
+void MainWindow::nameEditBox()
+{
+    QComboBox* box = m_editBox->editBox();
+    const QString name = tr("Number");
+    auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(box->parentWidget());
+        label->setObjectName(QStringLiteral("editBoxLabel"));
+        label->setBuddy(box);
+        label->hide();  // the face has no room for it; it names the box all the same
+    }
+    label->setText(name);
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
 }
 
 // Bitmaps "loaded mapped" take the palette's button colours; renewed on a colour change.

@@ -83,6 +83,7 @@ private:
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
     void watchSettings();
+    void nameEditBox();
 
     RuleModel m_model;
     QPoint m_windowPosition;
