@@ -2,7 +2,7 @@
 
 #include "drawing/layout.h"
 #include "calc/number_format.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
@@ -46,7 +46,7 @@ int selectedEntry(const QComboBox& box)
 }
 }  // namespace
 
-EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status,
+EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, BarFocus& bars, StatusLine& status,
                                      const Settings& settings, QWidget* parent)
     : QObject(parent), m_model(model), m_rule(rule), m_bars(bars), m_status(status), m_box(new QComboBox(parent)),
       m_history(settings.history)
@@ -152,7 +152,7 @@ bool EditBoxController::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Wheel: {
         const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-        m_bars.wheel(delta.y() != 0 ? delta.y() : delta.x());
+        emit wheelTurned(delta.y() != 0 ? delta.y() : delta.x());
         return true;
     }
     case QEvent::KeyPress:

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class BarController;
+class BarFocus;
 class QComboBox;
 class RuleController;
 class StatusLine;
@@ -14,7 +14,7 @@ class StatusLine;
 class EditBoxController : public QObject {
     Q_OBJECT
 public:
-    EditBoxController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status,
+    EditBoxController(RuleModel& model, RuleController& rule, BarFocus& bars, StatusLine& status,
                       const Settings& settings, QWidget* parent);
 
     QComboBox* editBox() const { return m_box; }
@@ -25,6 +25,8 @@ public:
 
 signals:
     void historyChanged();
+    // A wheel turned over the box: it steps a bar, as anywhere on the window.
+    void wheelTurned(int delta);
 
 public slots:
     void copy();  // the focused reading into the box
@@ -43,7 +45,7 @@ private:
 
     RuleModel& m_model;
     RuleController& m_rule;
-    BarController& m_bars;
+    BarFocus& m_bars;
     StatusLine& m_status;
     QComboBox* m_box;
     std::array<QString, kHistoryCount> m_history;

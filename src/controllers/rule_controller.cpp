@@ -2,7 +2,7 @@
 
 #include "calc/items.h"
 #include "calc/number_format.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
@@ -22,8 +22,8 @@ int32_t halfDecadeJump(int32_t position, int32_t middleGoesTo, int32_t endGoesFr
 }
 }  // namespace
 
-RuleController::RuleController(RuleModel& model, BarController& bars, StatusLine& status, QObject* parent)
-    : QObject(parent), m_model(model), m_bars(bars), m_status(status)
+RuleController::RuleController(RuleModel& model, BarFocus& bars, StatusLine& status)
+    : m_model(model), m_bars(bars), m_status(status)
 {
 }
 

@@ -61,7 +61,7 @@ MainWindow::MainWindow(const Settings& settings)
     setWindowIcon(resources::applicationIcon());
     accessibility::installFactory();
 
-    m_client = new ClientArea(m_model, this);
+    m_client = std::make_unique<ClientArea>(m_model, this);
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.
     const int width = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
@@ -72,8 +72,8 @@ MainWindow::MainWindow(const Settings& settings)
     createControllers(settings);
     connectActions();
     createRebar();
-    setCentralWidget(m_client);
-    connect(m_client, &ClientArea::resized, this, &MainWindow::clientResized);
+    setCentralWidget(m_client.get());
+    connect(m_client.get(), &ClientArea::resized, this, &MainWindow::clientResized);
     applyWidthLimits(width);
     resize(width, kClientHeight + menuBar()->sizeHint().height());
     clientResized(m_client->width());
@@ -97,48 +97,41 @@ MainWindow::MainWindow(const Settings& settings)
         });
 }
 
-// The view and the controllers refer to the model, a member of the window: they go before it.
-MainWindow::~MainWindow()
-{
-    delete m_client;
-    for (QObject* controller : {static_cast<QObject*>(m_mouse), static_cast<QObject*>(m_menus),
-                                static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
-                                static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
-                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language),
-                                static_cast<QObject*>(m_demonstration),
-                                static_cast<QObject*>(m_practice)})
-        delete controller;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createControllers(const Settings& settings)
 {
-    m_status = new StatusLine(m_client);
-    m_bars = new BarController(m_model, *m_client, *m_status, m_client);
+    ClientArea* face = m_client.get();
+    m_status = new StatusLine(face);
+    m_bars = new BarController(m_model, *face, *m_status, face);
     m_bars->setNumberLock(settings.numberLock);
     m_bars->setRightClick(settings.rightClick);
-    m_rule = new RuleController(m_model, *m_bars, *m_status, this);
-    m_editBox = new EditBoxController(m_model, *m_rule, *m_bars, *m_status, settings, m_client);
-    m_clipboard = new ClipboardController(m_model, *m_rule, *m_bars, *m_status, this);
-    m_memories = new MemoryController(m_model, *m_actions, *m_bars, *m_status, this);
-    m_conversions = new ConversionController(m_model, *m_actions, *m_bars, this);
-    m_language = new LanguageController(this);
-    m_menus = new MenuController(m_model, *m_actions, *m_bars, this, m_client);
-    m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
-    m_help = new HelpController(this);
-    m_demonstration = new DemonstrationController(m_model, *m_status, this);
-    m_practice = new PracticeController(m_model, settings.practiceTally, this);
-    connect(m_practice, &PracticeController::showHowRequested, m_demonstration, &DemonstrationController::showAndPlay);
-    connect(m_menus, &MenuController::menuClosed, this, [this] {
+    m_rule = std::make_unique<RuleController>(m_model, *m_bars, *m_status);
+    m_editBox = new EditBoxController(m_model, *m_rule, *m_bars, *m_status, settings, face);
+    connect(m_editBox, &EditBoxController::wheelTurned, m_bars, &BarController::wheel);
+    m_clipboard = std::make_unique<ClipboardController>(m_model, *m_rule, *m_bars, *m_status);
+    m_memories = std::make_unique<MemoryController>(m_model, *m_actions, *m_bars, *m_status);
+    m_conversions = std::make_unique<ConversionController>(m_model, *m_actions, *m_bars);
+    m_language = std::make_unique<LanguageController>();
+    m_menus = std::make_unique<MenuController>(m_model, *m_actions, *m_bars, this, face);
+    m_mouse = std::make_unique<MouseController>(m_model, *face, *m_bars, *m_clipboard, *m_menus, *m_status);
+    m_help = std::make_unique<HelpController>(this);
+    m_demonstration = std::make_unique<DemonstrationController>(m_model, *m_status, this);
+    // Its constructor makes the window its parent as well; the pointer deletes it first.
+    m_practice = std::make_unique<PracticeController>(m_model, settings.practiceTally, this);
+    connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
+            &DemonstrationController::showAndPlay);
+    connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
     });
-    connect(m_clipboard, &ClipboardController::contentChanged, m_menus, &MenuController::clipboardChanged);
+    connect(m_clipboard.get(), &ClipboardController::contentChanged, m_menus.get(), &MenuController::clipboardChanged);
 }
 
 void MainWindow::connectActions()
 {
     Actions& a = *m_actions;
-    RuleController* rule = m_rule;
+    RuleController* rule = m_rule.get();
     connect(a.reverseSlide, &QAction::triggered, rule, &RuleController::reverseSlide);
     connect(a.initialize, &QAction::triggered, rule, &RuleController::initialize);
     connect(a.blackNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Black); });
@@ -170,41 +163,45 @@ void MainWindow::connectActions()
     connect(a.zeroRoundSlideMove, &QAction::triggered, box, &EditBoxController::zeroRoundSlide);
     connect(a.zeroRoundCursorMove, &QAction::triggered, box, &EditBoxController::zeroRoundCursor);
 
-    connect(a.copy, &QAction::triggered, m_clipboard, &ClipboardController::copy);
-    connect(a.slidePaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToSlide);
-    connect(a.cursorPaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToCursor);
+    ClipboardController* clipboard = m_clipboard.get();
+    connect(a.copy, &QAction::triggered, clipboard, &ClipboardController::copy);
+    connect(a.slidePaste, &QAction::triggered, clipboard, &ClipboardController::pasteToSlide);
+    connect(a.cursorPaste, &QAction::triggered, clipboard, &ClipboardController::pasteToCursor);
 
-    connect(a.english, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::English); });
-    connect(a.japanese, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::Japanese); });
-    connect(m_language, &LanguageController::languageChanged, this, [this](Language language) {
-        (language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
+    LanguageController* language = m_language.get();
+    connect(a.english, &QAction::triggered, language, [language] { language->setLanguage(Language::English); });
+    connect(a.japanese, &QAction::triggered, language, [language] { language->setLanguage(Language::Japanese); });
+    connect(language, &LanguageController::languageChanged, this, [this](Language chosen) {
+        (chosen == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     });
-    connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
+    connect(language, &LanguageController::languageChanged, m_help.get(), &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
     const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
-    connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
-    connect(m_practice, &PracticeController::said, this, say);
-    connect(a.showHow, &QAction::triggered, m_demonstration, &DemonstrationController::open);
-    connect(a.stopShowing, &QAction::triggered, m_demonstration, &DemonstrationController::stop);
-    connect(m_demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
-    connect(m_demonstration, &DemonstrationController::said, this, say);
+    PracticeController* practice = m_practice.get();
+    connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
+    connect(practice, &PracticeController::said, this, say);
+    DemonstrationController* demonstration = m_demonstration.get();
+    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
+    connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
+    connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
+    connect(demonstration, &DemonstrationController::said, this, say);
 
-    connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
-    connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
+    connect(a.help, &QAction::triggered, m_help.get(), &HelpController::showHelp);
+    connect(a.about, &QAction::triggered, m_help.get(), &HelpController::showAbout);
 
     // Shift+F10 or the menu key opens the focused reading's menu.
     auto* contextMenu = new QAction(this);
     contextMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     addAction(contextMenu);
-    connect(contextMenu, &QAction::triggered, this, [this] { m_menus->openFocusedReadingMenu(m_client); });
+    connect(contextMenu, &QAction::triggered, this, [this] { m_menus->openFocusedReadingMenu(m_client.get()); });
 }
 
 void MainWindow::createRebar()
 {
-    m_rebar = new Rebar(m_client);
+    m_rebar = new Rebar(m_client.get());
     m_rebar->addBand(m_menus->numberingToolbar(), 80);
     m_rebar->addBand(m_editBox->editBox(), 160);
     m_rebar->addBand(m_menus->editToolbar(), 310);
@@ -221,10 +218,10 @@ void MainWindow::watchSettings()
     connect(&m_model, &RuleModel::conversionChanged, this, changed);
     connect(&m_model, &RuleModel::memoryChanged, this, changed);
     connect(m_bars, &BarController::modesChanged, this, changed);
-    connect(m_language, &LanguageController::languageChanged, this, changed);
+    connect(m_language.get(), &LanguageController::languageChanged, this, changed);
     connect(m_editBox, &EditBoxController::historyChanged, this, changed);
     connect(m_actions->readout, &QAction::toggled, this, changed);
-    connect(m_practice, &PracticeController::tallyChanged, this, changed);
+    connect(m_practice.get(), &PracticeController::tallyChanged, this, changed);
 }
 
 Settings MainWindow::settings() const
