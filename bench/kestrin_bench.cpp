@@ -218,7 +218,7 @@ void FaceComposition(benchmark::State& state)
     Dc dc(canvas, scale());
     for (auto _ : state) {
         FaceComposer composer;
-        composer.compose(dc, tables(), FaceState{0, 0});
+        composer.compose(dc, tables(), FaceState{Face::Front, 0});
         benchmark::ClobberMemory();
     }
 }
@@ -230,7 +230,7 @@ const DcRecording& faceRecording()
         QImage canvas = newCanvas(scale());
         Dc dc(canvas, scale());
         const DcRecorder recorder(dc, r);
-        FaceComposer().compose(dc, tables(), FaceState{0, 0});
+        FaceComposer().compose(dc, tables(), FaceState{Face::Front, 0});
         return r;
     }();
     return recording;

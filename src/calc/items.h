@@ -7,6 +7,8 @@
 // Items 1-4 stand in the left index column, 5-12 under the hairline, 13-16 in the right index
 // column; the index columns hold rows 1, 2, 7 and 8 only (the stator scales K, DF, D, A).
 
+#include "calc/position.h"
+
 #include <cstdint>
 
 namespace calc {
@@ -15,11 +17,42 @@ inline constexpr int kItemCount = 16;
 bool isItem(int item);  // 1-16
 
 enum class ItemColumn { LeftIndex, Hairline, RightIndex };
+
+// How a reading is written (number_format.h gives each its modes).
+enum class ReadingFormat {
+    Plain,      // decimal
+    Reduced,    // reduced to one decade
+    Folded,     // reduced, but plain under a conversion, whose factor it carries
+    Angle,      // radians shown in degrees, minutes and seconds
+    Logarithm,  // the fraction of a logarithm
+};
+
+// One thing for each face of the slide: the front, the back, the back turned end for end.
+template <class T>
+struct PerFace {
+    T front, back, endForEnd;
+    constexpr const T& on(Face face) const
+    {
+        return face == Face::Front ? front : face == Face::Back ? back : endForEnd;
+    }
+};
+
+// Where an item stands and what it reads: the one place that numbers the items.
+struct ReadoutItem {
+    ItemColumn column;
+    int row;              // face row 1-8
+    bool movesWithSlide;  // its reading follows the slide (an index, or a slide row)
+    PerFace<const char*> scale;
+    PerFace<ReadingFormat> format;
+};
+// The item 1-16; an item that is none reads nothing and stands nowhere.
+const ReadoutItem& readoutItem(int item);
+
 ItemColumn columnOf(int item);
 int rowOf(int item);  // face row 1-8
-// The scale an item reads on the face SlideRev shows ("K", "CI", "TI2", ...); the slide turned
-// end for end brings its bottom scale to the top.
-const char* scaleOf(int item, int slideRev);
+// The scale an item reads on a face ("K", "CI", "TI2", ...); the slide turned end for end brings
+// its bottom scale to the top.
+const char* scaleOf(int item, Face face);
 
 // Tab and Shift+Tab: the next or previous item, skipping the index items the slide has taken
 // off the face and, under a conversion, the rows it does not pair.

@@ -74,8 +74,8 @@ MoveResult moveToValue(const MoveRequest& request)
     };
 
     const Face face = faceOf(request.slideRev);
-    const bool backFace = request.slideRev != 0;
-    const int e = effectiveItem(request.focusedItem, request.slideRev);
+    const bool backFace = face != Face::Front;
+    const int e = effectiveItem(request.focusedItem, face);
     const bool backLogItem = backFace && e == 9;  // L, or LI end for end
     double x = request.value;
 

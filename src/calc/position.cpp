@@ -6,9 +6,11 @@ namespace calc {
 
 Face faceOf(int slideRev)
 {
-    if (slideRev == 0)
-        return Face::Front;
-    return slideRev == 3 ? Face::EndForEnd : Face::Back;
+    switch (slideRev) {
+    case static_cast<int>(Face::Front): return Face::Front;
+    case static_cast<int>(Face::EndForEnd): return Face::EndForEnd;
+    default: return Face::Back;
+    }
 }
 
 double reduce(double x)
@@ -75,19 +77,12 @@ double rightFollow(int32_t slidePos, double scale)
     return slidePos > kRightFollowLimit ? slideShift(slidePos, scale) - 30 : 0;
 }
 
-int effectiveItem(int focusedItem, int slideRev)
+int effectiveItem(int focusedItem, Face face)
 {
-    if (slideRev == 3 && focusedItem >= 7 && focusedItem <= 10)
+    if (face == Face::EndForEnd && focusedItem >= 7 && focusedItem <= 10)
         return 17 - focusedItem;
     return focusedItem;
 }
-
-bool isSlideItem(int item)
-{
-    return (item >= 1 && item <= 4) || (item >= 7 && item <= 10) || (item >= 13 && item <= 16);
-}
-
-bool isCursorItem(int item) { return item >= 5 && item <= 12; }
 
 bool isSlideEligible(int item, double itemValue) { return isSlideItem(item) && itemValue != kNoValue; }
 

@@ -116,7 +116,7 @@ void BarController::scroll(Part part, ScrollCode code)
     const int32_t position = barPosition(part);
     int32_t newPosition = position;
     if (numberLock && isStep(code)) {
-        const calc::LockedStep step{item, focused, m_model.slideRev(), m_model.sinNum(), m_model.conversionCode(),
+        const calc::LockedStep step{item, focused, m_model.face(), m_model.sinNum(), m_model.conversionCode(),
                                     part == Part::Slide, stepMode};
         const calc::MoveResult planned = m_model.planMove(calc::lockedStepTarget(code, step), part, false);
         if (planned.writesStatus)

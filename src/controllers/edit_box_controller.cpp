@@ -86,7 +86,7 @@ void EditBoxController::copy()
 {
     if (!m_model.focusedHasReading())
         return;
-    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.slideRev(), m_model.conversionCode()).copy;
+    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy;
     const QString text = calc::format(m_model.focusedReading(), mode);
     addToHistory(text);
     m_status.showMessage(Messages::copiedToEditBox(text));
@@ -114,7 +114,7 @@ void EditBoxController::moveToZeroRounded(Part part)
 {
     if (m_rule.canSet(part)) {
         m_model.recordUndoPoint(part);
-        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.slideRev(),
+        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.face(),
                                                m_model.conversionCode());
         m_rule.moveToValue(rounded, part);
     }

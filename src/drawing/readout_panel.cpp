@@ -61,7 +61,7 @@ public:
     Panel(Dc& dc, const ReadoutPanelInput& in, std::array<PrintedCell, 16>& cells, bool mayReuse)
         : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_cells(cells),
           m_mayReuse(mayReuse), m_converting(in.reading.conversion.unit != 0),
-          m_kind(m_converting ? in.reading.conversion.kind : 0)
+          m_kind(m_converting ? in.reading.conversion.kind : 0), m_face(faceOf(in.reading.slideRev))
     {
     }
 
@@ -75,7 +75,7 @@ private:
     {
         if (m_in.figuresHidden)
             return;
-        const int shown = itemFormat(item, m_in.reading.slideRev, m_in.reading.conversion.unit).shown;
+        const int shown = itemFormat(item, m_face, m_in.reading.conversion.unit).shown;
         put(column, item, QStringLiteral("   %1   ").arg(format(m_all[item], shown)), colour);
     }
     void dashes(const Column& column, int item) { put(column, item, kDashText, colours::kInk); }
@@ -117,6 +117,7 @@ private:
     QRect m_clip;
     const bool m_converting;
     const int m_kind;
+    const Face m_face;
 };
 
 // K, DF, D and A at the slide's left or right index, or the unit names.
@@ -183,7 +184,7 @@ void Panel::hairlineSlideRows(bool fillBand)
     }
     clipTo(column.left + 3, kSlideTopY + 1, column.right - 2, kSlideBottomY - 1);
     const QRgb angleColour = m_in.reading.sinNum == 1 ? colours::kRed : colours::kInk;
-    switch (faceOf(m_in.reading.slideRev)) {
+    switch (m_face) {
     case Face::Front:
         print(column, 10, colours::kInk);
         if (m_kind != 2)
@@ -311,17 +312,18 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
     dc.selectBrush(previousBrush);
     dc.setTextColour(previousColour);
     drawFocusBox(dc, in.focusedItem, in.extraWidth);
-    if (in.focusedItem >= 1 && in.focusedItem <= 16)
+    if (calc::isItem(in.focusedItem))
         memory.cells[static_cast<std::size_t>(in.focusedItem - 1)].boxed = true;
 }
 
 void drawFocusBox(Dc& dc, int item, int extraWidth)
 {
-    if (item < 1 || item > 16)
+    if (!calc::isItem(item))
         return;
-    const Column column = item <= 4 ? leftIndexColumn() : item >= 13 ? rightIndexColumn(extraWidth)
-                                                                       : hairlineColumn(extraWidth);
-    const bool hairline = item >= 5 && item <= 12;
+    const bool hairline = calc::columnOf(item) == calc::ItemColumn::Hairline;
+    const Column column = hairline ? hairlineColumn(extraWidth)
+                          : calc::columnOf(item) == calc::ItemColumn::LeftIndex ? leftIndexColumn()
+                                                                                 : rightIndexColumn(extraWidth);
     const int x1 = column.left + (hairline ? 2 : 1);
     const int x2 = column.right - (hairline ? 2 : 3);
     // Bottom of each row's box: the next row's top less a row-dependent gap.

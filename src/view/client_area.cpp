@@ -152,7 +152,7 @@ const QImage& ClientArea::canvas()
 
 void ClientArea::composeFace()
 {
-    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.slideRev(), m_model.sinNum()});
+    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.face(), m_model.sinNum()});
 }
 
 void ClientArea::faceChanged()

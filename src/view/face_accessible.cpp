@@ -52,7 +52,7 @@ const RuleModel* modelOf(const ClientArea* face) { return face ? &face->model() 
 
 QString scaleName(const RuleModel* model, int item)
 {
-    return QString::fromLatin1(calc::scaleOf(item, model ? model->slideRev() : 0));
+    return QString::fromLatin1(calc::scaleOf(item, model ? model->face() : Face::Front));
 }
 
 int focusedItem(const RuleModel* model) { return model ? model->focusedItem() : 0; }
@@ -71,7 +71,7 @@ QString readingText(const RuleModel& model, int item)
     const double value = model.readings()[item];
     if (value == calc::kNoValue)
         return Words::noValue();
-    return calc::format(value, calc::itemFormat(item, model.slideRev(), model.conversionCode()).shown);
+    return calc::format(value, calc::itemFormat(item, model.face(), model.conversionCode()).shown);
 }
 
 // A reading as a screen reader says it: where it is, then what it shows.
