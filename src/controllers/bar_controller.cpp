@@ -86,6 +86,12 @@ int32_t BarController::barPosition(Part part) const
 }
 
 // Moving a thumb from code must not come back as a drag notification.
+void BarController::keepIn(Settings& settings) const
+{
+    settings.numberLock = m_numberLock;
+    settings.rightClick = m_rightClick;
+}
+
 void BarController::setThumb(Part part)
 {
     const QSignalBlocker quiet(bar(part));

@@ -32,6 +32,8 @@ public:
     void setNumberLock(bool on);
     RightClickMode rightClick() const { return m_rightClick; }
     void setRightClick(RightClickMode mode);
+    // The number lock and the right button's variation, for the next run.
+    void keepIn(Settings& settings) const;
 
     // One step, or a jump to an end or to the thumb, as the bar's notification gives it.
     void scroll(Part part, calc::ScrollCode code);

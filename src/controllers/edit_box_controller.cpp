@@ -66,6 +66,13 @@ EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, Bar
     m_box->lineEdit()->installEventFilter(this);
 }
 
+void EditBoxController::keepIn(Settings& settings) const
+{
+    settings.history = m_history;
+    for (int i = 0; i < kConstantCount; ++i)
+        settings.constants[static_cast<size_t>(i)] = m_box->itemText(i);
+}
+
 void EditBoxController::addToHistory(const QString& text)
 {
     for (int i = 0; i < m_box->count(); ++i) {

@@ -20,6 +20,8 @@ public:
     QComboBox* editBox() const { return m_box; }
     // The newest texts, as the next run starts with them.
     const std::array<QString, kHistoryCount>& history() const { return m_history; }
+    // The history and the constants as the list holds them, for the next run.
+    void keepIn(Settings& settings) const;
     // Shows the text, adding it to the list unless it is there already.
     void addToHistory(const QString& text);
 

@@ -229,16 +229,13 @@ Settings MainWindow::settings() const
     Settings kept;
     kept.windowPosition = m_windowPosition;
     kept.alwaysOnTop = m_alwaysOnTop;
-    kept.rightClick = m_bars->rightClick();
-    kept.language = m_language->language();
-    kept.numberLock = m_bars->numberLock();
     kept.extraWidth = m_extraWidth;
+    kept.language = m_language->language();
+    kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
     kept.practiceTally = m_practice->tally();
-    kept.rule = m_model.state();
-    kept.history = m_editBox->history();
-    for (int i = 0; i < kConstantCount; ++i)
-        kept.constants[static_cast<size_t>(i)] = m_editBox->editBox()->itemText(i);
+    m_bars->keepIn(kept);
+    m_editBox->keepIn(kept);
     return kept;
 }
 
