@@ -1,5 +1,6 @@
 #include "calc/bar_steps.h"
 
+#include "calc/items.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
 
@@ -51,7 +52,7 @@ double lockedStepTarget(ScrollCode code, const LockedStep& in)
     const int n = steps.n[in.stepMode];
     double v = in.value;
     const int e = effectiveItem(in.item, in.face);
-    if (in.face != Face::Front && (e == 7 || e == 8 || e == 10)) {
+    if (in.face != Face::Front && (e == kSlideRow3 || e == kSlideRow4 || e == kSlideRow6)) {
         // The angle scales step in degrees, coarser where the graduation is.
         v *= kDegreesPerRadian;
         s *= 10;
@@ -61,7 +62,7 @@ double lockedStepTarget(ScrollCode code, const LockedStep& in)
             s *= static_cast<double>(5.0f / 3.0f);
         if ((in.face == Face::Back && in.sinNum == 0) || (in.face == Face::EndForEnd && in.sinNum == 1))
             s = -s;
-    } else if (in.face != Face::Front && e == 9) {
+    } else if (in.face != Face::Front && e == kSlideRow5) {
         // L: the mantissa alone.
         for (int guard = 0; v > 0.9999 && guard < 1000; ++guard)
             v -= 1;
@@ -73,7 +74,7 @@ double lockedStepTarget(ScrollCode code, const LockedStep& in)
             s *= 10;
         if (v > 100)
             s *= 10;
-        if (e == 8 || e == 9)
+        if (e == kSlideRow4 || e == kSlideRow5)
             s = -s;  // CIF and CI run backwards
     }
     if (in.slideBar)

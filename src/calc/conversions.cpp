@@ -1,5 +1,6 @@
 #include "calc/conversions.h"
 
+#include "calc/items.h"
 #include "calc/position.h"
 #include "calc/truncate.h"
 
@@ -36,8 +37,8 @@ bool conversionShowsItem(int code, int item)
     if (code == 0)
         return true;
     if (pairsWithA(code))
-        return item == 10 || item == 12;  // C and A under the hairline
-    return item == 6 || item == 7 || item == 10 || item == 11;  // DF, CF, C and D
+        return item == kSlideRow6 || item == kHairlineA;  // C and A under the hairline
+    return item == kHairlineDF || item == kSlideRow3 || item == kSlideRow6 || item == kHairlineD;  // DF, CF, C and D
 }
 
 int32_t conversionSlidePosition(double f, int shift)

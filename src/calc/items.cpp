@@ -31,7 +31,6 @@ constexpr ReadoutItem kItems[kItemCount] = {
 // clang-format on
 constexpr ReadoutItem kNoItem{Hairline, 0, false, {"", "", ""}, {Plain, Plain, Plain}};
 
-constexpr int kFirstHairlineItem = 5;
 constexpr int32_t kNearHome = 1000;  // within this of home every item is reached by wrapping
 
 }  // namespace
@@ -53,21 +52,22 @@ const char* scaleOf(int item, Face face) { return readoutItem(item).scale.on(fac
 int nextItem(int item, int32_t slidePos, int unit)
 {
     int n = item + 1;
-    if (slidePos < kHome - kNearHome && n > 12)
-        n = 1;
+    if (slidePos < kHome - kNearHome && n > kHairlineA)
+        n = kLeftK;
     else if (n > kItemCount)
-        n = slidePos > kHome + kNearHome ? kFirstHairlineItem : 1;
+        n = slidePos > kHome + kNearHome ? kHairlineK : kLeftK;
+    // Under a conversion only its rows take the focus: DF, CF, C and D, or C and A.
     if ((unit != 0 && !pairsWithA(unit))) {
-        if (n == 8)
-            n = 10;
-        else if (n == 12)
-            n = 6;
+        if (n == kSlideRow4)
+            n = kSlideRow6;
+        else if (n == kHairlineA)
+            n = kHairlineDF;
     }
     if (pairsWithA(unit)) {
-        if (n == 11)
-            n = 12;
-        else if (n == 13)
-            n = 10;
+        if (n == kHairlineD)
+            n = kHairlineA;
+        else if (n == kRightK)
+            n = kSlideRow6;
     }
     return n;
 }
@@ -75,23 +75,23 @@ int nextItem(int item, int32_t slidePos, int unit)
 int previousItem(int item, int32_t slidePos, int unit)
 {
     int n = item - 1;
-    if (slidePos < kHome - kNearHome && n < 1)
-        n = 12;
-    else if (slidePos > kHome + kNearHome && n < kFirstHairlineItem)
+    if (slidePos < kHome - kNearHome && n < kLeftK)
+        n = kHairlineA;
+    else if (slidePos > kHome + kNearHome && n < kHairlineK)
         n = kItemCount;
-    else if (n < 1)
+    else if (n < kLeftK)
         n = kItemCount;
     if ((unit != 0 && !pairsWithA(unit))) {
-        if (n == 5)
-            n = 11;
-        else if (n == 9)
-            n = 7;
+        if (n == kHairlineK)
+            n = kHairlineD;
+        else if (n == kSlideRow5)
+            n = kSlideRow3;
     }
     if (pairsWithA(unit)) {
-        if (n == 9)
-            n = 12;
-        else if (n == 11)
-            n = 10;
+        if (n == kSlideRow5)
+            n = kHairlineA;
+        else if (n == kHairlineD)
+            n = kSlideRow6;
     }
     return n;
 }

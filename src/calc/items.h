@@ -16,6 +16,15 @@ namespace calc {
 inline constexpr int kItemCount = 16;
 bool isItem(int item);  // 1-16
 
+// The items by place, for the code that computes or draws one in particular: the stator's K, DF,
+// D and A at each index and under the hairline, and the slide's rows under the hairline by the
+// face row they stand in (their scales change with the face).
+inline constexpr int kLeftK = 1, kLeftDF = 2, kLeftD = 3, kLeftA = 4;
+inline constexpr int kHairlineK = 5, kHairlineDF = 6;
+inline constexpr int kSlideRow3 = 7, kSlideRow4 = 8, kSlideRow5 = 9, kSlideRow6 = 10;
+inline constexpr int kHairlineD = 11, kHairlineA = 12;
+inline constexpr int kRightK = 13, kRightDF = 14, kRightD = 15, kRightA = 16;
+
 enum class ItemColumn { LeftIndex, Hairline, RightIndex };
 
 // How a reading is written (number_format.h gives each its modes).

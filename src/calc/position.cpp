@@ -1,5 +1,7 @@
 #include "calc/position.h"
 
+#include "calc/items.h"
+
 #include <cmath>
 
 namespace calc {
@@ -79,8 +81,9 @@ double rightFollow(int32_t slidePos, double scale)
 
 int effectiveItem(int focusedItem, Face face)
 {
-    if (face == Face::EndForEnd && focusedItem >= 7 && focusedItem <= 10)
-        return 17 - focusedItem;
+    // The slide's rows 3-6 turned end for end stand in rows 6-3.
+    if (face == Face::EndForEnd && focusedItem >= kSlideRow3 && focusedItem <= kSlideRow6)
+        return kSlideRow3 + kSlideRow6 - focusedItem;
     return focusedItem;
 }
 
@@ -94,10 +97,12 @@ bool rightIndexAvailable(int32_t slidePos) { return slidePos > kRightIndexLimit;
 
 int focusAfterFollow(int32_t slidePos, int focusedItem)
 {
-    if (slidePos < kRightIndexLimit && focusedItem >= 13 && focusedItem <= 16)
-        focusedItem -= 12;
-    if (slidePos > kLeftIndexLimit && focusedItem >= 1 && focusedItem <= 4)
-        focusedItem += 12;
+    // The same scale at the other index.
+    constexpr int kOtherIndex = kRightK - kLeftK;
+    if (slidePos < kRightIndexLimit && columnOf(focusedItem) == ItemColumn::RightIndex)
+        focusedItem -= kOtherIndex;
+    if (slidePos > kLeftIndexLimit && columnOf(focusedItem) == ItemColumn::LeftIndex)
+        focusedItem += kOtherIndex;
     return focusedItem;
 }
 

@@ -124,7 +124,7 @@ private:
 void Panel::indexColumn(bool left, bool fillBands)
 {
     const Column column = left ? leftIndexColumn() : rightIndexColumn(m_in.extraWidth);
-    const int first = left ? 1 : 13;
+    const int first = left ? kLeftK : kRightK;
     if (fillBands || m_in.figuresHidden) {
         forget(first, first + 3);
         fill(column.left, kFaceTopY, column.right, kSlideTopY + 1);
@@ -139,6 +139,7 @@ void Panel::indexColumn(bool left, bool fillBands)
     const int32_t slidePos = m_in.reading.slidePos;
     const bool available = left ? leftIndexAvailable(slidePos) : rightIndexAvailable(slidePos);
     const int textLeft = column.left + 2, textRight = column.right - 3;
+    // K and DF above the slide, D and A below it.
     const int bands[2][3] = {{kFaceTopY, kSlideTopY, first}, {kSlideBottomY, kFaceBottomY + 1, first + 2}};
     for (const auto& band : bands) {
         clipTo(textLeft, band[0], textRight, band[1]);
@@ -156,22 +157,22 @@ void Panel::hairlineStatorRows(bool fillBands)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
     if (fillBands || m_in.figuresHidden) {
-        forget(5, 6);
-        forget(11, 12);
+        forget(kHairlineK, kHairlineDF);
+        forget(kHairlineD, kHairlineA);
         fill(column.left + 2, kFaceTopY, column.right, kSlideTopY + 1);
         fill(column.left + 2, kSlideBottomY, column.right, kFaceBottomY + 1);
     }
     const int textLeft = column.left + 3, textRight = column.right - 2;
     clipTo(textLeft, kFaceTopY, textRight, kSlideTopY);
     if (!m_converting)
-        print(column, 5, colours::kInk);
+        print(column, kHairlineK, colours::kInk);
     if (m_kind != 2)
-        print(column, 6, m_converting && m_kind == 0 ? colours::kBlue : colours::kInk);
+        print(column, kHairlineDF, m_converting && m_kind == 0 ? colours::kBlue : colours::kInk);
     clipTo(textLeft, kSlideBottomY, textRight, kFaceBottomY + 1);
     if (m_kind != 2)
-        print(column, 11, m_converting && m_kind != 0 ? colours::kBlue : colours::kInk);
+        print(column, kHairlineD, m_converting && m_kind != 0 ? colours::kBlue : colours::kInk);
     if (!m_converting || m_kind == 2)
-        print(column, 12, colours::kInk);
+        print(column, kHairlineA, colours::kInk);
 }
 
 // The four slide rows under the hairline, by face.
@@ -179,32 +180,32 @@ void Panel::hairlineSlideRows(bool fillBand)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
     if (fillBand || m_in.figuresHidden) {
-        forget(7, 10);
+        forget(kSlideRow3, kSlideRow6);
         fill(column.left + 2, kSlideTopY + 1, column.right, kSlideBottomY);
     }
     clipTo(column.left + 3, kSlideTopY + 1, column.right - 2, kSlideBottomY - 1);
     const QRgb angleColour = m_in.reading.sinNum == 1 ? colours::kRed : colours::kInk;
     switch (m_face) {
     case Face::Front:
-        print(column, 10, colours::kInk);
+        print(column, kSlideRow6, colours::kInk);
         if (m_kind != 2)
-            print(column, 7, m_converting ? colours::kBlue : colours::kInk);
+            print(column, kSlideRow3, m_converting ? colours::kBlue : colours::kInk);
         if (!m_converting) {
-            print(column, 9, colours::kRed);
-            print(column, 8, colours::kGreen);
+            print(column, kSlideRow5, colours::kRed);
+            print(column, kSlideRow4, colours::kGreen);
         }
         break;
     case Face::Back:
-        print(column, 9, colours::kInk);
-        print(column, 10, angleColour);
-        print(column, 8, angleColour);
-        print(column, 7, angleColour);
+        print(column, kSlideRow5, colours::kInk);
+        print(column, kSlideRow6, angleColour);
+        print(column, kSlideRow4, angleColour);
+        print(column, kSlideRow3, angleColour);
         break;
     case Face::EndForEnd:
-        print(column, 8, colours::kInk);
-        print(column, 7, angleColour);
-        print(column, 9, angleColour);
-        print(column, 10, angleColour);
+        print(column, kSlideRow4, colours::kInk);
+        print(column, kSlideRow3, angleColour);
+        print(column, kSlideRow5, angleColour);
+        print(column, kSlideRow6, angleColour);
         break;
     }
     m_dc.setTextColour(colours::kInk);

@@ -6,6 +6,7 @@
 // focus) and tells the views by a signal. The readings come from the pure core.
 
 #include "calc/conversions.h"
+#include "calc/items.h"
 #include "calc/move_to_value.h"
 #include "calc/position.h"
 #include "calc/readout.h"
@@ -38,7 +39,7 @@ struct RuleSettings {
     int32_t cursorPosition = calc::kHome;
     Face face = Face::Front;
     AngleNumbering numbering = AngleNumbering::Black;
-    int focusedItem = 11;  // D under the hairline
+    int focusedItem = calc::kHairlineD;
     int conversion = 0;    // a conversion's code; 0 for none
     std::array<SlideMemory, kMemorySlots> memories{};
     bool operator==(const RuleSettings&) const = default;
@@ -139,5 +140,5 @@ private:
     int m_undoPart = -1;  // -1 none, a Part, or kWholeRule
     std::array<int32_t, 2> m_undoPositions{};
     Face m_undoFace = Face::Front;
-    int m_undoFocus = 11;
+    int m_undoFocus = calc::kHairlineD;
 };

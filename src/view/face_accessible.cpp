@@ -409,14 +409,13 @@ private:
     // for the cursor D under the hairline.
     static int steppedReading(const RuleModel& model, int focused, bool slideStepped)
     {
-        constexpr int kSlideUnderHairline = 10, kHairlineD = 11, kLeftIndexD = 3, kRightIndexD = 15;
         if (!slideStepped)
-            return calc::isCursorItem(focused) ? focused : kHairlineD;
+            return calc::isCursorItem(focused) ? focused : calc::kHairlineD;
         if (calc::isSlideItem(focused))
             return focused;
-        if (model.readings()[kSlideUnderHairline] != calc::kNoValue)
-            return kSlideUnderHairline;
-        return calc::leftIndexAvailable(model.slidePosition()) ? kLeftIndexD : kRightIndexD;
+        if (model.readings()[calc::kSlideRow6] != calc::kNoValue)
+            return calc::kSlideRow6;
+        return calc::leftIndexAvailable(model.slidePosition()) ? calc::kLeftD : calc::kRightD;
     }
 
     void rememberSaid()
