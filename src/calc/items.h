@@ -1,8 +1,9 @@
 #pragma once
-// The sixteen readout items: the column and face row each stands in, the scale each reads, and
-// the order Tab and Shift+Tab step through them. One description for the readout panel, the
-// mouse, the context menus, the accessibility table and the keyboard; their cells' places in
-// the client area are the layout's (drawing/layout.h).
+// The sixteen readout items: the column and face row each stands in, the scale each reads and
+// how its reading is written on each face, and the order Tab and Shift+Tab step through them.
+// One description for the readout panel, the mouse, the context menus, the accessibility table,
+// the number formats and the keyboard; their cells' places in the client area are the layout's
+// (drawing/layout.h).
 //
 // Items 1-4 stand in the left index column, 5-12 under the hairline, 13-16 in the right index
 // column; the index columns hold rows 1, 2, 7 and 8 only (the stator scales K, DF, D, A).

@@ -58,7 +58,7 @@ bool sameFont(const Font& a, const Font& b) { return a.face == b.face && a.heigh
 
 class Panel {
 public:
-    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<PrintedCell, 16>& cells, bool mayReuse)
+    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<PrintedCell, kItemCount>& cells, bool mayReuse)
         : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_cells(cells),
           m_mayReuse(mayReuse), m_converting(in.reading.conversion.unit != 0),
           m_kind(m_converting ? in.reading.conversion.kind : 0), m_face(faceOf(in.reading.slideRev))
@@ -112,7 +112,7 @@ private:
     Dc& m_dc;
     const ReadoutPanelInput& m_in;
     const ReadoutValues m_all;
-    std::array<PrintedCell, 16>& m_cells;
+    std::array<PrintedCell, kItemCount>& m_cells;
     const bool m_mayReuse;
     QRect m_clip;
     const bool m_converting;

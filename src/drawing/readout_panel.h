@@ -44,7 +44,7 @@ struct ReadoutChangeMemory {
     int16_t unit = -1;
     int16_t focusedItem = -1;
     bool figuresHidden = false;
-    std::array<PrintedCell, 16> cells{};  // [0] is item 1
+    std::array<PrintedCell, calc::kItemCount> cells{};  // [0] is item 1
     const QImage* image = nullptr;        // what the cells were printed into
     QSize imageSize;
     Font font;
