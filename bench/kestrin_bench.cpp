@@ -220,7 +220,7 @@ void FaceComposition(benchmark::State& state)
     Dc dc(canvas, scale());
     for (auto _ : state) {
         FaceComposer composer;
-        composer.compose(dc, tables(), FaceState{0, 0});
+        composer.compose(dc, tables(), FaceState{Face::Front, 0});
         benchmark::ClobberMemory();
     }
 }
@@ -232,7 +232,7 @@ const DcRecording& faceRecording()
         QImage canvas = newCanvas(scale());
         Dc dc(canvas, scale());
         const DcRecorder recorder(dc, r);
-        FaceComposer().compose(dc, tables(), FaceState{0, 0});
+        FaceComposer().compose(dc, tables(), FaceState{Face::Front, 0});
         return r;
     }();
     return recording;
@@ -278,21 +278,19 @@ void Readout(benchmark::State& state)
     input.repaintMask = 7;
     input.extraWidth = g_window->settings().extraWidth;
     drawing::ReadoutChangeMemory memory;
-    std::array<double, 16> values;
-    values.fill(std::numeric_limits<double>::quiet_NaN());
     DcRecording printed;  // one untimed pass, to tell how many texts a readout prints
     {
         const DcRecorder recorder(dc, printed);
-        drawing::drawReadout(dc, input, memory, values);
+        drawing::drawReadout(dc, input, memory);
     }
     for (auto _ : state) {
-        drawing::drawReadout(dc, input, memory, values);
+        drawing::drawReadout(dc, input, memory);
         benchmark::ClobberMemory();
     }
-    int written = 0;
-    for (double v : values)
-        written += !std::isnan(v);
-    state.counters["items"] = written;
+    int printedCells = 0;
+    for (const drawing::PrintedCell& cell : memory.cells)
+        printedCells += cell.valid;
+    state.counters["items"] = printedCells;
     state.counters["texts"] = double(printed.texts.size());
 }
 

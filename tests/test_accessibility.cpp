@@ -12,7 +12,7 @@
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "view/client_area.h"
-#include "window/face_accessible.h"
+#include "view/face_accessible.h"
 #include "window/main_window.h"
 #include "window_fixture.h"
 
@@ -268,7 +268,7 @@ TEST(Accessibility, TheFocusedReadingIsSaidOncePerSettledChange)
         EXPECT_TRUE(name.contains("hairline")) << name.toStdString() << ": the slide did not move";
 
     g_heard.clear();
-    accessibility::readingsSettled(*w);
+    accessibility::readingsSettled(*w->clientArea());
     EXPECT_TRUE(g_heard.empty()) << "nothing changed";
 
     w->rule().nextItem();  // Tab: another reading
@@ -405,7 +405,7 @@ TEST(Accessibility, SentencesSaidInARowAreEachReadWhole)
     accessibility::listenInstead(keepAnnouncer);
     const QStringList sentences = {"Estimate: 2 × 3 ≈ 6", "Set the left index of C over 2 on D", "D, left index, 2.00000"};
     for (const QString& sentence : sentences)
-        accessibility::say(*w, sentence);
+        accessibility::say(*w->clientArea(), sentence);
     accessibility::listenInstead(nullptr);
     ASSERT_EQ(g_announcers.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -429,4 +429,37 @@ TEST(Accessibility, HiddenReadoutGivesNoFiguresAway)
     }
     w->model().setReadoutOn(true);
     EXPECT_EQ(cellNamed(*w, "D, hairline")->text(QAccessible::Value), "3.16228");
+}
+
+// A step of either bar is heard, also when it leaves the focused reading as it was: the slide's
+// step through its own reading under the hairline, the cursor's through D under the hairline.
+TEST(Accessibility, EveryStepOfABarIsHeard)
+{
+    struct Case {
+        const char* focused;
+        Part part;
+        const char* heard;
+    } cases[] = {
+        {"A, hairline", Part::Slide, "C, hairline"},    // a stator reading: the slide does not move it
+        {"K, left index", Part::Cursor, "D, hairline"},
+        {"C, hairline", Part::Slide, "C, hairline"},    // moved by the slide: said itself
+        {"D, left index", Part::Slide, "D, left index"},
+    };
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showAndActivate(*w));
+    w->bars().setNumberLock(false);  // a plain step: too fine to change five figures
+    Listening listener;
+    for (const Case& c : cases) {
+        QAccessibleInterface* focused = cellNamed(*w, c.focused);
+        ASSERT_NE(focused, nullptr) << c.focused;
+        w->model().setFocusedItem(faceOf(*w)->indexOfChild(focused) + 1);
+        w->bars().focusBar(c.part);  // S or C, after Tab to the reading
+        settle();
+        g_heard.clear();
+        w->bars().scroll(c.part, calc::ScrollCode::LineRight);
+        settle();
+        const std::vector<QString> said = listener.heard(QAccessible::ObjectShow);
+        ASSERT_EQ(said.size(), 1u) << c.focused;
+        EXPECT_EQ(said[0], cellNamed(*w, c.heard)->text(QAccessible::Name)) << c.focused;
+    }
 }

@@ -182,12 +182,12 @@ TEST_F(BarsTest, RepaintMaskByPixelColumn)
     painted().paintedCursorPos = cursorPos();
     scroll(kSlide, ScrollCode::PageRight);
     EXPECT_EQ(nextRepaint(), painting::kSlideMoved);
-    painted().faceIntact = 0;
+    window->clientArea()->faceMayBeCovered();
     scroll(kSlide, ScrollCode::LineRight);
     EXPECT_EQ(nextRepaint(), painting::kRepaintAll);
 
     // below position 0 the painter rounds away from zero: -1500 is a new column
-    painted().faceIntact = 1;
+    painted().mask = 0;
     for (Part part : {kSlide, kCursor}) {
         setPositions(0, 0);
         painted().paintedSlidePos = painted().paintedCursorPos = 0;

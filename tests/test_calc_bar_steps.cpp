@@ -32,12 +32,12 @@ TEST(CalcBarSteps, NumberLockTargets)
         LockedStep step;
         double target;
     } cases[] = {
-        {"D, cursor, line right", ScrollCode::LineRight, {11, 3.16228, 0, 0, 0, false, 0}, 3.16229},
-        {"D, slide bar runs the other way", ScrollCode::LineRight, {3, 3.16228, 0, 0, 0, true, 0}, 3.16227},
-        {"D, page zeroes two digits first", ScrollCode::PageRight, {11, 3.16228, 0, 0, 0, false, 0}, 3.163},
-        {"D, Ctrl reverses", ScrollCode::LineRight, {11, 3.16228, 0, 0, 0, false, 2}, 3.16227},
-        {"K above 100 steps 100 times coarser", ScrollCode::LineRight, {5, 316.228, 0, 0, 0, false, 0}, 316.229},
-        {"CI runs backwards", ScrollCode::LineRight, {9, 3.16228, 0, 0, 0, false, 0}, 3.16227},
+        {"D, cursor, line right", ScrollCode::LineRight, {11, 3.16228, Face::Front, 0, 0, false, 0}, 3.16229},
+        {"D, slide bar runs the other way", ScrollCode::LineRight, {3, 3.16228, Face::Front, 0, 0, true, 0}, 3.16227},
+        {"D, page zeroes two digits first", ScrollCode::PageRight, {11, 3.16228, Face::Front, 0, 0, false, 0}, 3.163},
+        {"D, Ctrl reverses", ScrollCode::LineRight, {11, 3.16228, Face::Front, 0, 0, false, 2}, 3.16227},
+        {"K above 100 steps 100 times coarser", ScrollCode::LineRight, {5, 316.228, Face::Front, 0, 0, false, 0}, 316.229},
+        {"CI runs backwards", ScrollCode::LineRight, {9, 3.16228, Face::Front, 0, 0, false, 0}, 3.16227},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(lockedStepTarget(c.code, c.step), c.target, 1e-9) << c.what;

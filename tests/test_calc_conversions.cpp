@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace calc;
 
 namespace {
@@ -54,26 +57,42 @@ TEST(CalcConversions, DiameterToAreaReadsTheCircleOnA)
 
 TEST(CalcConversions, EveryConversionReadsItsFactorAtDsOne)
 {
-    // With the hairline at D's 1 (one unit), the row paired with D shows the same quantity in
-    // the first unit: C for kind 0, CF for kind 1.
-    struct Case { int code; const char* text; };
+    // With the hairline at D's 1 (one of the second unit), the row paired with D shows the same
+    // quantity in the first unit: C for kind 0, CF for kind 1. The factors are the units' own,
+    // so a row whose names, setting, kind or factor disagree shows another number.
+    struct Case { const char16_t* first; const char16_t* second; const char* perSecond; };
     const Case cases[] = {
-        {101, "3.14159"}, {103, "57.2958"}, {1, "25.4000"},  {2, "0.30480"},  {3, "0.91440"},
-        {4, "1.60934"},   {5, "40.4686"},   {6, "3.78541"},  {11, "28.3495"}, {12, "0.45359"},
-        {21, "4.18605"},  {22, "1.16300"},  {31, "9.80665"}, {41, "1.33322"}, {42, "735.560"},
-        {51, "1.34102"},  {52, "859.845"},  {61, "79.5774"},
+        {u"Circ", u"Diam", "3.14159"},  {u"DEG", u"RAD", "57.2958"},      {u"mm", u"inch", "25.4000"},
+        {u"m", u"feet", "0.30480"},     {u"m", u"yard", "0.91440"},       {u"km", u"mile", "1.60934"},
+        {u"are", u"acre", "40.4686"},   {u"liter", u"gallon", "3.78541"}, {u"g", u"oz.", "28.3495"},
+        {u"kg", u"ib.", "0.45359"},     {u"joule", u"cal", "4.18605"},    {u"Wh", u"kcal", "1.16300"},
+        {u"N", u"kgf", "9.80665"},      {u"hPa", u"mmHg", "1.33322"},     {u"mmHg", u"kg/cm²", "735.560"},
+        {u"HP", u"kW", "1.34102"},      {u"kcal/hr", u"kW", "859.845"},   {u"A/m", u"Oe", "79.5774"},
     };
-    for (const Case& c : cases) {
-        const int kind = conversionMode(c.code).kind;
-        const int item = kind == 0 ? 10 : 7;
-        EXPECT_EQ(format(readAt(c.code, 0)[item], 0), QString::fromUtf8(c.text)) << "code " << c.code;
+    for (const Conversion& row : kConversions) {
+        if (row.kind == kPairsCWithA)
+            continue;  // diameter and area: C against A, above
+        const QString first = QString::fromUtf16(row.firstName), second = QString::fromUtf16(row.secondName);
+        const auto found = std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) {
+            return QString::fromUtf16(c.first) == first && QString::fromUtf16(c.second) == second;
+        });
+        if (found == std::end(cases)) {
+            ADD_FAILURE() << "no factor known for " << first.toStdString() << " per " << second.toStdString();
+            continue;
+        }
+        const int item = row.kind == kPairsCWithD ? 10 : 7;
+        EXPECT_EQ(format(readAt(row.code, 0)[item], 0), QString::fromUtf8(found->perSecond))
+            << first.toStdString() << " per " << second.toStdString();
     }
 }
 
 TEST(CalcConversions, TableAndModes)
 {
-    EXPECT_EQ(kConversions.size(), 19u);
     for (const Conversion& row : kConversions) {
+        EXPECT_EQ(std::count_if(kConversions.begin(), kConversions.end(),
+                                [&](const Conversion& other) { return other.code == row.code; }),
+                  1)
+            << "code " << row.code << " names one conversion";
         const ConversionMode mode = conversionMode(row.code);
         EXPECT_EQ(mode.unit, row.code);
         EXPECT_EQ(mode.kind, row.kind) << row.code;

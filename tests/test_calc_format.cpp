@@ -146,7 +146,7 @@ TEST(CalcFormat, ItemFormatTable)
 TEST(CalcFormat, ZeroRound)
 {
     for (const ZeroRoundCase& c : kZeroRoundCases)
-        EXPECT_DOUBLE_EQ(zeroRound(c.x, c.n, c.item, c.slideRev, 0), c.result)
+        EXPECT_DOUBLE_EQ(zeroRound(c.x, c.n, c.item, faceOf(c.slideRev), 0), c.result)
             << c.x << " n " << c.n << " item " << c.item;
 }
 
@@ -202,7 +202,7 @@ TEST(CalcFormat, GermanLocaleChangesNothing)
     expectFormats();
     expectParses();
     for (const ZeroRoundCase& c : kZeroRoundCases)
-        EXPECT_DOUBLE_EQ(zeroRound(c.x, c.n, c.item, c.slideRev, 0), c.result) << c.x;
+        EXPECT_DOUBLE_EQ(zeroRound(c.x, c.n, c.item, faceOf(c.slideRev), 0), c.result) << c.x;
 
     QLocale::setDefault(previousQt);
     std::setlocale(LC_ALL, previous.c_str());

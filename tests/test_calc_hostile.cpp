@@ -65,11 +65,11 @@ TEST(CalcHostile, ZeroRoundAlwaysReturns)
     for (double x : kHostileNumbers) {
         for (int item : items) {
             for (int n : {0, 1, 3, 40})
-                (void)zeroRound(x, n, item, 1, 0);
+                (void)zeroRound(x, n, item, Face::Back, 0);
         }
     }
     // n beyond the digits of the text clears them all.
-    EXPECT_EQ(zeroRound(3.1622776601683795, 40, 11, 0, 0), 0.0);
+    EXPECT_EQ(zeroRound(3.1622776601683795, 40, 11, Face::Front, 0), 0.0);
 }
 
 TEST(CalcHostile, ParseTakesAnyText)

@@ -29,5 +29,5 @@ TEST(CalcItems, ScaleOfEachItemByFace)
                  {7, 1, "TI2"}, {10, 1, "SI"}, {7, 3, "SI"},  {10, 3, "TI2"}, {9, 3, "TI1"},
                  {14, 3, "DF"}, {0, 0, ""}};
     for (const Case& c : cases)
-        EXPECT_STREQ(scaleOf(c.item, c.slideRev), c.scale) << c.item << " face " << c.slideRev;
+        EXPECT_STREQ(scaleOf(c.item, faceOf(c.slideRev)), c.scale) << c.item << " face " << c.slideRev;
 }

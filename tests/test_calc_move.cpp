@@ -129,7 +129,6 @@ TEST(CalcMove, Errors)
             EXPECT_EQ(result.barPosition, -1) << c.name;
             EXPECT_EQ(result.target, r.target) << c.name;
             EXPECT_FALSE(result.applied) << c.name;
-            EXPECT_FALSE(result.clearRepaintMask) << c.name;
             EXPECT_TRUE(result.writesStatus) << c.name;  // also a compute-only call
         }
     }
@@ -145,7 +144,6 @@ TEST(CalcMove, AppliedAndComputeOnlyCalls)
         const MoveResult result = moveToValue(r);
         EXPECT_TRUE(result.ok());
         EXPECT_EQ(result.applied, c.apply);
-        EXPECT_EQ(result.clearRepaintMask, !c.apply);
         EXPECT_EQ(result.writesStatus, c.apply);
         // Item 3 (D at the left index): the cursor goes to D's 2, the slide's left index too.
         EXPECT_EQ(result.barPosition, c.target == kCursor ? 1896489 : 5046489);

@@ -77,7 +77,7 @@ TEST(CalcPosition, EffectiveItemTurnsTheSlideRowsEndForEnd)
         {7, 1, 7}, {10, 0, 10}, {3, 3, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(effectiveItem(c.focused, c.slideRev), c.effective) << c.focused << " " << c.slideRev;
+        EXPECT_EQ(effectiveItem(c.focused, faceOf(c.slideRev)), c.effective) << c.focused << " " << c.slideRev;
 }
 
 TEST(CalcPosition, EligibleItemsNeedTheirPartAndAReading)

@@ -28,7 +28,6 @@
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-using testsupport::computeReadings;
 using testsupport::makeWindow;
 using testsupport::showAndActivate;
 using testsupport::undoItem;
@@ -69,7 +68,6 @@ TEST_F(ClipboardTest, CopyPutsTheCopyFormatAndSaysSo)
         w->languages().setLanguage(c.language);
         w->model().setFocusedItem(c.item);
         w->model().setPosition(Part::Cursor, c.cursor);
-        computeReadings(*w);
         w->clipboard().copy();
         EXPECT_EQ(Clipboard::takeText(), c.text);
         EXPECT_EQ(w->statusLine().text(), QString::fromUtf8(c.status));
@@ -114,7 +112,6 @@ TEST_F(ClipboardTest, CursorPasteReadsTheNumberAtTheStart)
         w->model().setPosition(Part::Cursor, 3150000);
         w->model().setFocusedItem(11);
         w->model().forgetUndoPoint();
-        computeReadings(*w);
         Clipboard::putText(c.text);
         w->editBox().editBox()->setFocus();
         w->clipboard().pasteToCursor();
@@ -132,21 +129,18 @@ TEST_F(ClipboardTest, SlidePasteCancelsAConversionCursorPasteKeepsIt)
 {
     w->model().setConversion(1);  // inch to mm, C focused
     w->model().setPosition(Part::Cursor, 1896489);
-    computeReadings(*w);
     Clipboard::putText("3");
     w->clipboard().pasteToCursor();
     EXPECT_EQ(w->model().conversionCode(), 1);
     EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
 
-    computeReadings(*w);
     w->clipboard().pasteToSlide();
     EXPECT_EQ(w->model().conversionCode(), 0);
     EXPECT_EQ(w->model().conversion().unit, 0);
     EXPECT_EQ(w->statusLine().text(), "Moved SLIDE.");
     EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(focus(), bar(Part::Slide));
-    computeReadings(*w);
-    EXPECT_NEAR(w->clientArea()->paintState().readings[9], 3.0, 1e-5);
+    EXPECT_NEAR(w->model().readings()[10], 3.0, 1e-5);
 }
 
 // Each says why in the status line, and none spends the undo point.
@@ -174,7 +168,6 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
         if (*c.clip)
             Clipboard::putText(c.clip);
         w->model().setFocusedItem(c.item);
-        computeReadings(*w);
         w->statusLine().showMessage("before");
         w->editBox().editBox()->setFocus();
         (w->clipboard().*c.paste)();
@@ -189,7 +182,6 @@ TEST_F(ClipboardTest, NothingMovesWithoutTextOrAnEligibleItem)
 // Another program filling or emptying the clipboard changes the paste buttons at once.
 TEST_F(ClipboardTest, PasteButtonsFollowTheClipboard)
 {
-    computeReadings(*w);  // D under the hairline: the cursor paste is eligible
     w->menus().updateStates();
     QAction* cursorPaste = w->actions().cursorPaste;
     ASSERT_TRUE(w->menus().editToolbar()->actions().contains(cursorPaste));

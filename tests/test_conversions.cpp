@@ -31,8 +31,7 @@ TEST(Conversions, EveryCommandSetsItsSlideAndMode)
         ASSERT_EQ(w->model().focusedItem(), 3);
         w->actions().conversions[i]->trigger();
         w->clientArea()->repaint();
-        const int32_t h = static_cast<int32_t>(std::log10(c.f) * 6300000 + 0.5);
-        const int32_t expected = std::clamp(h + c.shift * 3150000, 0, 6300000);
+        const int32_t expected = calc::conversionSlidePosition(c.f, c.shift);
         EXPECT_EQ(w->model().slidePosition(), expected) << c.code;
         EXPECT_EQ(w->bars().bar(Part::Slide)->sliderPosition(), 6300000 - expected);
         EXPECT_EQ(w->clientArea()->paintState().paintedSlidePos, expected);
@@ -83,11 +82,3 @@ TEST(Conversions, ModeCodesAndCancel)
     EXPECT_EQ(w->model().conversion().factor, 1);
 }
 
-TEST(Conversions, RestoredAtStart)
-{
-    Settings s;
-    s.rule.conversion = 31;
-    auto w = makeWindow(s);
-    EXPECT_EQ(w->model().conversion().factor, 10);
-    EXPECT_EQ(w->model().focusedItem(), 10);
-}

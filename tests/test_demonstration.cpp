@@ -195,7 +195,7 @@ TEST_F(DemonstrationTest, ARefusedExpressionMovesNothingAndSaysOneSentence)
     w->model().setPosition(Part::Cursor, 1'000'000);
     w->model().recordUndoPoint(Part::Cursor);
     w->model().setConversion(calc::kConversions[0].code);  // a conversion in force stays too
-    const RuleState before = w->model().state();
+    const RuleSettings before = w->model().state();
     ASSERT_NE(before.conversion, 0);
     for (const char* text : {"2+3", "a*2", "log 0", ""}) {
         show().showAndPlay(text);
@@ -251,7 +251,7 @@ TEST_F(DemonstrationTest, TheRuleTakenInHandStopsIt)
     w->model().setPosition(Part::Cursor, 2'000'000);  // a bar dragged
     EXPECT_FALSE(show().isPlaying());
     EXPECT_FALSE(show().isMoving());
-    const RuleState held = w->model().state();
+    const RuleSettings held = w->model().state();
     QTest::qWait(50);
     EXPECT_EQ(w->model().state(), held);
 }

@@ -20,12 +20,12 @@ const GraduationTables& tables()
     return t;
 }
 
-QImage composed(int16_t slideRev)
+QImage composed(Face face)
 {
     QImage canvas = newCanvas();
     Dc dc(canvas);
     FaceComposer composer;
-    composer.compose(dc, tables(), FaceState{slideRev, 0});
+    composer.compose(dc, tables(), FaceState{face, 0});
     return canvas;
 }
 
@@ -112,7 +112,7 @@ void expectPixels(const QImage& canvas, std::span<const PixelCase> cases)
 
 TEST(FaceComposition, FrontFaceTicksGlyphsAndColours)
 {
-    const QImage canvas = composed(0);
+    const QImage canvas = composed(Face::Front);
     expectPixels(canvas, kFront);
     EXPECT_TRUE(boxHas(canvas, QRect(90, 66, 21, 12), colours::kRed)) << "CI figure 10";
     EXPECT_TRUE(boxHas(canvas, QRect(1140, 56, 21, 10), colours::kGreen)) << "CIF figure 10";
@@ -125,7 +125,7 @@ TEST(FaceComposition, FrontFaceTicksGlyphsAndColours)
 
 TEST(FaceComposition, BackFaceTicksNamesAndPairFigures)
 {
-    const QImage canvas = composed(1);
+    const QImage canvas = composed(Face::Back);
     expectPixels(canvas, kBack);
     // Names right-aligned at x 27 and again left-aligned from x 2274, nothing beside them.
     for (int row : {36, 52, 68, 85}) {
@@ -146,8 +146,8 @@ TEST(FaceComposition, BackFaceTicksNamesAndPairFigures)
 
 TEST(FaceComposition, EndForEndIsTheBackFaceTurnedHalfARound)
 {
-    const QImage back = composed(1);
-    const QImage turned = composed(3);
+    const QImage back = composed(Face::Back);
+    const QImage turned = composed(Face::EndForEnd);
     for (int y = 35; y <= 100; ++y)
         for (int k = -99; k <= 2200; ++k)
             ASSERT_EQ(at(turned, 2200 - k, 135 - y), at(back, 100 + k, y)) << "k " << k << ", y " << y;
@@ -166,23 +166,23 @@ TEST(FaceComposition, SameFaceAgainKeepsTheSlideBandAndRedrawsTheStator)
 
     // The stator's figures take the text colour the previous composition left: black on a new
     // canvas, ink afterwards. Start from a canvas that has been composed once.
-    composer.compose(dc, tables(), FaceState{0, 0});
-    composer.compose(dc, tables(), FaceState{1, 0});
+    composer.compose(dc, tables(), FaceState{Face::Front, 0});
+    composer.compose(dc, tables(), FaceState{Face::Back, 0});
     const QImage before = canvas.copy();
     dc.fillRect(0, 35, 2301, 101, Brush::solid(qRgb(1, 2, 3)));  // scribble over the slide
     dc.fillRect(0, 0, 2301, 35, Brush::solid(qRgb(1, 2, 3)));    // and over the stator bands
     dc.fillRect(0, 101, 2301, 136, Brush::solid(qRgb(1, 2, 3)));
 
-    composer.compose(dc, tables(), FaceState{1, 1});
+    composer.compose(dc, tables(), FaceState{Face::Back, 1});
     for (int y = 35; y <= 100; y += 13)
         EXPECT_EQ(at(canvas, 500, y), qRgb(1, 2, 3)) << "slide row " << y << " left alone";
     for (int y : {0, 10, 34, 101, 120, 135})
         for (int x = 0; x < 2301; ++x)
             ASSERT_EQ(at(canvas, x, y), at(before, x, y)) << "stator " << x << ", " << y;
 
-    composer.compose(dc, tables(), FaceState{3, 1});
+    composer.compose(dc, tables(), FaceState{Face::EndForEnd, 1});
     EXPECT_NE(at(canvas, 500, 60), qRgb(1, 2, 3)) << "a new face redraws the slide";
-    EXPECT_EQ(composer.composedSlideFace(), 3);
+    EXPECT_EQ(composer.composedSlideFace(), Face::EndForEnd);
     EXPECT_EQ(at(canvas, 2400, 60), qRgb(0, 0, 0)) << "columns right of the face stay as the new canvas was";
 }
 
@@ -202,12 +202,22 @@ TEST(FaceComposition, TickLeftOfTheLimitIsSkippedButCounted)
     EXPECT_EQ(dc.textAlign(), TextAlign::Centre | TextAlign::Baseline);
 }
 
-TEST(GaugeGlyphs, CompiledPicturesAreTheResourceFiles)
+TEST(GaugeGlyphs, SixBlackOnWhitePictures)
 {
     for (int id = 181; id <= 186; ++id) {
-        const QImage resource(QStringLiteral(":/res/gauge/gauge%1.xpm").arg(id));
-        ASSERT_FALSE(resource.isNull()) << id;
-        EXPECT_EQ(resource.convertToFormat(QImage::Format_RGB32), gaugeGlyph(id)) << id;
+        const QImage glyph = gaugeGlyph(id);
+        ASSERT_FALSE(glyph.isNull()) << id;
+        EXPECT_EQ(glyph.format(), QImage::Format_RGB32) << id;
+        bool inked = false;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QRgb pixel = glyph.pixel(x, y) & 0xffffff;
+                EXPECT_TRUE(pixel == 0 || pixel == 0xffffff) << id << " at " << x << "," << y;
+                inked |= pixel == 0;
+            }
+        EXPECT_TRUE(inked) << id;
     }
     EXPECT_EQ(gaugeGlyph(186).size(), QSize(15, 9));
+    EXPECT_TRUE(gaugeGlyph(180).isNull());
+    EXPECT_TRUE(gaugeGlyph(187).isNull());
 }

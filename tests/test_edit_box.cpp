@@ -25,7 +25,6 @@
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-using testsupport::computeReadings;
 using testsupport::makeWindow;
 using testsupport::showAndActivate;
 using testsupport::undoItem;
@@ -39,7 +38,7 @@ struct EditBoxTest : testing::Test {
         ASSERT_TRUE(showAndActivate(*w));
         box().setFocus();
     }
-    double reading(int item) const { return w->clientArea()->paintState().readings[item - 1]; }
+    double reading(int item) const { return w->model().readings()[item]; }
     void type(const QString& text) { box().lineEdit()->setText(text); }
     QComboBox& box() const { return *w->editBox().editBox(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
@@ -51,7 +50,6 @@ struct EditBoxTest : testing::Test {
 TEST_F(EditBoxTest, TypedNumberJoinsTheHistoryAndMovesTheCursor)
 {
     w->model().setFocusedItem(11);  // D under the hairline
-    computeReadings(*w);
     type("2.5");
     w->editBox().moveCursor();
     EXPECT_EQ(box().count(), kListSize + 1);
@@ -77,13 +75,11 @@ TEST_F(EditBoxTest, TextAlreadyInTheListIsSelectedNotInserted)
         double d;
     } cases[] = {{"3.00000", 10, 3.0}, {"2.718282=e", 0, 2.718282}, {"3.1622777=√10", 6, 3.1622777}};
     for (const Case& c : cases) {
-        computeReadings(*w);
         type(QString::fromUtf8(c.typed));
         w->editBox().moveCursor();
         EXPECT_EQ(box().count(), kListSize) << c.typed;
         EXPECT_EQ(box().currentIndex(), c.index) << c.typed;
         EXPECT_EQ(w->settings().history, Settings::defaultHistories()) << c.typed;
-        computeReadings(*w);
         EXPECT_NEAR(reading(11), c.d, 1e-5) << c.typed;
     }
 }
@@ -92,7 +88,6 @@ TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
 {
     w->model().setFocusedItem(10);  // C under the hairline
     w->model().setPosition(Part::Cursor, 1896489);
-    computeReadings(*w);
     box().setCurrentIndex(1);
     ASSERT_EQ(box().currentText(), "3.141592=π");
     w->editBox().moveSlide();
@@ -103,7 +98,6 @@ TEST_F(EditBoxTest, ConstantPickedFromTheListMovesTheSlide)
     EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(w->model().undoPosition(Part::Slide), 3150000);
     EXPECT_EQ(focus(), bar(Part::Slide));
-    computeReadings(*w);
     EXPECT_NEAR(reading(10), 3.141592, 1e-5);
 }
 
@@ -111,7 +105,6 @@ TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
 {
     w->model().setFocusedItem(11);
     for (int i = 1; i <= 17; ++i) {
-        computeReadings(*w);
         type(QString("1.%1").arg(i + 10));
         w->editBox().moveCursor();
     }
@@ -127,7 +120,6 @@ TEST_F(EditBoxTest, SeventeenNewValuesKeepTheNewestSixteenButListThemAll)
 TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
 {
     w->model().setFocusedItem(11);
-    computeReadings(*w);
     const QString typed = "2.000000000000000000000000e-10";
     ASSERT_EQ(typed.size(), kEditTextMax);
     type(typed);
@@ -140,7 +132,6 @@ TEST_F(EditBoxTest, WholeThirtyCharacterTextIsKept)
 TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
 {
     w->model().setFocusedItem(11);
-    computeReadings(*w);
     const struct {
         const char* typed;
         const char* status;
@@ -170,7 +161,6 @@ TEST_F(EditBoxTest, TextThatIsNotANumberMovesNothing)
 TEST_F(EditBoxTest, DecimalCommaIsAPoint)
 {
     w->model().setFocusedItem(11);
-    computeReadings(*w);
     for (const auto& [typed, cursor] : {std::pair{"2,5", 2507022}, {"3,14159", 3132042}}) {
         w->model().setPosition(Part::Cursor, 3150000);
         type(typed);
@@ -214,7 +204,6 @@ TEST_F(EditBoxTest, IneligibleItemMovesNothingAndFocusesItsBar)
         w->model().setFocusedItem(c.item);
         ASSERT_EQ(w->model().focusedItem(), c.item);
         ASSERT_EQ(w->model().focusedHasReading(), c.withValue) << c.item;
-        computeReadings(*w);
         type("2.5");
         box().setFocus();
         (w->editBox().*c.move)();
@@ -273,13 +262,11 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
     w->model().setFocusedItem(11);
     w->rule().moveToValue(2.34567, Part::Cursor);
     w->statusLine().clearMessage();
-    computeReadings(*w);
     ASSERT_EQ(calc::format(reading(11), 0), "2.34567");
     for (const char* expected : {"2.34560", "2.34500", "2.34000"}) {
         w->editBox().zeroRoundCursor();
         EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
         EXPECT_EQ(focus(), bar(Part::Cursor));
-        computeReadings(*w);
         EXPECT_EQ(calc::format(reading(11), 0), expected);
     }
     EXPECT_EQ(w->model().slidePosition(), 3150000);
@@ -288,7 +275,6 @@ TEST_F(EditBoxTest, ZeroRoundClearsOneMoreDigitEachTime)
     w->editBox().zeroRoundSlide();
     EXPECT_EQ(undoItem(*w), 0);
     EXPECT_EQ(focus(), bar(Part::Slide));
-    computeReadings(*w);
     EXPECT_EQ(calc::format(reading(10), 0), "2.30000");
 }
 

@@ -32,7 +32,6 @@
 #include <memory>
 
 namespace {
-using testsupport::computeReadings;
 using testsupport::makeWindow;
 using testsupport::readingsOf;
 using testsupport::showAndActivate;
@@ -49,7 +48,6 @@ struct EverydayTest : testing::Test {
     {
         w = makeWindow();
         ASSERT_TRUE(showAndActivate(*w));
-        computeReadings(*w);
     }
     QComboBox* box() const { return w->editBox().editBox(); }
     QLineEdit* edit() const { return box()->lineEdit(); }
@@ -76,7 +74,6 @@ TEST_F(EverydayTest, EnterMovesTheCursorShiftEnterTheSlideEscapeGoesBack)
 
     w->model().setFocusedItem(3);  // D at the slide's left index
     ASSERT_EQ(w->model().focusedItem(), 3);
-    computeReadings(*w);
     typeAndPress("3", Qt::ShiftModifier);
     EXPECT_NEAR(readingsOf(*w).values[2], 3.0, 1e-5) << "the slide's index stands over D 3";
     EXPECT_EQ(focus(), bar(Part::Slide));
@@ -193,7 +190,6 @@ TEST_F(EverydayTest, RightClickOnACellFocusesItFirst)
 {
     w->model().setPosition(Part::Slide, 2000000);
     w->model().setFocusedItem(11);
-    computeReadings(*w);
     const QPoint kAtLeftIndex = layout::cellOf(1, w->settings().extraWidth).center();
     w->mouse().rightPressed(kAtLeftIndex, w->clientArea()->mapToGlobal(kAtLeftIndex));
     EXPECT_EQ(w->model().focusedItem(), 1);

@@ -24,7 +24,7 @@ TEST(FaceAtRatio, DMarksStandAtTheirDeviceColumnsAndHaveOneWidth)
         const GraduationTables tables = GraduationTables::build(scaleLengthAt(k));
         QImage canvas = newCanvas(k);
         Dc dc(canvas, k);
-        FaceComposer().compose(dc, tables, FaceState{0, 0});
+        FaceComposer().compose(dc, tables, FaceState{Face::Front, 0});
         ASSERT_EQ(canvas.width(), std::lround(layout::kCanvasWidth * k)) << k;
 
         // D: from the left index at x 100, ticks down from the lower stator's top at y 102; the row
@@ -74,8 +74,8 @@ TEST(FaceAtRatio, EndForEndTurnsEveryDevicePixel)
     const GraduationTables tables = GraduationTables::build(scaleLengthAt(k));
     QImage back = newCanvas(k), turned = newCanvas(k);
     Dc backDc(back, k), turnedDc(turned, k);
-    FaceComposer().compose(backDc, tables, FaceState{1, 0});
-    FaceComposer().compose(turnedDc, tables, FaceState{3, 0});
+    FaceComposer().compose(backDc, tables, FaceState{Face::Back, 0});
+    FaceComposer().compose(turnedDc, tables, FaceState{Face::EndForEnd, 0});
     // Logical (x, y) takes (2300 - x, 135 - y); at 2 device pixels each, X takes 4601 - X.
     const int top = backDc.device(35), bottom = backDc.device(101);
     for (int y = top; y < bottom; y += 3)
@@ -127,7 +127,7 @@ TEST(FaceAtRatio, ComposedFaceCarriesTheDrawnGlyphs)
     const GraduationTables tables = GraduationTables::build(scaleLengthAt(k));
     QImage canvas = newCanvas(k);
     Dc dc(canvas, k);
-    FaceComposer().compose(dc, tables, FaceState{0, 0});
+    FaceComposer().compose(dc, tables, FaceState{Face::Front, 0});
     // Whether every black pixel of the glyph is black on the canvas at some place in the area.
     const auto standsIn = [&](const QImage& glyph, const QRect& area) {
         std::vector<QPoint> black;

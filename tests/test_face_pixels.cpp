@@ -39,13 +39,13 @@ TEST(FacePixels, ComposedFacesAreTheReferencePictures)
 {
     const GraduationTables tables = GraduationTables::build();
     const struct {
-        int16_t slideRev;
+        Face face;
         const char* name;
-    } faces[] = {{0, "face-front"}, {1, "face-back"}, {3, "face-end-for-end"}};
+    } faces[] = {{Face::Front, "face-front"}, {Face::Back, "face-back"}, {Face::EndForEnd, "face-end-for-end"}};
     for (const auto& f : faces) {
         QImage canvas = newCanvas();
         Dc dc(canvas);
-        FaceComposer().compose(dc, tables, FaceState{f.slideRev, 0});
+        FaceComposer().compose(dc, tables, FaceState{f.face, 0});
         EXPECT_EQ(difference(canvas, f.name), "") << f.name;
     }
 }

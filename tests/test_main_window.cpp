@@ -105,18 +105,6 @@ TEST(MainWindow, EditBoxListsConstantsThenHistory)
     EXPECT_EQ(box->currentText().size(), 30);
 }
 
-TEST(MainWindow, RestoredConversionFocusesItem10)
-{
-    struct Case {
-        int conversion, focused;
-    } cases[] = {{0, 11}, {1, 10}, {301, 10} /* no conversion has this code */};
-    for (const Case& c : cases) {
-        Settings s;
-        s.rule.conversion = c.conversion;
-        EXPECT_EQ(makeWindow(s)->model().focusedItem(), c.focused) << c.conversion;
-    }
-}
-
 namespace {
 // The toolbar's actions in order, nullptr for a separator.
 std::vector<QAction*> toolbarActions(QToolBar* toolbar)

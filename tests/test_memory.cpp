@@ -62,7 +62,7 @@ TEST_F(MemoryTest, SetStoresTheSlideAndWritesItsMenuTexts)
         const char16_t* status;
     } cases[] = {
         {Language::English, u"Saved the position of SLIDE. <Memory 3>"},
-        {Language::Japanese, u"渇尺 の位置を記録しました。<メモリ 3>"},
+        {Language::Japanese, u"滑尺 の位置を記録しました。<メモリ 3>"},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -152,5 +152,5 @@ TEST_F(MemoryTest, ReadInJapanese)
     window->actions().readMemory[9]->trigger();
     EXPECT_EQ(window->model().slidePosition(), 3150000);
     EXPECT_EQ(window->model().slideRev(), 0);
-    EXPECT_EQ(window->statusLine().text(), QString::fromUtf16(u"渇尺 の位置をロードしました。<メモリ 10>"));
+    EXPECT_EQ(window->statusLine().text(), QString::fromUtf16(u"滑尺 の位置をロードしました。<メモリ 10>"));
 }

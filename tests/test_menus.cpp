@@ -275,10 +275,10 @@ TEST(Menus, PromptsOnlyWhileAMenuIsOpenAndClosingEmptiesTheLine)
     QStatusTipEvent leave(QString{});
     QApplication::sendEvent(w.get(), &leave);  // a toolbar button left: no menu open
     EXPECT_EQ(w->statusLine().text(), "Moved CURSOR.");
-    w->clientArea()->paintState().faceIntact = 1;
+    w->clientArea()->paintState().mask = 0;
     emit w->menus().menuClosed();
     EXPECT_EQ(w->statusLine().text(), "");
-    EXPECT_EQ(w->clientArea()->paintState().faceIntact, 0);
+    EXPECT_EQ(w->clientArea()->nextRepaint(), painting::kRepaintAll) << "the menu may have covered the face";
 }
 
 TEST(Menus, HelpOpensAtItsContents)
@@ -414,7 +414,6 @@ TEST(Menus, ContextMenuCommandKeepsItsMessage)
     for (const Case& c : cases) {
         auto w = makeWindow();
         ASSERT_TRUE(testsupport::showAndActivate(*w));
-        testsupport::computeReadings(*w);
         w->menus().openContextMenu(w->clientArea(), w->clientArea()->mapToGlobal(readoutPoint(*w)));
         for (Qt::Key key : c.keys) {
             QWidget* popup = QApplication::activePopupWidget();
@@ -481,8 +480,8 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {2, 0}, a.undo, "&Undo", "アンドゥ(&U)", "Ctrl+Z"},
         {In::MenuBar, {2, 2, 2}, a.slidePaste, "&Slide Paste", "滑尺移動(&S)", "Ctrl+S"},
         {In::MenuBar, {2, 2, 3}, a.cursorPaste, "Cursor &Paste", "カーソル移動(&P)", "Ctrl+P"},
-        {In::MenuBar, {2, 3, 2}, a.editBoxSlideMove, "Slide move", "渇尺移動", ""},
-        {In::MenuBar, {2, 5, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
+        {In::MenuBar, {2, 3, 2}, a.editBoxSlideMove, "Slide move", "滑尺移動", ""},
+        {In::MenuBar, {2, 5, 0}, a.zeroRoundSlideMove, "Slide move", "滑尺移動", ""},
         {In::MenuBar, {3, 0}, a.readMemory[0], "&1 <C:D=1.00000:||>", "&1 <C:D=1.00000:||>", "Shift+1"},
         {In::MenuBar, {3, 13}, a.readMemory[9], "&0 <C:D=1.00000:||>", "&0 <C:D=1.00000:||>", "Shift+0"},
         {In::MenuBar, {3, 15, 0}, a.setMemory[0], "Set &1", "Set &1", ""},
@@ -491,7 +490,7 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {4, 2}, a.about, "&Version...", "バージョン情報(&A)...", ""},
         // One action, one text: the context menus' entries read as the menu bar's.
         {In::ReadoutMenu, {0, 0}, a.copy, "&Copy", "コピー(&C)", "Ctrl+C"},
-        {In::ReadoutMenu, {3, 0}, a.zeroRoundSlideMove, "Slide move", "渇尺移動", ""},
+        {In::ReadoutMenu, {3, 0}, a.zeroRoundSlideMove, "Slide move", "滑尺移動", ""},
         {In::ReadoutMenu, {5}, a.numberLock, "Num&ber Lock", "数値ロック(&B)", ""},
         {In::FaceMenu, {0}, a.reverseSlide, "&Reverse slide", "滑尺を返す(&R)", "R"},
         {In::FaceMenu, {1}, a.initialize, "&Initialization", "初期化(&I)", "I"},
@@ -782,18 +781,18 @@ TEST(ActionTexts, PromptsAndTipsInBothLanguages)
         {a.undo, "Undo", "Undo", "やり直し", "やり直し"},
         {a.initialize, "Puts the rule back to its initial state", "Initialization", "初期化", "初期化"},
         {a.numberLock, "Locks the bars to move the reading by a fixed amount", "Number Lock",
-         "スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします", "数値ロック"},
+         "スライドバー操作で一定量、カーソルと滑尺が動作するようにロックします", "数値ロック"},
         {a.rightClickDouble, "The right button on a bar moves the cursor and the slide together", "Right Click: Double",
-         "スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します", "右クリック動作: 同時動作"},
+         "スライドバー操作時、右クリックで、カーソルと滑尺を同時動作します", "右クリック動作: 同時動作"},
         {a.blackNumbering, "SI and TI scales numbered in black", "SI,TI Number: 90-0", "SI,TI尺、黒数値",
          "SI,TI尺表示: 0-90"},
         {a.redNumbering, "SI and TI scales numbered in red", "SI,TI Number: 0-90", "SI,TI尺、赤数値",
          "SI,TI尺表示: 90-0"},
-        {a.zeroRoundSlideMove, "0 Round Slide move", "0 Round: Slide move", "0 丸め、渇尺移動", "0 丸め: 渇尺移動"},
+        {a.zeroRoundSlideMove, "0 Round Slide move", "0 Round: Slide move", "0 丸め、滑尺移動", "0 丸め: 滑尺移動"},
         {a.editBoxCopy, "Copies the reading to the edit box", "EditBox: Copy", "エディット・ボックスに、コピー",
          "エディット・ボックス: コピー"},
         {a.editBoxSlideMove, "Moves the slide to the edit box's value", "EditBox: Slide move",
-         "エディット・ボックスの値に、渇尺を移動", "エディット・ボックス: 渇尺移動"},
+         "エディット・ボックスの値に、滑尺を移動", "エディット・ボックス: 滑尺移動"},
         {a.copy, "Copies the reading to the clipboard", "Clipboard: Copy", "クリップボードに、コピー",
          "クリップボード: コピー"},
         {a.help, "Opens the help", "Help", "ヘルプ", "ヘルプ"},

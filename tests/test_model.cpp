@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-RuleState stateWith(auto change)
+RuleSettings stateWith(auto change)
 {
-    RuleState state;
+    RuleSettings state;
     change(state);
     return state;
 }
@@ -18,19 +18,21 @@ TEST(RuleModel, RestoreBringsStoredValuesIntoRange)
 {
     struct Case {
         const char* name;
-        RuleState stored;
+        RuleSettings stored;
         int32_t slide;
         Face face;
         int focused;
     } cases[] = {
-        {"as stored", stateWith([](RuleState& s) { s.slidePosition = 1000; s.focusedItem = 5; }), 1000, Face::Front, 5},
-        {"beyond the bars", stateWith([](RuleState& s) { s.slidePosition = 7000000; }), calc::kPositionMax, Face::Front, 11},
-        {"face 2", stateWith([](RuleState& s) { s.face = static_cast<Face>(2); }), calc::kHome, Face::Front, 11},
-        {"no such item", stateWith([](RuleState& s) { s.focusedItem = 257; }), calc::kHome, Face::Front, 11},
-        {"a conversion focuses C", stateWith([](RuleState& s) { s.conversion = 1; s.focusedItem = 5; }), calc::kHome,
+        {"as stored", stateWith([](RuleSettings& s) { s.slidePosition = 1000; s.focusedItem = 5; }), 1000, Face::Front, 5},
+        {"beyond the bars", stateWith([](RuleSettings& s) { s.slidePosition = 7000000; }), calc::kPositionMax, Face::Front, 11},
+        {"face 2", stateWith([](RuleSettings& s) { s.face = static_cast<Face>(2); }), calc::kHome, Face::Front, 11},
+        {"no such item", stateWith([](RuleSettings& s) { s.focusedItem = 257; }), calc::kHome, Face::Front, 11},
+        {"a conversion focuses C", stateWith([](RuleSettings& s) { s.conversion = 1; s.focusedItem = 5; }), calc::kHome,
+         Face::Front, 10},
+        {"an unknown conversion still focuses C", stateWith([](RuleSettings& s) { s.conversion = 301; }), calc::kHome,
          Face::Front, 10},
         // The slide far right has taken the left index off the face: its cell's focus moves over.
-        {"focus follows the slide", stateWith([](RuleState& s) { s.slidePosition = 5000000; s.focusedItem = 3; }),
+        {"focus follows the slide", stateWith([](RuleSettings& s) { s.slidePosition = 5000000; s.focusedItem = 3; }),
          5000000, Face::Front, 15},
     };
     for (const auto& c : cases) {
@@ -98,12 +100,12 @@ TEST(RuleModel, UndoOfTheWholeRuleSwapsBothPartsTheFaceAndTheFocus)
     RuleModel model;
     model.setPosition(Part::Cursor, 1000000);
     model.recordRuleUndoPoint();
-    const RuleState before = model.state();
+    const RuleSettings before = model.state();
     model.setFace(Face::Back);
     model.setPosition(Part::Slide, 2000000);
     model.setPosition(Part::Cursor, 4000000);
     model.setFocusedItem(10);
-    const RuleState after = model.state();
+    const RuleSettings after = model.state();
     QSignalSpy faces(&model, &RuleModel::faceChanged);
     QSignalSpy moves(&model, &RuleModel::positionChanged);
     model.undo();

@@ -85,19 +85,25 @@ TEST_F(MouseTest, ClickFocusesOnlyWhatTheConversionUses)
         {1, 5, 10}, {1, 11, 11}, {1, 6, 6}, {1, 7, 7}, {1, 12, 10}, {1, 1, 10},  // inch to mm
         {102, 11, 10}, {102, 12, 12}, {102, 6, 10},                               // diameter to area
     };
-    painting::PaintState& painted = window->clientArea()->paintState();
+    ASSERT_TRUE(testsupport::showWindow(*window));
+    ClientArea& area = *window->clientArea();
+    // A face that may be covered is painted whole at the next paint; a click that paints
+    // leaves nothing of that pending.
+    const auto clickPaints = [&](QPoint point) {
+        QApplication::processEvents();
+        area.faceMayBeCovered();
+        window->mouse().leftPressed(point);
+        QApplication::processEvents();
+        return area.nextRepaint() == 0;
+    };
     for (const Case& c : cases) {
         window->model().setConversion(0);  // else a conversion may refuse D
         window->model().setFocusedItem(11);
         window->model().setConversion(c.unit);
-        painted.faceIntact = 0;
-        window->mouse().leftPressed(cell(c.item));
+        EXPECT_TRUE(clickPaints(cell(c.item))) << "a click on a cell repaints the face, taken or not";
         EXPECT_EQ(window->model().focusedItem(), c.focused) << "unit " << c.unit << " item " << c.item;
-        EXPECT_EQ(painted.faceIntact, 1) << "a click on a cell repaints the face, taken or not";
     }
-    painted.faceIntact = 0;
-    window->mouse().leftPressed({150, 50});
-    EXPECT_EQ(painted.faceIntact, 0);
+    EXPECT_FALSE(clickPaints({150, 50}));
 }
 
 TEST_F(MouseTest, ClickClearsAStatusMessage)

@@ -41,7 +41,7 @@ TEST(MoveApply, SlideTargetStoresTheInvertedBarPosition)
     EXPECT_EQ(w->rule().moveToValue(4, calc::MovePart::Slide), 1253511);
     EXPECT_EQ(w->model().slidePosition(), 5046489);
     EXPECT_EQ(w->bars().bar(Part::Slide)->sliderPosition(), 1253511);
-    EXPECT_EQ(w->statusLine().text(), "渇尺 を移動しました。");
+    EXPECT_EQ(w->statusLine().text(), "滑尺 を移動しました。");
 }
 
 TEST(MoveApply, FailuresAndComputeOnlyMoveNothing)

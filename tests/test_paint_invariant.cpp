@@ -112,8 +112,6 @@ private:
                                                 ScrollCode::RightEnd};
         static const char* const kCodeNames[] = {"LineLeft", "LineRight", "PageLeft", "PageRight",
                                                  "ThumbTrack", "LeftEnd", "RightEnd"};
-        static constexpr int kConversionCodes[kConversionCount] = {201, 202, 203, 301, 302, 303, 304, 311, 315, 321,
-                                                                   322, 331, 332, 341, 351, 352, 361, 362, 371};
         MainWindow& w = *m_window;
         const int choice = pick(100);
         if (choice < 55) {
@@ -184,7 +182,7 @@ private:
         if (choice < 91) {
             const int index = pick(kConversionCount);
             w.actions().conversions[static_cast<std::size_t>(index)]->trigger();
-            return "conversion " + std::to_string(kConversionCodes[index]);
+            return "conversion " + std::to_string(calc::kConversions[static_cast<std::size_t>(index)].code);
         }
         if (choice < 93) {
             w.rule().initialize();

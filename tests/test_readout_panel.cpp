@@ -1,4 +1,4 @@
-// The cursor readout panel through a real window: the readings it stores, the texts
+// The cursor readout panel through a real window: the readings it shows, the texts
 // and colours it prints in each cell, dashes for an index off the stator, the unit names of a
 // conversion and the focus box. Pixels are read from the window's own image.
 
@@ -44,10 +44,7 @@ struct ReadoutTest : testing::Test {
         window->clientArea()->repaint();
     }
     QRgb pixel(int x, int y) const { return rgb(window->clientArea()->image().pixel(x, y)); }
-    double value(int item) const
-    {
-        return window->clientArea()->paintState().readings[static_cast<std::size_t>(item - 1)];
-    }
+    double value(int item) const { return window->model().readings()[item]; }
     QString text(int item) const
     {
         const int shown = calc::itemFormat(item, window->model().slideRev(), window->model().conversionCode()).shown;

@@ -32,10 +32,6 @@
         <translation>ステータス行</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>数値</translation>
-    </message>
-    <message>
         <source>Slide rule</source>
         <translation>計算尺</translation>
     </message>
@@ -56,7 +52,7 @@
     </message>
     <message>
         <source>Turns the slide over</source>
-        <translation>渇尺を裏返す</translation>
+        <translation>滑尺を裏返す</translation>
     </message>
     <message>
         <source>&amp;Initialization</source>
@@ -180,7 +176,7 @@
     </message>
     <message>
         <source>Locks the bars to move the reading by a fixed amount</source>
-        <translation>スライドバー操作で一定量、カーソルと渇尺が動作するようにロックします</translation>
+        <translation>スライドバー操作で一定量、カーソルと滑尺が動作するようにロックします</translation>
     </message>
     <message>
         <source>&amp;Double</source>
@@ -192,7 +188,7 @@
     </message>
     <message>
         <source>The right button on a bar moves the cursor and the slide together</source>
-        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を同時動作します</translation>
+        <translation>スライドバー操作時、右クリックで、カーソルと滑尺を同時動作します</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
@@ -204,7 +200,7 @@
     </message>
     <message>
         <source>The right button on a bar moves the cursor and the slide fast</source>
-        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を高速動作します</translation>
+        <translation>スライドバー操作時、右クリックで、カーソルと滑尺を高速動作します</translation>
     </message>
     <message>
         <source>&amp;Reverse</source>
@@ -216,7 +212,7 @@
     </message>
     <message>
         <source>The right button on a bar moves the cursor and the slide the other way</source>
-        <translation>スライドバー操作時、右クリックで、カーソルと渇尺を反転動作します</translation>
+        <translation>スライドバー操作時、右クリックで、カーソルと滑尺を反転動作します</translation>
     </message>
     <message>
         <source>&amp;English</source>
@@ -312,15 +308,15 @@
     </message>
     <message>
         <source>Slide move</source>
-        <translation>渇尺移動</translation>
+        <translation>滑尺移動</translation>
     </message>
     <message>
         <source>EditBox: Slide move</source>
-        <translation>エディット・ボックス: 渇尺移動</translation>
+        <translation>エディット・ボックス: 滑尺移動</translation>
     </message>
     <message>
         <source>Moves the slide to the edit box&apos;s value</source>
-        <translation>エディット・ボックスの値に、渇尺を移動</translation>
+        <translation>エディット・ボックスの値に、滑尺を移動</translation>
     </message>
     <message>
         <source>Cursor move</source>
@@ -336,11 +332,11 @@
     </message>
     <message>
         <source>0 Round: Slide move</source>
-        <translation>0 丸め: 渇尺移動</translation>
+        <translation>0 丸め: 滑尺移動</translation>
     </message>
     <message>
         <source>0 Round Slide move</source>
-        <translation>0 丸め、渇尺移動</translation>
+        <translation>0 丸め、滑尺移動</translation>
     </message>
     <message>
         <source>0 Round: Cursor move</source>
@@ -1022,7 +1018,7 @@ Single-sided digital slide rule</source>
     </message>
     <message>
         <source>SLIDE</source>
-        <translation>渇尺</translation>
+        <translation>滑尺</translation>
     </message>
     <message>
         <source>CURSOR</source>

@@ -1,5 +1,6 @@
 #include "calc/bar_steps.h"
 
+#include "calc/items.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
 
@@ -50,8 +51,8 @@ double lockedStepTarget(ScrollCode code, const LockedStep& in)
     double s = steps.s[in.stepMode];
     const int n = steps.n[in.stepMode];
     double v = in.value;
-    const int e = effectiveItem(in.item, in.slideRev);
-    if (in.slideRev != 0 && (e == 7 || e == 8 || e == 10)) {
+    const int e = effectiveItem(in.item, in.face);
+    if (in.face != Face::Front && (e == kSlideRow3 || e == kSlideRow4 || e == kSlideRow6)) {
         // The angle scales step in degrees, coarser where the graduation is.
         v *= kDegreesPerRadian;
         s *= 10;
@@ -59,27 +60,27 @@ double lockedStepTarget(ScrollCode code, const LockedStep& in)
             s *= static_cast<double>(25.0f / 9.0f);
         else if (std::fabs(s) < 1)
             s *= static_cast<double>(5.0f / 3.0f);
-        if ((in.slideRev == 1 && in.sinNum == 0) || (in.slideRev == 3 && in.sinNum == 1))
+        if ((in.face == Face::Back && in.sinNum == 0) || (in.face == Face::EndForEnd && in.sinNum == 1))
             s = -s;
-    } else if (in.slideRev != 0 && e == 9) {
+    } else if (in.face != Face::Front && e == kSlideRow5) {
         // L: the mantissa alone.
         for (int guard = 0; v > 0.9999 && guard < 1000; ++guard)
             v -= 1;
         for (int guard = 0; v < 0 && guard < 1000; ++guard)
             v += 1;
-        s /= in.slideRev == 1 ? -10 : 10;
-    } else if (in.slideRev == 0) {
+        s /= in.face == Face::Back ? -10 : 10;
+    } else if (in.face == Face::Front) {
         if (v > 10)
             s *= 10;
         if (v > 100)
             s *= 10;
-        if (e == 8 || e == 9)
+        if (e == kSlideRow4 || e == kSlideRow5)
             s = -s;  // CIF and CI run backwards
     }
     if (in.slideBar)
         s = -s;
     if (n != 0)
-        v = zeroRound(v, n, in.item, in.slideRev, in.unit);
+        v = zeroRound(v, n, in.item, in.face, in.unit);
     return v + s;
 }
 

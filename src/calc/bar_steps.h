@@ -2,6 +2,8 @@
 // The steps of the slide bar and the cursor bar: plain steps in position units, and the
 // number-lock steps that move the focused reading by a fixed decimal amount instead.
 
+#include "calc/position.h"
+
 #include <cstdint>
 
 namespace calc {
@@ -18,7 +20,8 @@ int32_t plainStep(ScrollCode code, int stepMode);
 struct LockedStep {
     int item;      // the focused item
     double value;  // its reading
-    int slideRev, sinNum, unit;
+    Face face;
+    int sinNum, unit;
     bool slideBar;  // the slide bar steps the other way round
     int stepMode;
 };

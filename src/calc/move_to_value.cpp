@@ -1,5 +1,6 @@
 #include "calc/move_to_value.h"
 
+#include "calc/items.h"
 #include "calc/position.h"
 
 #include <cmath>
@@ -31,19 +32,25 @@ int64_t barBeforeWrap(Face face, MovePart target, int e, int64_t h0, int64_t sli
     const int64_t s = R - slidePos;
     const int64_t C = cursorPos;
     const bool cursor = target == MovePart::Cursor;
+    // The slide rows under the hairline: on the front CF and C read with the slide, CIF and CI
+    // against it; on the back faces one row is a logarithm, the others angles.
+    const bool withSlide = isOneOf(e, {kSlideRow3, kSlideRow6});
+    const bool againstSlide = isOneOf(e, {kSlideRow4, kSlideRow5});
+    const bool logarithm = e == kSlideRow5;
+    const bool angle = isOneOf(e, {kSlideRow3, kSlideRow4, kSlideRow6});
     switch (face) {
     case Face::Front:
         if (cursor)
-            return isOneOf(e, {8, 9}) ? D - h0 + s : isOneOf(e, {7, 10}) ? h0 + s : h0;
-        return isOneOf(e, {7, 10}) ? D - h0 + C + R : isOneOf(e, {8, 9}) ? h0 + C + R : h0 + R;
+            return againstSlide ? D - h0 + s : withSlide ? h0 + s : h0;
+        return withSlide ? D - h0 + C + R : againstSlide ? h0 + C + R : h0 + R;
     case Face::Back:
         if (cursor)
-            return e == 9 ? D - h0 + s : isOneOf(e, {7, 8, 10}) ? h0 + s : h0;
-        return isOneOf(e, {7, 8, 10}) ? C + R - h0 : e == 9 ? h0 + C + R : h0 - D + R;
+            return logarithm ? D - h0 + s : angle ? h0 + s : h0;
+        return angle ? C + R - h0 : logarithm ? h0 + C + R : h0 - D + R;
     case Face::EndForEnd:
         if (cursor)
-            return isOneOf(e, {7, 8, 10}) ? D - h0 + s : e == 9 ? h0 + s : h0;
-        return e == 9 ? D - h0 + C + R : isOneOf(e, {7, 8, 10}) ? h0 - D + C + R : h0 - D + R;
+            return angle ? D - h0 + s : logarithm ? h0 + s : h0;
+        return logarithm ? D - h0 + C + R : angle ? h0 - D + C + R : h0 - D + R;
     }
     return h0;
 }
@@ -74,9 +81,9 @@ MoveResult moveToValue(const MoveRequest& request)
     };
 
     const Face face = faceOf(request.slideRev);
-    const bool backFace = request.slideRev != 0;
-    const int e = effectiveItem(request.focusedItem, request.slideRev);
-    const bool backLogItem = backFace && e == 9;  // L, or LI end for end
+    const bool backFace = face != Face::Front;
+    const int e = effectiveItem(request.focusedItem, face);
+    const bool backLogItem = backFace && e == kSlideRow5;  // L, or LI end for end
     double x = request.value;
 
     // A number that is not finite is refused before anything else: nothing could reduce it.
@@ -91,25 +98,25 @@ MoveResult moveToValue(const MoveRequest& request)
 
     // First transformation.
     double m = x;
-    if (isOneOf(e, {1, 5, 13}))
+    if (isOneOf(e, {kLeftK, kHairlineK, kRightK}))
         m = std::pow(x, 1.0 / 3.0);
-    else if (isOneOf(e, {2, 6, 14}))
+    else if (isOneOf(e, {kLeftDF, kHairlineDF, kRightDF}))
         m = x * kFoldFactor;
-    else if (isOneOf(e, {4, 12, 16}))
+    else if (isOneOf(e, {kLeftA, kHairlineA, kRightA}))
         m = std::sqrt(x);
-    else if (!backFace && isOneOf(e, {7, 8}))
+    else if (!backFace && isOneOf(e, {kSlideRow3, kSlideRow4}))
         m = x * kFoldFactor;
 
     // Angles and logarithms of the back faces.
-    if (backFace && e >= 7 && e <= 10) {
+    if (backFace && isOneOf(e, {kSlideRow3, kSlideRow4, kSlideRow5, kSlideRow6})) {
         const double theta = x * kPi / 180;
-        if (e == 7 || e == 8) {
+        if (e == kSlideRow3 || e == kSlideRow4) {
             m = std::fabs(std::tan(theta));
             if (m < 0.099 || m > 10.01)
                 errorCode = 2;
             if (request.sinNum == 0)
                 m = 1 / m;
-        } else if (e == 10) {
+        } else if (e == kSlideRow6) {
             m = request.sinNum == 0 ? std::fabs(1 / std::cos(theta - kPi / 2)) : std::fabs(1 / std::cos(theta));
             if (m < 0.99 || m > 10.01)
                 errorCode = 2;
@@ -132,15 +139,14 @@ MoveResult moveToValue(const MoveRequest& request)
                                    : static_cast<int64_t>(std::log10(reduce(m)) * kDecade + 0.5);
 
     const int64_t b = barBeforeWrap(face, request.target, e, h0, request.slidePos, request.cursorPos);
-    const bool hairlineSlideItem = request.focusedItem >= 7 && request.focusedItem <= 10;
-    if (backFace && hairlineSlideItem && e != 9 && (b < 0 || b > kDecade))
+    const bool hairlineSlideItem = isOneOf(request.focusedItem, {kSlideRow3, kSlideRow4, kSlideRow5, kSlideRow6});
+    if (backFace && hairlineSlideItem && e != kSlideRow5 && (b < 0 || b > kDecade))
         return fail(MoveError::CannotMove);
 
     result.writesStatus = request.apply;  // "moved"
 
     result.barPosition = static_cast<int32_t>(wrap(b));
     result.applied = request.apply;
-    result.clearRepaintMask = !request.apply;
     return result;
 }
 

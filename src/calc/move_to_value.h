@@ -34,7 +34,6 @@ struct MoveResult {
     MoveError error = MoveError::None;
     MovePart target = MovePart::Cursor;
     bool applied = false;            // store, thumb, invalidate
-    bool clearRepaintMask = false;   // compute-only success
     bool writesStatus = false;       // a message to report: the error, or a move applied
 
     bool ok() const { return error == MoveError::None; }

@@ -1,5 +1,6 @@
 #include "calc/number_format.h"
 
+#include "calc/items.h"
 #include "calc/position.h"
 #include "calc/truncate.h"
 
@@ -128,36 +129,23 @@ QString format(double x, int mode)
     }
 }
 
-ItemFormat itemFormat(int item, int slideRev, int unit)
+ItemFormat itemFormat(int item, Face face, int unit)
 {
     const ItemFormat plain{0, 0, 0};
     const ItemFormat reduced{1, 1, 1};
-    const ItemFormat angle{4, 4, 5};
-    const ItemFormat logarithm{2, 3, 3};
-    const ItemFormat folded = unit == 0 ? reduced : plain;
-    const Face face = faceOf(slideRev);
-    switch (item) {
-    case 2:
-    case 14:
-        return reduced;
-    case 6:
-        return folded;
-    case 7:
-        return face == Face::Front ? folded : angle;
-    case 8:
-        return face == Face::Front ? reduced : face == Face::Back ? angle : logarithm;
-    case 9:
-        return face == Face::Front ? plain : face == Face::Back ? logarithm : angle;
-    case 10:
-        return face == Face::Front ? plain : angle;
-    default:
-        return plain;
+    switch (readoutItem(item).format.on(face)) {
+    case ReadingFormat::Plain: return plain;
+    case ReadingFormat::Reduced: return reduced;
+    case ReadingFormat::Folded: return unit == 0 ? reduced : plain;
+    case ReadingFormat::Angle: return {4, 4, 5};
+    case ReadingFormat::Logarithm: return {2, 3, 3};
     }
+    return plain;
 }
 
-double zeroRound(double x, int n, int focusedItem, int slideRev, int unit)
+double zeroRound(double x, int n, int focusedItem, Face face, int unit)
 {
-    const int mode = itemFormat(focusedItem, slideRev, unit).zeroRound;
+    const int mode = itemFormat(focusedItem, face, unit).zeroRound;
     if (mode == 4 && n != 0)
         x *= kRadiansPerDegree;
 

@@ -3,6 +3,8 @@
 // and parse. Texts are UTF-16 (QString). Nothing here depends on the process locale: the
 // decimal point is always ".".
 
+#include "calc/position.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -29,13 +31,15 @@ struct ItemFormat {
     int16_t copy = 0;
     bool operator==(const ItemFormat&) const = default;
 };
-// item 1-16 (any other gives mode 0), slideRev 0/1/3, unit = the active conversion code.
-ItemFormat itemFormat(int item, int slideRev, int unit);
+// item 1-16 (any other gives mode 0), unit = the active conversion code.
+ItemFormat itemFormat(int item, Face face, int unit);
+// The same for the face as stored (SlideRev).
+inline ItemFormat itemFormat(int item, int slideRev, int unit) { return itemFormat(item, faceOf(slideRev), unit); }
 
 // zero-round(x, n) on the focused item: n = 0 clears the last non-zero digit of the item's
 // zero-round text ("0 Round"); n = 1-3 sets the last n digits to 0 (number lock). For an angle
 // item (mode 4) x is radians when n is 0 and degrees otherwise; the result is in degrees.
-double zeroRound(double x, int n, int focusedItem, int slideRev, int unit);
+double zeroRound(double x, int n, int focusedItem, Face face, int unit);
 
 // The number at the start of a text: white space, an optional sign, digits with an optional
 // point, an optional exponent; also "inf", "infinity" and "nan" as the platform's conversion

@@ -1,14 +1,18 @@
 #include "calc/position.h"
 
+#include "calc/items.h"
+
 #include <cmath>
 
 namespace calc {
 
 Face faceOf(int slideRev)
 {
-    if (slideRev == 0)
-        return Face::Front;
-    return slideRev == 3 ? Face::EndForEnd : Face::Back;
+    switch (slideRev) {
+    case static_cast<int>(Face::Front): return Face::Front;
+    case static_cast<int>(Face::EndForEnd): return Face::EndForEnd;
+    default: return Face::Back;
+    }
 }
 
 double reduce(double x)
@@ -75,19 +79,13 @@ double rightFollow(int32_t slidePos, double scale)
     return slidePos > kRightFollowLimit ? slideShift(slidePos, scale) - 30 : 0;
 }
 
-int effectiveItem(int focusedItem, int slideRev)
+int effectiveItem(int focusedItem, Face face)
 {
-    if (slideRev == 3 && focusedItem >= 7 && focusedItem <= 10)
-        return 17 - focusedItem;
+    // The slide's rows 3-6 turned end for end stand in rows 6-3.
+    if (face == Face::EndForEnd && focusedItem >= kSlideRow3 && focusedItem <= kSlideRow6)
+        return kSlideRow3 + kSlideRow6 - focusedItem;
     return focusedItem;
 }
-
-bool isSlideItem(int item)
-{
-    return (item >= 1 && item <= 4) || (item >= 7 && item <= 10) || (item >= 13 && item <= 16);
-}
-
-bool isCursorItem(int item) { return item >= 5 && item <= 12; }
 
 bool isSlideEligible(int item, double itemValue) { return isSlideItem(item) && itemValue != kNoValue; }
 
@@ -99,10 +97,12 @@ bool rightIndexAvailable(int32_t slidePos) { return slidePos > kRightIndexLimit;
 
 int focusAfterFollow(int32_t slidePos, int focusedItem)
 {
-    if (slidePos < kRightIndexLimit && focusedItem >= 13 && focusedItem <= 16)
-        focusedItem -= 12;
-    if (slidePos > kLeftIndexLimit && focusedItem >= 1 && focusedItem <= 4)
-        focusedItem += 12;
+    // The same scale at the other index.
+    constexpr int kOtherIndex = kRightK - kLeftK;
+    if (slidePos < kRightIndexLimit && columnOf(focusedItem) == ItemColumn::RightIndex)
+        focusedItem -= kOtherIndex;
+    if (slidePos > kLeftIndexLimit && columnOf(focusedItem) == ItemColumn::LeftIndex)
+        focusedItem += kOtherIndex;
     return focusedItem;
 }
 

@@ -33,9 +33,10 @@ inline constexpr double kNoValue = -99.0;
 // The moving parts.
 enum class MovePart : int16_t { Slide = 0, Cursor = 1 };
 
-// Slide face of SlideRev: 0 front, 1 back, 3 back end for end. The value 2 never occurs;
-// any value other than 0 and 3 is taken as the back face.
+// The face the slide shows. Its number is SlideRev as stored: 0 front, 1 back, 3 back end for
+// end.
 enum class Face : int16_t { Front = 0, Back = 1, EndForEnd = 3 };
+// The face a stored SlideRev names: 2 never occurs, and any number but 0 and 3 is the back face.
 Face faceOf(int slideRev);
 
 // While below 1 multiply by 10, then while 10 or more divide by 10: a positive finite number
@@ -64,10 +65,10 @@ double leftFollow(int32_t slidePos, double scale = 1.0);   // slide shift + 30 w
 double rightFollow(int32_t slidePos, double scale = 1.0);  // slide shift - 30 when SlidePos > 3 240 000, else 0
 
 // Effective item: 17 - item for the hairline slide items 7-10 on the end-for-end face.
-int effectiveItem(int focusedItem, int slideRev);
+int effectiveItem(int focusedItem, Face face);
 
-// Items whose reading depends on the slide (1-4, 7-10, 13-16) or that lie under the hairline
-// (5-12); eligible also needs a reading (value not the no-value mark).
+// Items whose reading depends on the slide or that lie under the hairline, as the item table
+// (items.h) has them; eligible also needs a reading (value not the no-value mark).
 bool isSlideItem(int item);
 bool isCursorItem(int item);
 bool isSlideEligible(int item, double itemValue);

@@ -1,5 +1,7 @@
 #include "calc/readout.h"
 
+#include "calc/items.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,71 +30,71 @@ ReadoutValues readoutValues(const ReadoutInput& in)
     // With a conversion they show unit names and keep the no-value mark.
     const double v = reduce(powerOfUnits(kHome - slide));
     if (!converting && leftIndexAvailable(in.slidePos)) {
-        out[1] = v * v * v;
-        out[2] = reduce(v * kFoldFactor);
-        out[3] = v;
-        out[4] = v * v;
+        out[kLeftK] = v * v * v;
+        out[kLeftDF] = reduce(v * kFoldFactor);
+        out[kLeftD] = v;
+        out[kLeftA] = v * v;
     }
     if (!converting && rightIndexAvailable(in.slidePos)) {
-        out[13] = v * v * v;
-        out[14] = reduce(v * kFoldFactor);
-        out[15] = v;
-        out[16] = v * v;
+        out[kRightK] = v * v * v;
+        out[kRightDF] = reduce(v * kFoldFactor);
+        out[kRightD] = v;
+        out[kRightA] = v * v;
     }
 
     // Stator rows under the hairline; K, D and A are not reduced.
     const double u = powerOfUnits(cursor);
     if (!converting)
-        out[5] = u * u * u;
+        out[kHairlineK] = u * u * u;
     if (kind != 2)
-        out[6] = reduce(u * kFoldFactor);
-    out[11] = u;
+        out[kHairlineDF] = reduce(u * kFoldFactor);
+    out[kHairlineD] = u;
     if (!converting || kind == 2)
-        out[12] = u * u;
+        out[kHairlineA] = u * u;
 
     // Slide rows under the hairline, from the slide reading position p.
     const int64_t p = cursor + slide - kHome;
     const double c = powerOfUnits(p);
     switch (faceOf(in.slideRev)) {
     case Face::Front: {
-        out[10] = factor * c;
+        out[kSlideRow6] = factor * c;
         if (kind != 2)
-            out[7] = factor * reduce(c * kFoldFactor);
+            out[kSlideRow3] = factor * reduce(c * kFoldFactor);
         if (!converting) {
             const double inverse = powerOfUnits(kHome - slide - cursor);  // 1 / c
-            out[9] = reduce(inverse);
-            out[8] = reduce(inverse * kFoldFactor);
+            out[kSlideRow5] = reduce(inverse);
+            out[kSlideRow4] = reduce(inverse * kFoldFactor);
         }
         break;
     }
     case Face::Back: {
-        out[9] = 1 - fractionOfUnits(slide + kHome + cursor);
+        out[kSlideRow5] = 1 - fractionOfUnits(slide + kHome + cursor);
         const double c10 = powerOfUnits(cursor + slide - 31500 * kStepFactor);  // c / 10
         const double capped = 1 / std::max(1.0, c);
         if (in.sinNum == 0) {
-            out[10] = std::asin(capped);
-            out[8] = std::atan(1 / c);
-            out[7] = std::atan(1 / c10);
+            out[kSlideRow6] = std::asin(capped);
+            out[kSlideRow4] = std::atan(1 / c);
+            out[kSlideRow3] = std::atan(1 / c10);
         } else {
-            out[10] = std::acos(capped);
-            out[8] = std::atan(c);
-            out[7] = std::atan(c10);
+            out[kSlideRow6] = std::acos(capped);
+            out[kSlideRow4] = std::atan(c);
+            out[kSlideRow3] = std::atan(c10);
         }
         break;
     }
     case Face::EndForEnd: {
-        out[8] = fractionOfUnits(kHome + slide + cursor) + 1;
+        out[kSlideRow4] = fractionOfUnits(kHome + slide + cursor) + 1;
         const double d = powerOfUnits(31500 * kStepFactor - cursor - slide);  // 10 / c
         const double e = powerOfUnits(kHome - cursor - slide);                // 1 / c
         const double capped = 1 / std::max(1.0, d);
         if (in.sinNum == 0) {
-            out[7] = std::asin(capped);
-            out[9] = std::atan(1 / d);
-            out[10] = std::atan(1 / e);
+            out[kSlideRow3] = std::asin(capped);
+            out[kSlideRow5] = std::atan(1 / d);
+            out[kSlideRow6] = std::atan(1 / e);
         } else {
-            out[7] = std::acos(capped);
-            out[9] = std::atan(d);
-            out[10] = std::atan(e);
+            out[kSlideRow3] = std::acos(capped);
+            out[kSlideRow5] = std::atan(d);
+            out[kSlideRow6] = std::atan(e);
         }
         break;
     }

@@ -8,6 +8,7 @@
 // Angle items hold radians; L and LI hold a number whose fraction in [0, 1) is the reading.
 
 #include "calc/conversions.h"
+#include "calc/items.h"
 #include "calc/position.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct ReadoutInput {
 };
 
 struct ReadoutValues {
-    std::array<double, 16> values{};  // values[0] is item 1
+    std::array<double, kItemCount> values{};  // values[0] is item 1
     // Item 1 to 16 (no other number is valid).
     double operator[](int item) const { return values[static_cast<std::size_t>(item - 1)]; }
     double& operator[](int item) { return values[static_cast<std::size_t>(item - 1)]; }

@@ -6,6 +6,8 @@
 #include <QActionGroup>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 QAction* make(QWidget* window, QList<QKeySequence> keys = {}, bool checkable = false)
 {
@@ -101,14 +103,18 @@ void Actions::retranslate()
     describe(initialize, tr("&Initialization"), tr("Initialization"), tr("Puts the rule back to its initial state"));
     describe(blackNumbering, tr("&90-0"), tr("SI,TI Number: 90-0"), tr("SI and TI scales numbered in black"));
     describe(redNumbering, tr("&0-90"), tr("SI,TI Number: 0-90"), tr("SI and TI scales numbered in red"));
-    const QString conversionTexts[kConversionCount] = {
-        tr("&Circumference"),  tr("&Area"),        tr("&RAD - DEG"),    tr("&inch\tmm"),      tr("f&eet\tm"),
-        tr("&yard\tm"),        tr("&mile\tkm"),    tr("ac&re\tare"),    tr("g&allon\tliter"), tr("o&z.\tg"),
-        tr("lb (&pound)\tkg"), tr("&cal\tjoule"),  tr("kca&l\tWh"),     tr("kg&f\tN"),        tr("mm&Hg\thPa"),
-        tr("k&g/cm2\tmmHg"),   tr("&kW\tHP"),      tr("k&W\tkcal/hr"),  tr("&Oe\tA/m"),
+    static constexpr const char* kConversionTexts[] = {
+        QT_TR_NOOP("&Circumference"),  QT_TR_NOOP("&Area"),       QT_TR_NOOP("&RAD - DEG"),
+        QT_TR_NOOP("&inch\tmm"),       QT_TR_NOOP("f&eet\tm"),    QT_TR_NOOP("&yard\tm"),
+        QT_TR_NOOP("&mile\tkm"),       QT_TR_NOOP("ac&re\tare"),  QT_TR_NOOP("g&allon\tliter"),
+        QT_TR_NOOP("o&z.\tg"),         QT_TR_NOOP("lb (&pound)\tkg"), QT_TR_NOOP("&cal\tjoule"),
+        QT_TR_NOOP("kca&l\tWh"),       QT_TR_NOOP("kg&f\tN"),     QT_TR_NOOP("mm&Hg\thPa"),
+        QT_TR_NOOP("k&g/cm2\tmmHg"),   QT_TR_NOOP("&kW\tHP"),     QT_TR_NOOP("k&W\tkcal/hr"),
+        QT_TR_NOOP("&Oe\tA/m"),
     };
+    static_assert(std::size(kConversionTexts) == calc::kConversions.size(), "a menu text for every conversion");
     for (int i = 0; i < kConversionCount; ++i)
-        describe(conversions[i], conversionTexts[i], QString(), tr("Sets the slide for the conversion"));
+        describe(conversions[i], tr(kConversionTexts[i]), QString(), tr("Sets the slide for the conversion"));
     describe(showHow, tr("&Show how..."), tr("Show how"), tr("Shows step by step how the rule computes an expression"));
     describe(practice, tr("&Practice..."), tr("Practice"), tr("Poses problems to work out on the rule"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));

@@ -3,6 +3,8 @@
 // keys, and whether it is a mode that shows a mark. The menus, the toolbars and the window's
 // keys all use these same actions; the controllers connect them to what they do.
 
+#include "calc/conversions.h"
+
 #include <QObject>
 
 #include <array>
@@ -11,7 +13,7 @@ class QAction;
 class QActionGroup;
 class QWidget;
 
-inline constexpr int kConversionCount = 19;
+inline constexpr int kConversionCount = static_cast<int>(calc::kConversions.size());
 
 class Actions : public QObject {
     Q_OBJECT

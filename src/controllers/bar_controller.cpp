@@ -86,6 +86,12 @@ int32_t BarController::barPosition(Part part) const
 }
 
 // Moving a thumb from code must not come back as a drag notification.
+void BarController::keepIn(Settings& settings) const
+{
+    settings.numberLock = m_numberLock;
+    settings.rightClick = m_rightClick;
+}
+
 void BarController::setThumb(Part part)
 {
     const QSignalBlocker quiet(bar(part));
@@ -116,7 +122,7 @@ void BarController::scroll(Part part, ScrollCode code)
     const int32_t position = barPosition(part);
     int32_t newPosition = position;
     if (numberLock && isStep(code)) {
-        const calc::LockedStep step{item, focused, m_model.slideRev(), m_model.sinNum(), m_model.conversionCode(),
+        const calc::LockedStep step{item, focused, m_model.face(), m_model.sinNum(), m_model.conversionCode(),
                                     part == Part::Slide, stepMode};
         const calc::MoveResult planned = m_model.planMove(calc::lockedStepTarget(code, step), part, false);
         if (planned.writesStatus)

@@ -3,6 +3,7 @@
 // right button's variations and dragging the rule on the face: every step ends as a new
 // position in the model. The bars' thumbs follow the model.
 
+#include "controllers/bar_focus.h"
 #include "model/settings.h"
 #include "calc/bar_steps.h"
 
@@ -18,7 +19,7 @@ class QToolButton;
 class QWheelEvent;
 class StatusLine;
 
-class BarController : public QObject {
+class BarController : public QObject, public BarFocus {
     Q_OBJECT
 public:
     BarController(RuleModel& model, const ClientArea& view, StatusLine& status, QWidget* parent);
@@ -31,14 +32,15 @@ public:
     void setNumberLock(bool on);
     RightClickMode rightClick() const { return m_rightClick; }
     void setRightClick(RightClickMode mode);
+    // The number lock and the right button's variation, for the next run.
+    void keepIn(Settings& settings) const;
 
     // One step, or a jump to an end or to the thumb, as the bar's notification gives it.
     void scroll(Part part, calc::ScrollCode code);
     // One line step per wheel notch, on the focused bar or else the cursor bar.
     void wheel(int delta);
-    void focusBar(Part part);
-    // The bar that last had the keys, where the edit box hands them back.
-    void focusLastBar();
+    void focusBar(Part part) override;
+    void focusLastBar() override;
 
     // Dragging the rule on the face: the press picks the part (none off the views), moves carry it
     // as its thumb would, and the whole drag is one undo point.

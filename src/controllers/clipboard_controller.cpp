@@ -2,7 +2,7 @@
 
 #include "calc/items.h"
 #include "calc/number_format.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
@@ -15,9 +15,9 @@ namespace {
 constexpr int kPasteChars = 20;  // what is read of the clipboard's text
 }
 
-ClipboardController::ClipboardController(RuleModel& model, RuleController& rule, BarController& bars,
-                                         StatusLine& status, QObject* parent)
-    : QObject(parent), m_model(model), m_rule(rule), m_bars(bars), m_status(status)
+ClipboardController::ClipboardController(RuleModel& model, RuleController& rule, BarFocus& bars,
+                                         StatusLine& status)
+    : m_model(model), m_rule(rule), m_bars(bars), m_status(status)
 {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardController::contentChanged);
 }
@@ -28,7 +28,7 @@ void ClipboardController::copyItem(int item)
 {
     if (!calc::isItem(item) || m_model.readings()[item] == calc::kNoValue)
         return;
-    const int mode = calc::itemFormat(item, m_model.slideRev(), m_model.conversionCode()).copy;
+    const int mode = calc::itemFormat(item, m_model.face(), m_model.conversionCode()).copy;
     const QString text = calc::format(m_model.readings()[item], mode);
     Clipboard::putText(text);
     m_status.showMessage(Messages::copiedToClipboard(text));

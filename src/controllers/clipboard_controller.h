@@ -6,14 +6,14 @@
 
 #include <QObject>
 
-class BarController;
+class BarFocus;
 class RuleController;
 class StatusLine;
 
 class ClipboardController : public QObject {
     Q_OBJECT
 public:
-    ClipboardController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status, QObject* parent);
+    ClipboardController(RuleModel& model, RuleController& rule, BarFocus& bars, StatusLine& status);
 
     // Whether the clipboard holds text to paste.
     static bool offersText();
@@ -32,6 +32,6 @@ private:
 
     RuleModel& m_model;
     RuleController& m_rule;
-    BarController& m_bars;
+    BarFocus& m_bars;
     StatusLine& m_status;
 };

@@ -2,12 +2,12 @@
 
 #include "calc/conversions.h"
 #include "controllers/actions.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 
 #include <QAction>
 
-ConversionController::ConversionController(RuleModel& model, Actions& actions, BarController& bars, QObject* parent)
-    : QObject(parent), m_model(model), m_bars(bars)
+ConversionController::ConversionController(RuleModel& model, Actions& actions, BarFocus& bars)
+    : m_model(model), m_bars(bars)
 {
     for (int i = 0; i < kConversionCount; ++i)
         connect(actions.conversions[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { convert(i); });

@@ -7,17 +7,17 @@
 #include <QObject>
 
 class Actions;
-class BarController;
+class BarFocus;
 
 class ConversionController : public QObject {
     Q_OBJECT
 public:
-    ConversionController(RuleModel& model, Actions& actions, BarController& bars, QObject* parent);
+    ConversionController(RuleModel& model, Actions& actions, BarFocus& bars);
 
 public slots:
     void convert(int index);  // into calc::kConversions
 
 private:
     RuleModel& m_model;
-    BarController& m_bars;
+    BarFocus& m_bars;
 };

@@ -33,7 +33,7 @@ int32_t between(int32_t from, int32_t to, double progress)
 }  // namespace
 
 DemonstrationController::DemonstrationController(RuleModel& model, StatusLine& status, QWidget* window)
-    : QObject(window), m_model(model), m_status(status)
+    : m_model(model), m_status(status)
 {
     createPanel(window);
     m_frames.setTimerType(Qt::PreciseTimer);

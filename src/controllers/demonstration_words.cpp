@@ -50,9 +50,8 @@ int figuresBeforePoint(double value) { return static_cast<int>(std::floor(std::l
 // The scale under the hairline is named alone: the steps are about it.
 QString placeOf(const DemonstrationStep& step)
 {
-    const int face = static_cast<int>(step.face);
-    return columnOf(step.item) == ItemColumn::Hairline ? QString(QLatin1String(scaleOf(step.item, face)))
-                                                       : Messages::readingName(step.item, face);
+    return columnOf(step.item) == ItemColumn::Hairline ? QString(QLatin1String(scaleOf(step.item, step.face)))
+                                                       : Messages::readingName(step.item, step.face);
 }
 
 QString estimate(const DemonstrationStep& step, const Expression& e)
@@ -78,7 +77,7 @@ QString estimate(const DemonstrationStep& step, const Expression& e)
 
 QString hairlineOver(const DemonstrationStep& step, const QString& value)
 {
-    const QLatin1String scale(scaleOf(step.item, static_cast<int>(step.face)));
+    const QLatin1String scale(scaleOf(step.item, step.face));
     switch (step.section) {
     case ScaleSection::LeftHalf: return DemonstrationWords::tr("Move the hairline over %1 on the left half of %2").arg(value, scale);
     case ScaleSection::RightHalf: return DemonstrationWords::tr("Move the hairline over %1 on the right half of %2").arg(value, scale);
@@ -195,7 +194,7 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
         return step.index == SlideIndex::Right ? tr("Move the hairline over the right index of D (10)")
                                                : tr("Move the hairline over the left index of D (1)");
     case StepKind::SlideUnderHairline: {
-        const QLatin1String scale(scaleOf(step.item, static_cast<int>(step.face)));
+        const QLatin1String scale(scaleOf(step.item, step.face));
         if (step.complement)
             return tr("Bring %1 on %2 under the hairline (90° − %3°)")
                 .arg(value, scale, number(90.0 - step.value));

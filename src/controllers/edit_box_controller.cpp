@@ -2,7 +2,7 @@
 
 #include "drawing/layout.h"
 #include "calc/number_format.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
@@ -46,7 +46,7 @@ int selectedEntry(const QComboBox& box)
 }
 }  // namespace
 
-EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status,
+EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, BarFocus& bars, StatusLine& status,
                                      const Settings& settings, QWidget* parent)
     : QObject(parent), m_model(model), m_rule(rule), m_bars(bars), m_status(status), m_box(new QComboBox(parent)),
       m_history(settings.history)
@@ -64,6 +64,13 @@ EditBoxController::EditBoxController(RuleModel& model, RuleController& rule, Bar
     m_box->setCurrentIndex(kConstantCount);
     m_box->installEventFilter(this);
     m_box->lineEdit()->installEventFilter(this);
+}
+
+void EditBoxController::keepIn(Settings& settings) const
+{
+    settings.history = m_history;
+    for (int i = 0; i < kConstantCount; ++i)
+        settings.constants[static_cast<size_t>(i)] = m_box->itemText(i);
 }
 
 void EditBoxController::addToHistory(const QString& text)
@@ -86,7 +93,7 @@ void EditBoxController::copy()
 {
     if (!m_model.focusedHasReading())
         return;
-    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.slideRev(), m_model.conversionCode()).copy;
+    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy;
     const QString text = calc::format(m_model.focusedReading(), mode);
     addToHistory(text);
     m_status.showMessage(Messages::copiedToEditBox(text));
@@ -114,7 +121,7 @@ void EditBoxController::moveToZeroRounded(Part part)
 {
     if (m_rule.canSet(part)) {
         m_model.recordUndoPoint(part);
-        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.slideRev(),
+        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.face(),
                                                m_model.conversionCode());
         m_rule.moveToValue(rounded, part);
     }
@@ -152,7 +159,7 @@ bool EditBoxController::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Wheel: {
         const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-        m_bars.wheel(delta.y() != 0 ? delta.y() : delta.x());
+        emit wheelTurned(delta.y() != 0 ? delta.y() : delta.x());
         return true;
     }
     case QEvent::KeyPress:

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class BarController;
+class BarFocus;
 class QComboBox;
 class RuleController;
 class StatusLine;
@@ -14,17 +14,21 @@ class StatusLine;
 class EditBoxController : public QObject {
     Q_OBJECT
 public:
-    EditBoxController(RuleModel& model, RuleController& rule, BarController& bars, StatusLine& status,
+    EditBoxController(RuleModel& model, RuleController& rule, BarFocus& bars, StatusLine& status,
                       const Settings& settings, QWidget* parent);
 
     QComboBox* editBox() const { return m_box; }
     // The newest texts, as the next run starts with them.
     const std::array<QString, kHistoryCount>& history() const { return m_history; }
+    // The history and the constants as the list holds them, for the next run.
+    void keepIn(Settings& settings) const;
     // Shows the text, adding it to the list unless it is there already.
     void addToHistory(const QString& text);
 
 signals:
     void historyChanged();
+    // A wheel turned over the box: it steps a bar, as anywhere on the window.
+    void wheelTurned(int delta);
 
 public slots:
     void copy();  // the focused reading into the box
@@ -43,7 +47,7 @@ private:
 
     RuleModel& m_model;
     RuleController& m_rule;
-    BarController& m_bars;
+    BarFocus& m_bars;
     StatusLine& m_status;
     QComboBox* m_box;
     std::array<QString, kHistoryCount> m_history;

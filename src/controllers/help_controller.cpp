@@ -35,7 +35,7 @@ QFrame* filledBar(const char* name, const QColor& colour)
 }
 }  // namespace
 
-HelpController::HelpController(QWidget* window) : QObject(window), m_window(window) {}
+HelpController::HelpController(QWidget* window) : m_window(window) {}
 
 QString HelpController::pagesLanguage() const
 {

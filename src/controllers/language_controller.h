@@ -12,7 +12,7 @@
 class LanguageController : public QObject {
     Q_OBJECT
 public:
-    explicit LanguageController(QObject* parent);
+    explicit LanguageController(QObject* parent = nullptr);
     ~LanguageController() override;
 
     Language language() const { return m_language; }

@@ -2,15 +2,14 @@
 
 #include "calc/memory_text.h"
 #include "controllers/actions.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
 
 #include <QAction>
 
-MemoryController::MemoryController(RuleModel& model, Actions& actions, BarController& bars, StatusLine& status,
-                                   QObject* parent)
-    : QObject(parent), m_model(model), m_actions(actions), m_bars(bars), m_status(status)
+MemoryController::MemoryController(RuleModel& model, Actions& actions, BarFocus& bars, StatusLine& status)
+    : m_model(model), m_actions(actions), m_bars(bars), m_status(status)
 {
     for (int slot = 1; slot <= kMemorySlots; ++slot) {
         connect(actions.readMemory[slot - 1], &QAction::triggered, this, [this, slot] { read(slot); });

@@ -7,13 +7,13 @@
 #include <QObject>
 
 class Actions;
-class BarController;
+class BarFocus;
 class StatusLine;
 
 class MemoryController : public QObject {
     Q_OBJECT
 public:
-    MemoryController(RuleModel& model, Actions& actions, BarController& bars, StatusLine& status, QObject* parent);
+    MemoryController(RuleModel& model, Actions& actions, BarFocus& bars, StatusLine& status);
 
 public slots:
     void read(int slot);  // 1-10
@@ -25,6 +25,6 @@ private:
 
     RuleModel& m_model;
     Actions& m_actions;
-    BarController& m_bars;
+    BarFocus& m_bars;
     StatusLine& m_status;
 };

@@ -41,7 +41,7 @@ QPoint contextMenuKeyPoint(int focusedItem, int extraWidth)
 
 MenuController::MenuController(const RuleModel& model, Actions& actions, const BarController& bars, QMainWindow* window,
                                QWidget* toolbarParent)
-    : QObject(window), m_model(model), m_actions(actions), m_bars(bars), m_window(window)
+    : m_model(model), m_actions(actions), m_bars(bars), m_window(window)
 {
     createMenuBar();
     m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering});

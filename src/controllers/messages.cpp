@@ -37,9 +37,9 @@ QString Messages::noNegative(const char* scale)
 
 QString Messages::noZero(const char* scale) { return tr("The %1 scale has no zero.").arg(QLatin1String(scale)); }
 
-QString Messages::readingName(int item, int slideRev)
+QString Messages::readingName(int item, calc::Face face)
 {
-    const QLatin1String scale(calc::scaleOf(item, slideRev));
+    const QLatin1String scale(calc::scaleOf(item, face));
     switch (calc::columnOf(item)) {
     case calc::ItemColumn::LeftIndex: return tr("%1 at the left index").arg(scale);
     case calc::ItemColumn::Hairline: return tr("%1 under the hairline").arg(scale);
@@ -48,12 +48,12 @@ QString Messages::readingName(int item, int slideRev)
     return tr("%1 at the right index").arg(scale);
 }
 
-QString Messages::noReading(int item, int slideRev) { return tr("%1 shows no reading.").arg(readingName(item, slideRev)); }
+QString Messages::noReading(int item, calc::Face face) { return tr("%1 shows no reading.").arg(readingName(item, face)); }
 
-QString Messages::notMovedBy(calc::MovePart part, int item, int slideRev)
+QString Messages::notMovedBy(calc::MovePart part, int item, calc::Face face)
 {
-    return part == calc::MovePart::Slide ? tr("Moving the slide does not change %1.").arg(readingName(item, slideRev))
-                                         : tr("Moving the cursor does not change %1.").arg(readingName(item, slideRev));
+    return part == calc::MovePart::Slide ? tr("Moving the slide does not change %1.").arg(readingName(item, face))
+                                         : tr("Moving the cursor does not change %1.").arg(readingName(item, face));
 }
 
 QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }

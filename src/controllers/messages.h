@@ -19,10 +19,10 @@ public:
     static QString clipboardHasNoNumber();
     static QString noNegative(const char* scale);
     static QString noZero(const char* scale);
-    static QString noReading(int item, int slideRev);
-    static QString notMovedBy(calc::MovePart part, int item, int slideRev);
+    static QString noReading(int item, calc::Face face);
+    static QString notMovedBy(calc::MovePart part, int item, calc::Face face);
     // A reading by where it is: "D under the hairline".
-    static QString readingName(int item, int slideRev);
+    static QString readingName(int item, calc::Face face);
 
     static QString copiedToEditBox(const QString& text);
     static QString copiedToClipboard(const QString& text);

@@ -27,9 +27,8 @@ const QRect kCursorLabel(QPoint(12, 229), QPoint(112, 249));
 }  // namespace
 
 MouseController::MouseController(RuleModel& model, ClientArea& view, BarController& bars,
-                                 ClipboardController& clipboard, MenuController& menus, StatusLine& status,
-                                 QObject* parent)
-    : QObject(parent), m_model(model), m_view(view), m_bars(bars), m_clipboard(clipboard), m_menus(menus),
+                                 ClipboardController& clipboard, MenuController& menus, StatusLine& status)
+    : m_model(model), m_view(view), m_bars(bars), m_clipboard(clipboard), m_menus(menus),
       m_status(status)
 {
     connect(&view, &ClientArea::leftPressed, this, [this](const QPoint& point) {

@@ -17,7 +17,7 @@ class MouseController : public QObject {
     Q_OBJECT
 public:
     MouseController(RuleModel& model, ClientArea& view, BarController& bars, ClipboardController& clipboard,
-                    MenuController& menus, StatusLine& status, QObject* parent);
+                    MenuController& menus, StatusLine& status);
 
 public slots:
     void leftPressed(const QPoint& point);

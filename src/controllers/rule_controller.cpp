@@ -2,7 +2,7 @@
 
 #include "calc/items.h"
 #include "calc/number_format.h"
-#include "controllers/bar_controller.h"
+#include "controllers/bar_focus.h"
 #include "controllers/messages.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
@@ -22,8 +22,8 @@ int32_t halfDecadeJump(int32_t position, int32_t middleGoesTo, int32_t endGoesFr
 }
 }  // namespace
 
-RuleController::RuleController(RuleModel& model, BarController& bars, StatusLine& status, QObject* parent)
-    : QObject(parent), m_model(model), m_bars(bars), m_status(status)
+RuleController::RuleController(RuleModel& model, BarFocus& bars, StatusLine& status)
+    : m_model(model), m_bars(bars), m_status(status)
 {
 }
 
@@ -40,7 +40,7 @@ int32_t RuleController::moveToValue(double value, Part part)
 bool RuleController::moveToText(const QString& text, Part part, Source source)
 {
     const calc::TypedNumber number = calc::readTypedNumber(text);
-    const char* scale = calc::scaleOf(m_model.focusedItem(), m_model.slideRev());
+    const char* scale = calc::scaleOf(m_model.focusedItem(), m_model.face());
     QString refusal;
     if (number.kind == calc::TypedNumber::Kind::NotANumber)
         refusal = source == Source::Clipboard ? Messages::clipboardHasNoNumber()
@@ -67,18 +67,22 @@ bool RuleController::canSet(Part part)
         return true;
     const calc::MovePart movePart = part == Part::Slide ? calc::MovePart::Slide : calc::MovePart::Cursor;
     m_status.showMessage(m_model.focusedHasReading()
-                             ? Messages::notMovedBy(movePart, m_model.focusedItem(), m_model.slideRev())
-                             : Messages::noReading(m_model.focusedItem(), m_model.slideRev()));
+                             ? Messages::notMovedBy(movePart, m_model.focusedItem(), m_model.face())
+                             : Messages::noReading(m_model.focusedItem(), m_model.face()));
     return false;
 }
 
 void RuleController::reverseSlide()
 {
     m_model.setConversion(0);
-    // The slide turns over, or with the right button held end for end.
-    const int turn = Keys::ctrl() || !Keys::rightButton() ? 1 : 2;
-    const int face = m_model.slideRev() ^ turn;
-    m_model.setFace(face == 2 ? Face::Front : static_cast<Face>(face));
+    // The slide turns over, or with the right button held end for end; turned over from end for
+    // end it shows the front again.
+    const bool endForEnd = !Keys::ctrl() && Keys::rightButton();
+    switch (m_model.face()) {
+    case Face::Front: m_model.setFace(endForEnd ? Face::Front : Face::Back); break;
+    case Face::Back: m_model.setFace(endForEnd ? Face::EndForEnd : Face::Front); break;
+    case Face::EndForEnd: m_model.setFace(endForEnd ? Face::Back : Face::Front); break;
+    }
     m_bars.focusBar(Part::Cursor);
 }
 

@@ -6,13 +6,13 @@
 
 #include <QObject>
 
-class BarController;
+class BarFocus;
 class StatusLine;
 
 class RuleController : public QObject {
     Q_OBJECT
 public:
-    RuleController(RuleModel& model, BarController& bars, StatusLine& status, QObject* parent);
+    RuleController(RuleModel& model, BarFocus& bars, StatusLine& status);
 
     // Moves `part` so that the focused reading shows `value`, with the message of the move or
     // of why it cannot be made. The new bar position, or -1.
@@ -40,6 +40,6 @@ public slots:
 
 private:
     RuleModel& m_model;
-    BarController& m_bars;
+    BarFocus& m_bars;
     StatusLine& m_status;
 };

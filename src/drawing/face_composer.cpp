@@ -155,18 +155,18 @@ void FaceComposer::compose(Dc& dc, const GraduationTables& t, const FaceState& s
     dc.textOut(kNameX, rowY(7), QStringLiteral("D"));
     dc.textOut(kNameX, rowY(8), QStringLiteral("A"));
 
-    if (state.slideRev != m_composedSlideFace) {
+    if (state.face != m_composedSlideFace) {
         dc.setTextAlign(TextAlign::Centre | TextAlign::Baseline);
         dc.rectangle(0, kSlideTop, face::kWidth, kSlideBottom);
-        if ((state.slideRev & 1) == 0)
+        if (state.face == Face::Front)
             drawFront(dc, t);
         else
             drawBack(dc, t);
-        if (state.slideRev & 2)
+        if (state.face == Face::EndForEnd)
             turnEndForEnd(dc);
     }
 
     dc.selectPen(previousPen);
     dc.selectBrush(previousBrush);
-    m_composedSlideFace = state.slideRev;
+    m_composedSlideFace = state.face;
 }

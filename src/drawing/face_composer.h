@@ -8,10 +8,13 @@
 // The slide band is drawn only when the slide face differs from the one drawn last; the stator
 // bands are drawn at every composition. Canvas columns 2301 to 2500 are never drawn.
 
-#include "platform/dc.h"
 #include "calc/graduation_tables.h"
+#include "calc/position.h"
+#include "platform/dc.h"
 
 #include <QImage>
+
+#include <optional>
 
 #include <cstdint>
 
@@ -31,8 +34,10 @@ int scaleLengthAt(double scale);
 // A new canvas, 2501 × 136 pixels at `scale` device pixels each, black like a new bitmap.
 QImage newCanvas(double scale = 1.0);
 
+using calc::Face;
+
 struct FaceState {
-    int16_t slideRev = 0;  // 0 front, 1 back, 3 back end for end
+    Face face = Face::Front;
     int16_t sinNum = 0;    // angle numbering; the face itself does not change with it
 };
 
@@ -43,9 +48,9 @@ public:
     // figures and names.
     void compose(Dc& canvas, const GraduationTables& tables, const FaceState& state);
 
-    // The SlideRev whose slide band the canvas holds; -1 before the first composition.
-    int16_t composedSlideFace() const { return m_composedSlideFace; }
+    // The face whose slide band the canvas holds; none before the first composition.
+    std::optional<Face> composedSlideFace() const { return m_composedSlideFace; }
 
 private:
-    int16_t m_composedSlideFace = -1;
+    std::optional<Face> m_composedSlideFace;
 };

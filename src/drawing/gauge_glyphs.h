@@ -1,8 +1,9 @@
 #pragma once
 // The six gauge glyphs (resource ids 181 to 186), black on white: c, π, ρ°, ρ′, ρ″ and √10.
-// Their pictures are the XPM files res/gauge/gauge181.xpm ... gauge186.xpm, compiled in here as
-// well, so the drawing code does not depend on which target carries the Qt resources. For screens
-// of more than one device pixel per pixel the same glyphs are drawn again from strokes.
+// Their pictures are the XPM files res/gauge/gauge181.xpm ... gauge186.xpm, compiled in here
+// rather than taken from the Qt resources, so the drawing code does not depend on which target
+// carries those. For screens of more than one device pixel per pixel the same glyphs are drawn
+// again from strokes.
 
 #include <QImage>
 

@@ -5,9 +5,9 @@
 // right index; each view is three bands (upper stator, slide, lower stator), each band one
 // copy, so that the slide's piece can stand offset against the stator's.
 //
-// These are the pure drawing steps, functions of a Dc, the canvas and plain values. The window
-// (MainWindow::paintFace, src/window/paint_handler.cpp) gathers the state, calls them in the
-// order of a paint and keeps PaintMemory between paints. Client coordinates are those of the
+// These are the pure drawing steps, functions of a Dc, the canvas and plain values. The client
+// area (ClientArea::paintFace) gathers the state, calls them in the order of a paint and keeps
+// PaintMemory between paints. Client coordinates are those of the
 // window's client area; W is the extra width (client width − 625), h = W / 2.
 
 #include "platform/dc.h"

@@ -58,11 +58,10 @@ bool sameFont(const Font& a, const Font& b) { return a.face == b.face && a.heigh
 
 class Panel {
 public:
-    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<double, 16>& values, std::array<PrintedCell, 16>& cells,
-          bool mayReuse)
-        : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_values(values), m_cells(cells),
+    Panel(Dc& dc, const ReadoutPanelInput& in, std::array<PrintedCell, kItemCount>& cells, bool mayReuse)
+        : m_dc(dc), m_in(in), m_all(readoutValues(in.reading)), m_cells(cells),
           m_mayReuse(mayReuse), m_converting(in.reading.conversion.unit != 0),
-          m_kind(m_converting ? in.reading.conversion.kind : 0)
+          m_kind(m_converting ? in.reading.conversion.kind : 0), m_face(faceOf(in.reading.slideRev))
     {
     }
 
@@ -72,17 +71,11 @@ public:
     void conversionLines();
 
 private:
-    // The section's items take the values of this drawing.
-    void store(int first, int last)
-    {
-        for (int item = first; item <= last; ++item)
-            m_values[static_cast<std::size_t>(item - 1)] = m_all[item];
-    }
     void print(const Column& column, int item, QRgb colour)
     {
         if (m_in.figuresHidden)
             return;
-        const int shown = itemFormat(item, m_in.reading.slideRev, m_in.reading.conversion.unit).shown;
+        const int shown = itemFormat(item, m_face, m_in.reading.conversion.unit).shown;
         put(column, item, QStringLiteral("   %1   ").arg(format(m_all[item], shown)), colour);
     }
     void dashes(const Column& column, int item) { put(column, item, kDashText, colours::kInk); }
@@ -119,20 +112,19 @@ private:
     Dc& m_dc;
     const ReadoutPanelInput& m_in;
     const ReadoutValues m_all;
-    std::array<double, 16>& m_values;
-    std::array<PrintedCell, 16>& m_cells;
+    std::array<PrintedCell, kItemCount>& m_cells;
     const bool m_mayReuse;
     QRect m_clip;
     const bool m_converting;
     const int m_kind;
+    const Face m_face;
 };
 
 // K, DF, D and A at the slide's left or right index, or the unit names.
 void Panel::indexColumn(bool left, bool fillBands)
 {
     const Column column = left ? leftIndexColumn() : rightIndexColumn(m_in.extraWidth);
-    const int first = left ? 1 : 13;
-    store(first, first + 3);
+    const int first = left ? kLeftK : kRightK;
     if (fillBands || m_in.figuresHidden) {
         forget(first, first + 3);
         fill(column.left, kFaceTopY, column.right, kSlideTopY + 1);
@@ -147,6 +139,7 @@ void Panel::indexColumn(bool left, bool fillBands)
     const int32_t slidePos = m_in.reading.slidePos;
     const bool available = left ? leftIndexAvailable(slidePos) : rightIndexAvailable(slidePos);
     const int textLeft = column.left + 2, textRight = column.right - 3;
+    // K and DF above the slide, D and A below it.
     const int bands[2][3] = {{kFaceTopY, kSlideTopY, first}, {kSlideBottomY, kFaceBottomY + 1, first + 2}};
     for (const auto& band : bands) {
         clipTo(textLeft, band[0], textRight, band[1]);
@@ -163,59 +156,56 @@ void Panel::indexColumn(bool left, bool fillBands)
 void Panel::hairlineStatorRows(bool fillBands)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
-    store(5, 6);
-    store(11, 12);
     if (fillBands || m_in.figuresHidden) {
-        forget(5, 6);
-        forget(11, 12);
+        forget(kHairlineK, kHairlineDF);
+        forget(kHairlineD, kHairlineA);
         fill(column.left + 2, kFaceTopY, column.right, kSlideTopY + 1);
         fill(column.left + 2, kSlideBottomY, column.right, kFaceBottomY + 1);
     }
     const int textLeft = column.left + 3, textRight = column.right - 2;
     clipTo(textLeft, kFaceTopY, textRight, kSlideTopY);
     if (!m_converting)
-        print(column, 5, colours::kInk);
+        print(column, kHairlineK, colours::kInk);
     if (m_kind != 2)
-        print(column, 6, m_converting && m_kind == 0 ? colours::kBlue : colours::kInk);
+        print(column, kHairlineDF, m_converting && m_kind == 0 ? colours::kBlue : colours::kInk);
     clipTo(textLeft, kSlideBottomY, textRight, kFaceBottomY + 1);
     if (m_kind != 2)
-        print(column, 11, m_converting && m_kind != 0 ? colours::kBlue : colours::kInk);
+        print(column, kHairlineD, m_converting && m_kind != 0 ? colours::kBlue : colours::kInk);
     if (!m_converting || m_kind == 2)
-        print(column, 12, colours::kInk);
+        print(column, kHairlineA, colours::kInk);
 }
 
 // The four slide rows under the hairline, by face.
 void Panel::hairlineSlideRows(bool fillBand)
 {
     const Column column = hairlineColumn(m_in.extraWidth);
-    store(7, 10);
     if (fillBand || m_in.figuresHidden) {
-        forget(7, 10);
+        forget(kSlideRow3, kSlideRow6);
         fill(column.left + 2, kSlideTopY + 1, column.right, kSlideBottomY);
     }
     clipTo(column.left + 3, kSlideTopY + 1, column.right - 2, kSlideBottomY - 1);
     const QRgb angleColour = m_in.reading.sinNum == 1 ? colours::kRed : colours::kInk;
-    switch (faceOf(m_in.reading.slideRev)) {
+    switch (m_face) {
     case Face::Front:
-        print(column, 10, colours::kInk);
+        print(column, kSlideRow6, colours::kInk);
         if (m_kind != 2)
-            print(column, 7, m_converting ? colours::kBlue : colours::kInk);
+            print(column, kSlideRow3, m_converting ? colours::kBlue : colours::kInk);
         if (!m_converting) {
-            print(column, 9, colours::kRed);
-            print(column, 8, colours::kGreen);
+            print(column, kSlideRow5, colours::kRed);
+            print(column, kSlideRow4, colours::kGreen);
         }
         break;
     case Face::Back:
-        print(column, 9, colours::kInk);
-        print(column, 10, angleColour);
-        print(column, 8, angleColour);
-        print(column, 7, angleColour);
+        print(column, kSlideRow5, colours::kInk);
+        print(column, kSlideRow6, angleColour);
+        print(column, kSlideRow4, angleColour);
+        print(column, kSlideRow3, angleColour);
         break;
     case Face::EndForEnd:
-        print(column, 8, colours::kInk);
-        print(column, 7, angleColour);
-        print(column, 9, angleColour);
-        print(column, 10, angleColour);
+        print(column, kSlideRow4, colours::kInk);
+        print(column, kSlideRow3, angleColour);
+        print(column, kSlideRow5, angleColour);
+        print(column, kSlideRow6, angleColour);
         break;
     }
     m_dc.setTextColour(colours::kInk);
@@ -267,7 +257,7 @@ void Panel::conversionLines()
 }
 }  // namespace
 
-void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memory, std::array<double, 16>& values)
+void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memory)
 {
     const Brush previousBrush = dc.selectBrush(Brush::solid(colours::kReadoutBackground));
     const Pen previousPen = dc.selectPen(Pen::null());
@@ -306,7 +296,7 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
     memory.imageSize = dc.image().size();
     memory.font = dc.font();
 
-    Panel panel(dc, in, values, memory.cells, mayReuse);
+    Panel panel(dc, in, memory.cells, mayReuse);
     const bool fillIndexColumns = mask == kAll || flags == kAll;
     if (m & kSlideBit)
         panel.indexColumn(true, fillIndexColumns);
@@ -323,17 +313,18 @@ void drawReadout(Dc& dc, const ReadoutPanelInput& in, ReadoutChangeMemory& memor
     dc.selectBrush(previousBrush);
     dc.setTextColour(previousColour);
     drawFocusBox(dc, in.focusedItem, in.extraWidth);
-    if (in.focusedItem >= 1 && in.focusedItem <= 16)
+    if (calc::isItem(in.focusedItem))
         memory.cells[static_cast<std::size_t>(in.focusedItem - 1)].boxed = true;
 }
 
 void drawFocusBox(Dc& dc, int item, int extraWidth)
 {
-    if (item < 1 || item > 16)
+    if (!calc::isItem(item))
         return;
-    const Column column = item <= 4 ? leftIndexColumn() : item >= 13 ? rightIndexColumn(extraWidth)
-                                                                       : hairlineColumn(extraWidth);
-    const bool hairline = item >= 5 && item <= 12;
+    const bool hairline = calc::columnOf(item) == calc::ItemColumn::Hairline;
+    const Column column = hairline ? hairlineColumn(extraWidth)
+                          : calc::columnOf(item) == calc::ItemColumn::LeftIndex ? leftIndexColumn()
+                                                                                 : rightIndexColumn(extraWidth);
     const int x1 = column.left + (hairline ? 2 : 1);
     const int x2 = column.right - (hairline ? 2 : 3);
     // Bottom of each row's box: the next row's top less a row-dependent gap.

@@ -7,8 +7,7 @@
 // The painter calls drawReadout once in every paint, after the views and before the frames, with
 // the normal font selected. The numbers come from calc::readoutValues (readout.h) and their
 // texts from calc::format in the item's shown mode (number_format.h); the panel reprints only
-// the sections whose bit is set in the repaint mask or the change flags, and stores what it
-// printed into the window's readout values.
+// the sections whose bit is set in the repaint mask or the change flags.
 
 #include "calc/readout.h"
 #include "drawing/painting.h"
@@ -45,7 +44,7 @@ struct ReadoutChangeMemory {
     int16_t unit = -1;
     int16_t focusedItem = -1;
     bool figuresHidden = false;
-    std::array<PrintedCell, 16> cells{};  // [0] is item 1
+    std::array<PrintedCell, calc::kItemCount> cells{};  // [0] is item 1
     const QImage* image = nullptr;        // what the cells were printed into
     QSize imageSize;
     Font font;
@@ -63,11 +62,9 @@ struct ReadoutPanelInput {
     bool figuresHidden = false;
 };
 
-// Draw readout. Writes the items of the sections it reprints into `values`
-// (values[0] is item 1) and updates `memory`. Puts the Dc's pen, brush and text colour back and
+// Draws the readout and updates `memory`. Puts the Dc's pen, brush and text colour back and
 // leaves it unclipped; its background mode, background colour and alignment are the panel's.
-void drawReadout(Dc& dc, const ReadoutPanelInput& input, ReadoutChangeMemory& memory,
-                 std::array<double, 16>& values);
+void drawReadout(Dc& dc, const ReadoutPanelInput& input, ReadoutChangeMemory& memory);
 
 // The focus box of one readout item (1 to 16; any other number draws nothing): a one-pixel
 // black outline around the item's cell.

@@ -40,14 +40,14 @@ int main(int argc, char** argv)
 
     const GraduationTables tables = GraduationTables::build(scaleLengthAt(scale));
     const struct {
-        int16_t slideRev;
+        Face face;
         const char* file;
-    } faces[] = {{0, "front.png"}, {1, "back.png"}, {3, "end-for-end.png"}};
+    } faces[] = {{Face::Front, "front.png"}, {Face::Back, "back.png"}, {Face::EndForEnd, "end-for-end.png"}};
     for (const auto& f : faces) {
         QImage canvas = newCanvas(scale);
         Dc dc(canvas, scale);
         FaceComposer composer;
-        composer.compose(dc, tables, FaceState{f.slideRev, 0});
+        composer.compose(dc, tables, FaceState{f.face, 0});
         const QString path = dir.filePath(QString::fromLatin1(f.file));
         if (!canvas.save(path)) {
             std::fprintf(stderr, "render-face: cannot write %s\n", qPrintable(path));

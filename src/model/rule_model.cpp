@@ -11,7 +11,7 @@ Face validFace(Face face) { return face == Face::Back || face == Face::EndForEnd
 
 RuleModel::RuleModel(QObject* parent) : QObject(parent) { updateReadings(); }
 
-void RuleModel::restore(const RuleState& state)
+void RuleModel::restore(const RuleSettings& state)
 {
     m_state = state;
     m_state.slidePosition = limited(state.slidePosition);
@@ -24,9 +24,9 @@ void RuleModel::restore(const RuleState& state)
     m_conversion = calc::conversionMode(state.conversion);
     m_state.conversion = m_conversion.unit;
     if (!calc::isItem(m_state.focusedItem))
-        m_state.focusedItem = 11;
+        m_state.focusedItem = calc::kHairlineD;
     if (state.conversion != 0)
-        m_state.focusedItem = 10;  // a conversion, even one this version does not know, focuses C
+        m_state.focusedItem = calc::kSlideRow6;  // a conversion, even one this version does not know, focuses C
     m_undoPart = -1;
     followSlide();
     updateReadings();
@@ -101,8 +101,8 @@ void RuleModel::followSlide()
 void RuleModel::setConversion(int code)
 {
     const calc::ConversionMode mode = calc::conversionMode(code);
-    if (mode.unit != 0 && m_state.focusedItem != 10) {
-        m_state.focusedItem = 10;  // C under the hairline
+    if (mode.unit != 0 && m_state.focusedItem != calc::kSlideRow6) {
+        m_state.focusedItem = calc::kSlideRow6;  // C under the hairline
         emit focusChanged();
     }
     if (mode == m_conversion)
@@ -234,8 +234,8 @@ void RuleModel::initialize()
     setConversion(0);
     setFace(Face::Front);
     setNumbering(AngleNumbering::Black);
-    if (m_state.focusedItem != 11) {
-        m_state.focusedItem = 11;
+    if (m_state.focusedItem != calc::kHairlineD) {
+        m_state.focusedItem = calc::kHairlineD;
         emit focusChanged();
     }
 }

@@ -6,6 +6,7 @@
 // focus) and tells the views by a signal. The readings come from the pure core.
 
 #include "calc/conversions.h"
+#include "calc/items.h"
 #include "calc/move_to_value.h"
 #include "calc/position.h"
 #include "calc/readout.h"
@@ -33,15 +34,15 @@ struct SlideMemory {
 };
 
 // Everything the model holds but the undo point: what is stored between runs.
-struct RuleState {
+struct RuleSettings {
     int32_t slidePosition = calc::kHome;
     int32_t cursorPosition = calc::kHome;
     Face face = Face::Front;
     AngleNumbering numbering = AngleNumbering::Black;
-    int focusedItem = 11;  // D under the hairline
+    int focusedItem = calc::kHairlineD;
     int conversion = 0;    // a conversion's code; 0 for none
     std::array<SlideMemory, kMemorySlots> memories{};
-    bool operator==(const RuleState&) const = default;
+    bool operator==(const RuleSettings&) const = default;
 };
 
 class RuleModel : public QObject {
@@ -50,8 +51,8 @@ public:
     explicit RuleModel(QObject* parent = nullptr);
 
     // Takes a whole state (the settings at start); out-of-range values are brought into range.
-    void restore(const RuleState& state);
-    const RuleState& state() const { return m_state; }
+    void restore(const RuleSettings& state);
+    const RuleSettings& state() const { return m_state; }
 
     int32_t position(Part part) const;
     int32_t slidePosition() const { return m_state.slidePosition; }
@@ -127,7 +128,7 @@ private:
     void updateReadings();
     void followSlide();
 
-    RuleState m_state;
+    RuleSettings m_state;
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
     void undoWholeRule();
@@ -139,5 +140,5 @@ private:
     int m_undoPart = -1;  // -1 none, a Part, or kWholeRule
     std::array<int32_t, 2> m_undoPositions{};
     Face m_undoFace = Face::Front;
-    int m_undoFocus = 11;
+    int m_undoFocus = calc::kHairlineD;
 };

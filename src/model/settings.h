@@ -32,7 +32,7 @@ struct Settings {
     Language language = Language::English;
     bool numberLock = true;
     int extraWidth = 255;  // the client area's width beyond the narrowest, in pixels
-    RuleState rule;
+    RuleSettings rule;
     bool readout = true;  // the readout's figures show (Setting > Readout)
     PracticeTally practiceTally{};  // over all sessions
     std::array<QString, kConstantCount> constants = defaultConstants();

@@ -21,16 +21,15 @@
 // Like a GDI device context, a Dc keeps its selected pen, brush, font, colours and alignment
 // between drawings; select...() returns what was selected before, so it can be put back.
 
+#include "platform/text_cache.h"
+
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
-
-#include <memory>
 
 // The device pixel of a logical coordinate at `scale` device pixels per pixel: the nearest one,
 // halves upwards. The small allowance keeps a whole number of device pixels, given as a
@@ -65,16 +64,6 @@ struct Brush {
     }
 };
 
-struct Font {
-    QString face = QStringLiteral("Arial");
-    int height = 12;    // character height in pixels
-    int weight = 400;   // 400 normal, 700 bold
-};
-
-// The Qt font a Dc draws a Font with at `scale`: pixel size times scale, full hinting, no kerning,
-// antialiased only above scale 1.
-QFont qtFont(const Font& font, double scale = 1.0);
-
 // Text alignment flags, with the values of the Windows TA_ constants.
 namespace TextAlign {
 inline constexpr unsigned Left = 0;
@@ -90,24 +79,6 @@ enum class BackgroundMode { Transparent, Opaque };
 enum class RasterOp {
     Copy,  // the source replaces the destination
     And,   // destination AND source, bit by bit
-};
-
-// What a Dc keeps between texts so that the next one costs less: fonts with their metrics, advance
-// widths, and pictures of the texts met more than once. Whoever draws the same texts paint after
-// paint keeps one and hands it to each Dc; a Dc given none uses its own. Bounded, as texts come
-// and go with the values shown. A copy starts empty.
-class TextCache {
-public:
-    TextCache();
-    ~TextCache();
-    TextCache(const TextCache&);
-    TextCache& operator=(const TextCache&);
-
-private:
-    friend class Dc;
-    struct Store;
-    Store& store() const;  // made at the first text
-    mutable std::unique_ptr<Store> m_store;
 };
 
 // Told what a Dc draws, for measuring it: every visible line (logical pixels, end point
@@ -197,7 +168,7 @@ private:
     // Device pixels, right and bottom excluded.
     void fillDevice(int left, int top, int right, int bottom, const Brush& brush);
     void plot(int x, int y, QRgb colour, const QRect& clip);  // a line-wide dot at device (x, y)
-    TextCache::Store& texts() const { return (m_texts ? m_texts : &m_ownTexts)->store(); }
+    TextCache& texts() const { return m_texts ? *m_texts : m_ownTexts; }
 
     QImage* m_image;
     double m_scale = 1.0;
@@ -213,6 +184,6 @@ private:
     bool m_clipped = false;
     QRect m_clip;
     TextCache* m_texts = nullptr;
-    TextCache m_ownTexts;
+    mutable TextCache m_ownTexts;  // measuring a text fills it too
     DrawingObserver* m_observer = nullptr;
 };

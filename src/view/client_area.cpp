@@ -90,7 +90,7 @@ QRect ClientArea::faceRect() const { return QRect(QPoint(0, kFaceTopY - 1), QPoi
 
 void ClientArea::resizeEvent(QResizeEvent*)
 {
-    m_paint.faceIntact = 0;
+    faceMayBeCovered();
     emit resized(width());
 }
 
@@ -111,24 +111,14 @@ void ClientArea::setBackground(const QImage& pattern)
     m_backgroundBrush = pattern.isNull() ? Brush::solid(palette().color(QPalette::Window).rgb())
                                          : Brush::fromPattern(pattern);
     m_backgroundChanged = true;
-    m_paint.faceIntact = 0;
     m_paint.mask = painting::kRepaintAll;
     update();
 }
 
-void ClientArea::repaintFace()
-{
-    if (!m_paint.faceIntact) {
-        m_paint.mask = painting::kRepaintAll;
-        m_paint.faceIntact = 1;
-    }
-    update(faceRect());
-}
+void ClientArea::repaintFace() { update(faceRect()); }
 
 int16_t ClientArea::nextRepaint() const
 {
-    if (!m_paint.faceIntact)
-        return painting::kRepaintAll;
     int16_t mask = m_paint.mask;
     // The device columns the painter shows the positions at: at a finer ratio a smaller move
     // shows. Truncating instead would miss moves below position 0 (-4499 and 1499 would share a
@@ -162,7 +152,7 @@ const QImage& ClientArea::canvas()
 
 void ClientArea::composeFace()
 {
-    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.slideRev(), m_model.sinNum()});
+    m_composer.compose(*m_canvasDc, m_tables, FaceState{m_model.face(), m_model.sinNum()});
 }
 
 void ClientArea::faceChanged()
@@ -212,7 +202,7 @@ void ClientArea::paintFace()
     readout.repaintMask = mask;
     readout.extraWidth = extraWidth;
     readout.figuresHidden = m_model.figuresHidden();
-    drawing::drawReadout(dc, readout, m_paint.readout, m_paint.readings);
+    drawing::drawReadout(dc, readout, m_paint.readout);
 
     if (mask == painting::kRepaintAll)
         painting::drawMargins(dc, background, extraWidth);  // outside the face, like the labels
@@ -224,7 +214,6 @@ void ClientArea::paintFace()
         painting::drawBarLabels(dc, systemButtonColours().text.rgb(), tr("SLIDE"), tr("CURSOR"));
     painting::copyNameColumnAndEndCap(dc, m_canvas, extraWidth);
 
-    m_paint.faceIntact = 1;
     m_paint.paintedSlidePos = slide;
     m_paint.paintedCursorPos = cursor;
     m_paint.mask = 0;

@@ -26,6 +26,8 @@ public:
     ~ClientArea() override;
 
     // The image has imageScale() device pixels for each pixel of the widget.
+    const RuleModel& model() const { return m_model; }
+
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
     double imageScale() const { return m_scale; }
@@ -46,7 +48,7 @@ public:
     // The window's background pattern (a null image: the solid window colour).
     void setBackground(const QImage& pattern);
     // A menu or a window change may have covered the face: the next paint draws it all.
-    void faceMayBeCovered() { m_paint.faceIntact = 0; }
+    void faceMayBeCovered() { m_paint.mask = painting::kRepaintAll; }
     // Asks for a paint of the face, all of it if it may have been covered.
     void repaintFace();
 

@@ -18,7 +18,7 @@
 #include "platform/keys.h"
 #include "ui/resources.h"
 #include "view/client_area.h"
-#include "window/face_accessible.h"
+#include "view/face_accessible.h"
 #include "window/rebar.h"
 
 #include <QAction>
@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,7 +61,7 @@ MainWindow::MainWindow(const Settings& settings)
     setWindowIcon(resources::applicationIcon());
     accessibility::installFactory();
 
-    m_client = new ClientArea(m_model, this);
+    m_client = std::make_unique<ClientArea>(m_model, this);
     m_client->setFixedHeight(kClientHeight);
     // A stored width outside what the window can take would break the layout.
     const int width = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
@@ -70,8 +72,8 @@ MainWindow::MainWindow(const Settings& settings)
     createControllers(settings);
     connectActions();
     createRebar();
-    setCentralWidget(m_client);
-    connect(m_client, &ClientArea::resized, this, &MainWindow::clientResized);
+    setCentralWidget(m_client.get());
+    connect(m_client.get(), &ClientArea::resized, this, &MainWindow::clientResized);
     applyWidthLimits(width);
     resize(width, kClientHeight + menuBar()->sizeHint().height());
     clientResized(m_client->width());
@@ -86,7 +88,7 @@ MainWindow::MainWindow(const Settings& settings)
     // held key.
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(kAnnounceDelay);
-    connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*this); });
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*m_client); });
     // Nobody listening: a drag step costs no timer.
     for (auto signal : {&RuleModel::readingsChanged, &RuleModel::focusChanged})
         connect(&m_model, signal, this, [this] {
@@ -95,48 +97,41 @@ MainWindow::MainWindow(const Settings& settings)
         });
 }
 
-// The view and the controllers refer to the model, a member of the window: they go before it.
-MainWindow::~MainWindow()
-{
-    delete m_client;
-    for (QObject* controller : {static_cast<QObject*>(m_mouse), static_cast<QObject*>(m_menus),
-                                static_cast<QObject*>(m_memories), static_cast<QObject*>(m_conversions),
-                                static_cast<QObject*>(m_clipboard), static_cast<QObject*>(m_rule),
-                                static_cast<QObject*>(m_help), static_cast<QObject*>(m_language),
-                                static_cast<QObject*>(m_demonstration),
-                                static_cast<QObject*>(m_practice)})
-        delete controller;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createControllers(const Settings& settings)
 {
-    m_status = new StatusLine(m_client);
-    m_bars = new BarController(m_model, *m_client, *m_status, m_client);
+    ClientArea* face = m_client.get();
+    m_status = new StatusLine(face);
+    m_bars = new BarController(m_model, *face, *m_status, face);
     m_bars->setNumberLock(settings.numberLock);
     m_bars->setRightClick(settings.rightClick);
-    m_rule = new RuleController(m_model, *m_bars, *m_status, this);
-    m_editBox = new EditBoxController(m_model, *m_rule, *m_bars, *m_status, settings, m_client);
-    m_clipboard = new ClipboardController(m_model, *m_rule, *m_bars, *m_status, this);
-    m_memories = new MemoryController(m_model, *m_actions, *m_bars, *m_status, this);
-    m_conversions = new ConversionController(m_model, *m_actions, *m_bars, this);
-    m_language = new LanguageController(this);
-    m_menus = new MenuController(m_model, *m_actions, *m_bars, this, m_client);
-    m_mouse = new MouseController(m_model, *m_client, *m_bars, *m_clipboard, *m_menus, *m_status, this);
-    m_help = new HelpController(this);
-    m_demonstration = new DemonstrationController(m_model, *m_status, this);
-    m_practice = new PracticeController(m_model, settings.practiceTally, this);
-    connect(m_practice, &PracticeController::showHowRequested, m_demonstration, &DemonstrationController::showAndPlay);
-    connect(m_menus, &MenuController::menuClosed, this, [this] {
+    m_rule = std::make_unique<RuleController>(m_model, *m_bars, *m_status);
+    m_editBox = new EditBoxController(m_model, *m_rule, *m_bars, *m_status, settings, face);
+    connect(m_editBox, &EditBoxController::wheelTurned, m_bars, &BarController::wheel);
+    m_clipboard = std::make_unique<ClipboardController>(m_model, *m_rule, *m_bars, *m_status);
+    m_memories = std::make_unique<MemoryController>(m_model, *m_actions, *m_bars, *m_status);
+    m_conversions = std::make_unique<ConversionController>(m_model, *m_actions, *m_bars);
+    m_language = std::make_unique<LanguageController>();
+    m_menus = std::make_unique<MenuController>(m_model, *m_actions, *m_bars, this, face);
+    m_mouse = std::make_unique<MouseController>(m_model, *face, *m_bars, *m_clipboard, *m_menus, *m_status);
+    m_help = std::make_unique<HelpController>(this);
+    m_demonstration = std::make_unique<DemonstrationController>(m_model, *m_status, this);
+    // Its constructor makes the window its parent as well; the pointer deletes it first.
+    m_practice = std::make_unique<PracticeController>(m_model, settings.practiceTally, this);
+    connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
+            &DemonstrationController::showAndPlay);
+    connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
         m_status->menuClosed();  // the idle text is empty
         m_client->faceMayBeCovered();
     });
-    connect(m_clipboard, &ClipboardController::contentChanged, m_menus, &MenuController::clipboardChanged);
+    connect(m_clipboard.get(), &ClipboardController::contentChanged, m_menus.get(), &MenuController::clipboardChanged);
 }
 
 void MainWindow::connectActions()
 {
     Actions& a = *m_actions;
-    RuleController* rule = m_rule;
+    RuleController* rule = m_rule.get();
     connect(a.reverseSlide, &QAction::triggered, rule, &RuleController::reverseSlide);
     connect(a.initialize, &QAction::triggered, rule, &RuleController::initialize);
     connect(a.blackNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Black); });
@@ -168,41 +163,45 @@ void MainWindow::connectActions()
     connect(a.zeroRoundSlideMove, &QAction::triggered, box, &EditBoxController::zeroRoundSlide);
     connect(a.zeroRoundCursorMove, &QAction::triggered, box, &EditBoxController::zeroRoundCursor);
 
-    connect(a.copy, &QAction::triggered, m_clipboard, &ClipboardController::copy);
-    connect(a.slidePaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToSlide);
-    connect(a.cursorPaste, &QAction::triggered, m_clipboard, &ClipboardController::pasteToCursor);
+    ClipboardController* clipboard = m_clipboard.get();
+    connect(a.copy, &QAction::triggered, clipboard, &ClipboardController::copy);
+    connect(a.slidePaste, &QAction::triggered, clipboard, &ClipboardController::pasteToSlide);
+    connect(a.cursorPaste, &QAction::triggered, clipboard, &ClipboardController::pasteToCursor);
 
-    connect(a.english, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::English); });
-    connect(a.japanese, &QAction::triggered, m_language, [this] { m_language->setLanguage(Language::Japanese); });
-    connect(m_language, &LanguageController::languageChanged, this, [this](Language language) {
-        (language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
+    LanguageController* language = m_language.get();
+    connect(a.english, &QAction::triggered, language, [language] { language->setLanguage(Language::English); });
+    connect(a.japanese, &QAction::triggered, language, [language] { language->setLanguage(Language::Japanese); });
+    connect(language, &LanguageController::languageChanged, this, [this](Language chosen) {
+        (chosen == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     });
-    connect(m_language, &LanguageController::languageChanged, m_help, &HelpController::setLanguage);
+    connect(language, &LanguageController::languageChanged, m_help.get(), &HelpController::setLanguage);
     connect(a.alwaysOnTop, &QAction::triggered, this, [this] { setAlwaysOnTop(!m_alwaysOnTop); });
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
-    const auto say = [this](const QString& sentence) { accessibility::say(*this, sentence); };
-    connect(a.practice, &QAction::triggered, m_practice, &PracticeController::open);
-    connect(m_practice, &PracticeController::said, this, say);
-    connect(a.showHow, &QAction::triggered, m_demonstration, &DemonstrationController::open);
-    connect(a.stopShowing, &QAction::triggered, m_demonstration, &DemonstrationController::stop);
-    connect(m_demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
-    connect(m_demonstration, &DemonstrationController::said, this, say);
+    const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
+    PracticeController* practice = m_practice.get();
+    connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
+    connect(practice, &PracticeController::said, this, say);
+    DemonstrationController* demonstration = m_demonstration.get();
+    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
+    connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
+    connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
+    connect(demonstration, &DemonstrationController::said, this, say);
 
-    connect(a.help, &QAction::triggered, m_help, &HelpController::showHelp);
-    connect(a.about, &QAction::triggered, m_help, &HelpController::showAbout);
+    connect(a.help, &QAction::triggered, m_help.get(), &HelpController::showHelp);
+    connect(a.about, &QAction::triggered, m_help.get(), &HelpController::showAbout);
 
     // Shift+F10 or the menu key opens the focused reading's menu.
     auto* contextMenu = new QAction(this);
     contextMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     addAction(contextMenu);
-    connect(contextMenu, &QAction::triggered, this, [this] { m_menus->openFocusedReadingMenu(m_client); });
+    connect(contextMenu, &QAction::triggered, this, [this] { m_menus->openFocusedReadingMenu(m_client.get()); });
 }
 
 void MainWindow::createRebar()
 {
-    m_rebar = new Rebar(m_client);
+    m_rebar = new Rebar(m_client.get());
     m_rebar->addBand(m_menus->numberingToolbar(), 80);
     m_rebar->addBand(m_editBox->editBox(), 160);
     m_rebar->addBand(m_menus->editToolbar(), 310);
@@ -219,10 +218,10 @@ void MainWindow::watchSettings()
     connect(&m_model, &RuleModel::conversionChanged, this, changed);
     connect(&m_model, &RuleModel::memoryChanged, this, changed);
     connect(m_bars, &BarController::modesChanged, this, changed);
-    connect(m_language, &LanguageController::languageChanged, this, changed);
+    connect(m_language.get(), &LanguageController::languageChanged, this, changed);
     connect(m_editBox, &EditBoxController::historyChanged, this, changed);
     connect(m_actions->readout, &QAction::toggled, this, changed);
-    connect(m_practice, &PracticeController::tallyChanged, this, changed);
+    connect(m_practice.get(), &PracticeController::tallyChanged, this, changed);
 }
 
 Settings MainWindow::settings() const
@@ -230,16 +229,13 @@ Settings MainWindow::settings() const
     Settings kept;
     kept.windowPosition = m_windowPosition;
     kept.alwaysOnTop = m_alwaysOnTop;
-    kept.rightClick = m_bars->rightClick();
-    kept.language = m_language->language();
-    kept.numberLock = m_bars->numberLock();
     kept.extraWidth = m_extraWidth;
+    kept.language = m_language->language();
+    kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
     kept.practiceTally = m_practice->tally();
-    kept.rule = m_model.state();
-    kept.history = m_editBox->history();
-    for (int i = 0; i < kConstantCount; ++i)
-        kept.constants[static_cast<size_t>(i)] = m_editBox->editBox()->itemText(i);
+    m_bars->keepIn(kept);
+    m_editBox->keepIn(kept);
     return kept;
 }
 
@@ -254,7 +250,6 @@ void MainWindow::retranslate()
     m_memories->retranslate();
     m_demonstration->retranslate();
     m_editBox->editBox()->setToolTip(tr("EditBox"));
-    m_editBox->editBox()->setAccessibleName(tr("Number"));
     m_bars->bar(Part::Slide)->setAccessibleName(tr("Slide"));
     m_bars->bar(Part::Cursor)->setAccessibleName(tr("Cursor"));
     const std::pair<QToolButton*, QAction*> buttons[] = {
@@ -268,7 +263,26 @@ void MainWindow::retranslate()
     }
     // Only the width follows the user; the menu bar's height may change with the language.
     setFixedHeight(kClientHeight + menuBar()->sizeHint().height());
-    accessibility::languageChanged(*this);
+    nameEditBox();
+    accessibility::languageChanged(*m_client);
+}
+
+// An editable combo box is named on this platform by the label it is the buddy of (its own name
+// is its text), the text field inside it by its own name.
+void MainWindow::nameEditBox()
+{
+    QComboBox* box = m_editBox->editBox();
+    const QString name = tr("Number");
+    auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(box->parentWidget());
+        label->setObjectName(QStringLiteral("editBoxLabel"));
+        label->setBuddy(box);
+        label->hide();  // the face has no room for it; it names the box all the same
+    }
+    label->setText(name);
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
 }
 
 // Bitmaps "loaded mapped" take the palette's button colours; renewed on a colour change.
@@ -364,8 +378,7 @@ void MainWindow::placeOnScreen(int width)
     }
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         const QRect available = primary->availableGeometry();
-        m_windowPosition = QPoint(static_cast<int16_t>(available.x() + std::max(0, (available.width() - width) / 2)),
-                                  static_cast<int16_t>(available.y()));
+        m_windowPosition = QPoint(available.x() + std::max(0, (available.width() - width) / 2), available.y());
     }
     move(m_windowPosition);
 }
@@ -381,7 +394,7 @@ void MainWindow::clientResized(int clientWidth)
 {
     if (isMinimized() || !m_rebar)
         return;
-    const int extraWidth = static_cast<int16_t>(clientWidth - kBaseClientWidth);
+    const int extraWidth = clientWidth - kBaseClientWidth;
     if (extraWidth != m_extraWidth) {
         m_extraWidth = extraWidth;
         emit settingsChanged();
@@ -399,9 +412,8 @@ void MainWindow::moveEvent(QMoveEvent* event)
     m_client->faceMayBeCovered();
     if (isMinimized())
         return;
-    const QPoint position(static_cast<int16_t>(pos().x()), static_cast<int16_t>(pos().y()));
-    if (position != m_windowPosition) {
-        m_windowPosition = position;
+    if (pos() != m_windowPosition) {
+        m_windowPosition = pos();
         emit settingsChanged();
     }
 }

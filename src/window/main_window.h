@@ -45,7 +45,7 @@ public:
     RuleModel& model() { return m_model; }
     const RuleModel& model() const { return m_model; }
     Actions& actions() const { return *m_actions; }
-    ClientArea* clientArea() const { return m_client; }
+    ClientArea* clientArea() const { return m_client.get(); }
     StatusLine& statusLine() const { return *m_status; }
     BarController& bars() const { return *m_bars; }
     EditBoxController& editBox() const { return *m_editBox; }
@@ -83,7 +83,9 @@ private:
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
     void watchSettings();
+    void nameEditBox();
 
+    // The face and the controllers refer to the model: declared after it, they go before it.
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
@@ -91,20 +93,22 @@ private:
     bool m_shownOnce = false;
     QTimer m_announceTimer;
 
-    ClientArea* m_client = nullptr;
-    Actions* m_actions = nullptr;
+    Actions* m_actions = nullptr;  // a child
+    // The central widget; its children (the status line, the bars, the edit box, the rebar) go
+    // with it.
+    std::unique_ptr<ClientArea> m_client;
     StatusLine* m_status = nullptr;
     BarController* m_bars = nullptr;
-    RuleController* m_rule = nullptr;
     EditBoxController* m_editBox = nullptr;
-    ClipboardController* m_clipboard = nullptr;
-    MemoryController* m_memories = nullptr;
-    ConversionController* m_conversions = nullptr;
-    LanguageController* m_language = nullptr;
-    MenuController* m_menus = nullptr;
-    MouseController* m_mouse = nullptr;
-    HelpController* m_help = nullptr;
-    DemonstrationController* m_demonstration = nullptr;
-    PracticeController* m_practice = nullptr;
     Rebar* m_rebar = nullptr;
+    std::unique_ptr<RuleController> m_rule;
+    std::unique_ptr<ClipboardController> m_clipboard;
+    std::unique_ptr<MemoryController> m_memories;
+    std::unique_ptr<ConversionController> m_conversions;
+    std::unique_ptr<LanguageController> m_language;
+    std::unique_ptr<MenuController> m_menus;
+    std::unique_ptr<MouseController> m_mouse;
+    std::unique_ptr<HelpController> m_help;
+    std::unique_ptr<DemonstrationController> m_demonstration;
+    std::unique_ptr<PracticeController> m_practice;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads the running program's readings as a screen reader does, over AT-SPI, and checks what a
-listener is told when Tab focuses another reading. Run by run.sh inside its own X and D-Bus."""
+listener is told when Tab focuses another reading and when the slide steps. Run by run.sh inside
+its own X and D-Bus."""
 import subprocess
 import sys
 import time
@@ -86,6 +87,15 @@ def main():
     GLib.timeout_add(3000, lambda: Atspi.event_quit() or False)
     Atspi.event_main()
     check(heard == ["A, hairline, 10.0000"], "Tab is told once as text: %s" % heard)
+
+    # S takes the slide bar and Right steps it: A under the hairline stays as it was, and the step
+    # is heard through the slide's own reading under the hairline.
+    heard.clear()
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "s"]) and False)
+    GLib.timeout_add(1000, lambda: subprocess.call(["xdotool", "key", "Right"]) and False)
+    GLib.timeout_add(3500, lambda: Atspi.event_quit() or False)
+    Atspi.event_main()
+    check(len(heard) == 1 and heard[0].startswith("C, hairline, "), "a slide step is heard: %s" % heard)
 
     if failures:
         return 1

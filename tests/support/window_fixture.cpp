@@ -48,8 +48,6 @@ calc::ReadoutValues readingsOf(const MainWindow& w)
     return calc::readoutValues(in);
 }
 
-void computeReadings(MainWindow& w) { w.clientArea()->paintState().readings = readingsOf(w).values; }
-
 int undoItem(const MainWindow& w) { return w.model().canUndo() ? static_cast<int>(w.model().undoPart()) : -1; }
 
 }  // namespace testsupport

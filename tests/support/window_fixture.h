@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the suites that drive a real main window: making it, showing it, holding keys
-// and computing the readings a paint would leave.
+// and computing the readings of the model's state.
 
 #include "calc/readout.h"
 #include "platform/keys.h"
@@ -22,8 +22,6 @@ std::unique_ptr<MainWindow> shownWindow();
 
 // The readings of all sixteen items for the model's positions, face, numbering and conversion.
 calc::ReadoutValues readingsOf(const MainWindow& w);
-// Stores those readings in the window's paint state, as a paint would.
-void computeReadings(MainWindow& w);
 // The part the undo point holds (0 slide, 1 cursor), or -1 for none.
 int undoItem(const MainWindow& w);
 

@@ -1,29 +1,20 @@
-#include "window/face_accessible.h"
+#include "view/face_accessible.h"
 
-#include "model/settings.h"
 #include "calc/items.h"
-#include "drawing/layout.h"
 #include "calc/number_format.h"
 #include "calc/position.h"
+#include "drawing/layout.h"
+#include "model/rule_model.h"
 #include "view/client_area.h"
-#include "window/main_window.h"
-#include "controllers/bar_controller.h"
-#include "controllers/edit_box_controller.h"
-
-#include <QCoreApplication>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QTimer>
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QToolBar>
+#include <QTimer>
 
 #include <array>
 
@@ -55,40 +46,48 @@ public:
     static QString table() { return tr("Readings"); }
     static QString face() { return tr("Slide rule"); }
     static QString statusLine() { return tr("Status line"); }
-    static QString editBox() { return tr("Number"); }
 };
 
-QString scaleName(const MainWindow* window, int item)
+const RuleModel* modelOf(const ClientArea* face) { return face ? &face->model() : nullptr; }
+
+QString scaleName(const RuleModel* model, int item)
 {
-    return QString::fromLatin1(calc::scaleOf(item, window ? window->model().slideRev() : 0));
+    return QString::fromLatin1(calc::scaleOf(item, model ? model->face() : Face::Front));
 }
 
-int focusedItem(const MainWindow* window) { return window ? window->model().focusedItem() : 0; }
+int focusedItem(const RuleModel* model) { return model ? model->focusedItem() : 0; }
 
-QString itemName(const MainWindow* window, int item)
+QString itemName(const RuleModel* model, int item)
 {
-    return Words::cellName(scaleName(window, item), Words::column(static_cast<int>(calc::columnOf(item))));
+    return Words::cellName(scaleName(model, item), Words::column(static_cast<int>(calc::columnOf(item))));
 }
 
 // What the cell shows, as the painter formats it.
-QString readingText(const MainWindow& window, int item)
+QString readingText(const RuleModel& model, int item)
 {
     // A hidden readout gives no figures away, not even whether there are any.
-    if (window.model().figuresHidden())
+    if (model.figuresHidden())
         return Words::hidden();
-    const double value = window.model().readings()[item];
+    const double value = model.readings()[item];
     if (value == calc::kNoValue)
         return Words::noValue();
-    return calc::format(value, calc::itemFormat(item, window.model().slideRev(), window.model().conversionCode()).shown);
+    return calc::format(value, calc::itemFormat(item, model.face(), model.conversionCode()).shown);
 }
 
 // A reading as a screen reader says it: where it is, then what it shows.
-QString spokenReading(const MainWindow& window, int item)
+QString spokenReading(const RuleModel& model, int item)
 {
-    return Words::cellName(itemName(&window, item), readingText(window, item));
+    return Words::cellName(itemName(&model, item), readingText(model, item));
 }
 
-MainWindow* windowOf(const QWidget* widget) { return widget ? qobject_cast<MainWindow*>(widget->window()) : nullptr; }
+// The face a widget lies on (the face itself, or a bar on it), or null.
+const ClientArea* faceOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const auto* face = qobject_cast<const ClientArea*>(widget))
+            return face;
+    return nullptr;
+}
 
 // The table's cells lie in an 8 x 3 grid of face rows and columns; the index columns fill only
 // the rows of the stator scales.
@@ -161,7 +160,7 @@ private:
 // The sixteen readings and nothing else; a child of the face, beside the controls on it.
 class ReadoutTable : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    ReadoutTable(QAccessibleWidget* face, QWidget* area) : m_face(face), m_area(area)
+    ReadoutTable(QAccessibleWidget* face, ClientArea* area) : m_face(face), m_area(area)
     {
         for (int item = 1; item <= calc::kItemCount; ++item)
             m_cellIds[static_cast<std::size_t>(item - 1)] = QAccessible::registerAccessibleInterface(new ReadoutCell(this, item));
@@ -172,8 +171,8 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    MainWindow* mainWindow() const { return windowOf(area()); }
-    QWidget* area() const { return m_area; }
+    const RuleModel* model() const { return modelOf(m_area); }
+    ClientArea* area() const { return m_area; }
 
     QAccessibleInterface* cell(int item) const
     {
@@ -225,10 +224,10 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override { return cell(itemInGrid(row, column)); }
-    int selectedCellCount() const override { return calc::isItem(focusedItem(mainWindow())) ? 1 : 0; }
+    int selectedCellCount() const override { return calc::isItem(focusedItem(model())) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        if (QAccessibleInterface* focused = cell(focusedItem(mainWindow())))
+        if (QAccessibleInterface* focused = cell(focusedItem(model())))
             return {focused};
         return {};
     }
@@ -239,7 +238,7 @@ public:
     QString rowDescription(int row) const override
     {
         const int item = itemInGrid(row, static_cast<int>(calc::ItemColumn::Hairline));
-        return item ? scaleName(mainWindow(), item) : QString();
+        return item ? scaleName(model(), item) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -257,11 +256,11 @@ public:
 
 private:
     QAccessibleWidget* m_face;
-    QWidget* m_area;
+    ClientArea* m_area;
     std::array<QAccessible::Id, calc::kItemCount> m_cellIds{};
 };
 
-bool ReadoutCell::isSelected() const { return m_item == focusedItem(m_table->mainWindow()); }
+bool ReadoutCell::isSelected() const { return m_item == focusedItem(m_table->model()); }
 bool ReadoutCell::isValid() const { return m_table->isValid(); }
 QWindow* ReadoutCell::window() const { return m_table->window(); }
 QAccessibleInterface* ReadoutCell::parent() const { return m_table; }
@@ -269,13 +268,13 @@ QAccessibleInterface* ReadoutCell::table() const { return m_table; }
 
 QString ReadoutCell::text(QAccessible::Text t) const
 {
-    const MainWindow* window = m_table->mainWindow();
-    if (!window)
+    const RuleModel* model = m_table->model();
+    if (!model)
         return {};
     switch (t) {
-    case QAccessible::Name: return spokenReading(*window, m_item);
-    case QAccessible::Description: return itemName(window, m_item);
-    case QAccessible::Value: return readingText(*window, m_item);
+    case QAccessible::Name: return spokenReading(*model, m_item);
+    case QAccessible::Description: return itemName(model, m_item);
+    case QAccessible::Value: return readingText(*model, m_item);
     default: return {};
     }
 }
@@ -300,7 +299,8 @@ QAccessible::State ReadoutCell::state() const
 // last told, so that only changes are announced.
 class FaceView : public QAccessibleWidget {
 public:
-    explicit FaceView(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client), m_table(new ReadoutTable(this, area))
+    explicit FaceView(ClientArea* area)
+        : QAccessibleWidget(area, QAccessible::Client), m_area(area), m_table(new ReadoutTable(this, area))
     {
         m_tableId = QAccessible::registerAccessibleInterface(m_table);
         rememberAnnounced();
@@ -318,12 +318,12 @@ public:
     // window that just took the focus) keeps only the last of a queue of events from one object,
     // and reads its name when it gets to it, so one object would lose a demonstration's first
     // sentences, or say the last one twice.
-    void say(QWidget& window, const QString& sentence)
+    void say(const QString& sentence)
     {
         QPointer<QWidget>& announcer = m_announcers[static_cast<std::size_t>(m_turn)];
         m_turn = (m_turn + 1) % static_cast<int>(m_announcers.size());
         if (!announcer) {
-            announcer = new QWidget(&window);
+            announcer = new QWidget(m_area->window());
             announcer->setObjectName(QLatin1String(Announcer::kObjectName));
             announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
             announcer->setGeometry(0, 0, 1, 1);
@@ -361,25 +361,37 @@ public:
 
     // Readings that changed, by name; and the focused reading, said aloud wherever the keyboard
     // focus is.
-    void announceChanges(MainWindow& window)
+    void announceChanges()
     {
+        const RuleModel& model = m_area->model();
+        const std::array<QString, calc::kItemCount> before = m_announced;
+        const bool slideMoved = model.slidePosition() != m_announcedSlide;
+        const bool cursorMoved = model.cursorPosition() != m_announcedCursor;
+        m_announcedSlide = model.slidePosition();
+        m_announcedCursor = model.cursorPosition();
         for (int item = 1; item <= calc::kItemCount; ++item) {
             QString& announced = m_announced[static_cast<std::size_t>(item - 1)];
-            const QString shown = spokenReading(window, item);
+            const QString shown = spokenReading(model, item);
             if (shown == announced)
                 continue;
             announced = shown;
             QAccessibleEvent event(m_table->cell(item), QAccessible::NameChanged);
             announce(event);
         }
-        const int item = focusedItem(&window);
+        const int item = focusedItem(&model);
         if (!calc::isItem(item))
             return;
-        const QString said = spokenReading(window, item);
-        if (said == m_said)
+        const QString said = spokenReading(model, item);
+        if (said != m_said) {
+            m_said = said;
+            say(said);
             return;
-        m_said = said;
-        say(window, said);
+        }
+        if (said != before[static_cast<std::size_t>(item - 1)] || (!slideMoved && !cursorMoved))
+            return;  // the bar said it as it took the keys, or nothing moved
+        // A step that leaves the focused reading's text as it was (a stator reading while the
+        // slide steps, or a step finer than its figures) is heard all the same.
+        say(spokenReading(model, steppedReading(model, item, slideMoved)));
     }
 
     void announceNames()
@@ -392,22 +404,42 @@ public:
     }
 
 private:
+    // The reading that tells a step: the focused one when the stepped part moves it; else for the
+    // slide its own reading under the hairline (D under one of its indexes while that has none),
+    // for the cursor D under the hairline.
+    static int steppedReading(const RuleModel& model, int focused, bool slideStepped)
+    {
+        if (!slideStepped)
+            return calc::isCursorItem(focused) ? focused : calc::kHairlineD;
+        if (calc::isSlideItem(focused))
+            return focused;
+        if (model.readings()[calc::kSlideRow6] != calc::kNoValue)
+            return calc::kSlideRow6;
+        return calc::leftIndexAvailable(model.slidePosition()) ? calc::kLeftD : calc::kRightD;
+    }
+
     void rememberSaid()
     {
-        if (const MainWindow* window = windowOf(widget()); window && calc::isItem(focusedItem(window)))
-            m_said = spokenReading(*window, focusedItem(window));
+        const RuleModel& model = m_area->model();
+        if (calc::isItem(focusedItem(&model)))
+            m_said = spokenReading(model, focusedItem(&model));
     }
 
     void rememberAnnounced()
     {
-        if (const MainWindow* window = windowOf(widget()))
-            for (int item = 1; item <= calc::kItemCount; ++item)
-                m_announced[static_cast<std::size_t>(item - 1)] = spokenReading(*window, item);
+        const RuleModel& model = m_area->model();
+        for (int item = 1; item <= calc::kItemCount; ++item)
+            m_announced[static_cast<std::size_t>(item - 1)] = spokenReading(model, item);
+        m_announcedSlide = model.slidePosition();
+        m_announcedCursor = model.cursorPosition();
     }
 
+    ClientArea* m_area;
     ReadoutTable* m_table;
     QAccessible::Id m_tableId = 0;
     std::array<QString, calc::kItemCount> m_announced;
+    int32_t m_announcedSlide = 0;   // where the parts stood at the last announcement
+    int32_t m_announcedCursor = 0;
     QString m_said;  // the focused reading as last told
     std::array<QPointer<QWidget>, 4> m_announcers;
     int m_turn = 0;
@@ -421,11 +453,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const MainWindow* window = windowOf(widget());
-        const int item = focusedItem(window);
-        if (!window || !calc::isItem(item) || (t != QAccessible::Value && t != QAccessible::Description))
+        const RuleModel* model = modelOf(faceOf(widget()));
+        const int item = focusedItem(model);
+        if (!model || !calc::isItem(item) || (t != QAccessible::Value && t != QAccessible::Description))
             return QAccessibleWidget::text(t);
-        return t == QAccessible::Value ? readingText(*window, item) : spokenReading(*window, item);
+        return t == QAccessible::Value ? readingText(*model, item) : spokenReading(*model, item);
     }
 };
 
@@ -444,28 +476,11 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
 
 // The face, while an assistive technology listens (it is made at its first question): nobody is
 // told what changed while nobody listened.
-FaceView* listenedFace(MainWindow& window)
+FaceView* listenedFace(ClientArea& face)
 {
     if (!accessibility::listening())
         return nullptr;
-    return dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(window.clientArea()));
-}
-
-// An editable combo box is named on this platform by the label it is the buddy of (its own name
-// is its text), the text field inside it by its own name.
-void nameEditBox(MainWindow& window)
-{
-    QComboBox* box = window.editBox().editBox();
-    const QString name = Words::editBox();
-    auto* label = box->parentWidget()->findChild<QLabel*>(QStringLiteral("editBoxLabel"), Qt::FindDirectChildrenOnly);
-    if (!label) {
-        label = new QLabel(box->parentWidget());
-        label->setObjectName(QStringLiteral("editBoxLabel"));
-        label->setBuddy(box);
-        label->hide();  // the face has no room for it; it names the box all the same
-    }
-    label->setText(name);
-    box->lineEdit()->setAccessibleName(name);
+    return dynamic_cast<FaceView*>(QAccessible::queryAccessibleInterface(&face));
 }
 
 }  // namespace
@@ -483,27 +498,26 @@ void installFactory()
     (void)installed;
 }
 
-void readingsSettled(MainWindow& window)
+void readingsSettled(ClientArea& face)
 {
-    if (FaceView* face = listenedFace(window))
-        face->announceChanges(window);
+    if (FaceView* view = listenedFace(face))
+        view->announceChanges();
 }
 
-void say(MainWindow& window, const QString& sentence)
+void say(ClientArea& face, const QString& sentence)
 {
-    if (FaceView* face = listenedFace(window))
-        face->say(window, sentence);
+    if (FaceView* view = listenedFace(face))
+        view->say(sentence);
 }
 
 void listenInstead(Listener listener) { g_listener = listener; }
 
-void languageChanged(MainWindow& window)
+void languageChanged(ClientArea& face)
 {
-    nameEditBox(window);
-    if (auto* statusBar = window.clientArea()->findChild<QStatusBar*>())
+    if (auto* statusBar = face.findChild<QStatusBar*>())
         statusBar->setAccessibleName(Words::statusLine());
-    if (FaceView* face = listenedFace(window))
-        face->announceNames();
+    if (FaceView* view = listenedFace(face))
+        view->announceNames();
 }
 
 }  // namespace accessibility
