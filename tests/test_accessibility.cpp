@@ -431,8 +431,8 @@ TEST(Accessibility, HiddenReadoutGivesNoFiguresAway)
     EXPECT_EQ(cellNamed(*w, "D, hairline")->text(QAccessible::Value), "3.16228");
 }
 
-// A step of either bar is heard, also when it leaves the focused reading as it was: the slide's
-// step through its own reading under the hairline, the cursor's through D under the hairline.
+// A step of either bar is heard, also when it leaves the focused reading as it was: through a
+// reading of the stepped part that it changed.
 TEST(Accessibility, EveryStepOfABarIsHeard)
 {
     struct Case {
@@ -440,7 +440,9 @@ TEST(Accessibility, EveryStepOfABarIsHeard)
         Part part;
         const char* heard;
     } cases[] = {
-        {"A, hairline", Part::Slide, "C, hairline"},    // a stator reading: the slide does not move it
+        // A stator reading, which the slide does not move: a slide reading whose figures the step
+        // changed (at home C and D under the index keep theirs; CF turns from 9.99999 to 10.0000).
+        {"A, hairline", Part::Slide, "CF, hairline"},
         {"K, left index", Part::Cursor, "D, hairline"},
         {"C, hairline", Part::Slide, "C, hairline"},    // moved by the slide: said itself
         {"D, left index", Part::Slide, "D, left index"},

@@ -186,7 +186,8 @@ TEST(PracticeJudge, NamesTheKindOfMiss)
         {problem(PracticeKind::Reciprocal, 0.27), 3.7, Miss::OtherScale},   // C read where CI was meant
         {problem(PracticeKind::Multiply, 8.88), 5.5, Miss::FarOff},
         {problem(PracticeKind::Multiply, 8.88), -8.88, Miss::FarOff},
-        {problem(PracticeKind::Logarithm, 1.544), 0.544, Miss::PointMisplaced},  // log 35: the characteristic
+        {problem(PracticeKind::Logarithm, 1.544), 0.544, Miss::Characteristic},  // log 35: the characteristic
+        {problem(PracticeKind::Logarithm, 1.544), 15.44, Miss::PointMisplaced},
         {problem(PracticeKind::Logarithm, 1.544), 1.546, Miss::None},
         {problem(PracticeKind::Logarithm, 1.544), 1.35, Miss::FarOff},
     };

@@ -48,6 +48,16 @@ Face faceOfFlags(int flags)
     }
 }
 
+// A face as stored; a value no face has (2, say) is the front, as every version read it.
+Face storedFace(int16_t value)
+{
+    switch (static_cast<Face>(value)) {
+    case Face::Back: return Face::Back;
+    case Face::EndForEnd: return Face::EndForEnd;
+    default: return Face::Front;
+    }
+}
+
 // The stored words of the first section are 16-bit.
 int16_t readShort(const Profile& profile, const char* key, int16_t defaultValue)
 {
@@ -88,7 +98,7 @@ Settings readSettings(const Profile& profile)
     s.windowPosition = {readShort(profile, "Xpos", 20), readShort(profile, "Ypos", 20)};
     s.alwaysOnTop = readShort(profile, "TopWin", 0) != 0;
     const int16_t slideRev = readShort(profile, "SlideRev", 0);
-    s.rule.face = slideRev == 1 ? Face::Back : slideRev == 3 ? Face::EndForEnd : Face::Front;
+    s.rule.face = storedFace(slideRev);
     s.rule.numbering = readShort(profile, "SinNum", 0) != 0 ? AngleNumbering::Red : AngleNumbering::Black;
     // A code this version does not know is no conversion.
     s.rule.conversion = calc::conversionMode(readShort(profile, "Unit", 0)).unit;

@@ -185,6 +185,8 @@ Miss missOf(double answer, const Problem& problem, Tolerance tolerance)
         const double off = std::abs((answer - std::floor(answer)) - fraction);
         const double within = std::max(relativeTolerance(tolerance) * exact, 0.5 * graduationAt(1, problem.kind));
         if (std::min(off, 1.0 - off) <= within)
+            return Miss::Characteristic;
+        if (answer > 0.0 && sameFigures(answer, exact, tolerance))
             return Miss::PointMisplaced;
         if (std::abs(answer - exact) <= 1.5 * graduationAt(1, problem.kind))
             return Miss::Graduation;

@@ -50,7 +50,8 @@ bool judge(double answer, double exact, Tolerance tolerance);
 // How an answer missed, as a teacher names it.
 enum class Miss {
     None,            // right
-    PointMisplaced,  // the figures are right, the decimal point (of a logarithm: the characteristic) is not
+    PointMisplaced,  // the figures are right, the decimal point is not
+    Characteristic,  // a logarithm's fraction is right, its characteristic is not
     Graduation,      // about one graduation off, where the answer is read
     OtherScale,      // what a neighbouring scale shows there: the square, cube, root or reciprocal
     FarOff,

@@ -242,13 +242,13 @@ QString sectionReason(const DemonstrationStep& step, double x)
 
 bool onInverted(const DemonstrationStep& step)
 {
-    const char* scale = scaleOf(step.item, static_cast<int>(step.face));
+    const char* scale = scaleOf(step.item, step.face);
     return qstrcmp(scale, "CI") == 0 || qstrcmp(scale, "CIF") == 0;
 }
 
 bool onFolded(const DemonstrationStep& step)
 {
-    const char* scale = scaleOf(step.item, static_cast<int>(step.face));
+    const char* scale = scaleOf(step.item, step.face);
     return qstrcmp(scale, "DF") == 0 || qstrcmp(scale, "CF") == 0 || qstrcmp(scale, "CIF") == 0;
 }
 }  // namespace

@@ -113,7 +113,7 @@ void PracticePanel::changeEvent(QEvent* event)
 }
 
 PracticeController::PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window)
-    : QObject(window), m_model(model), m_panel(new PracticePanel(window)), m_random(std::random_device{}()),
+    : m_model(model), m_panel(new PracticePanel(window)), m_random(std::random_device{}()),
       m_tally(tally)
 {
     // After a verdict, Enter on the same answer goes on; an answer changed is another try.
@@ -227,26 +227,31 @@ void PracticeController::showVerdict()
     case Verdict::Kind::Ambiguous: text = Messages::ambiguousNumber(m_verdict.typed); break;
     case Verdict::Kind::Judged: {
         const QString exact = DemonstrationWords::number(m_problem.answer);
-        const bool logarithm = m_problem.kind == calc::PracticeKind::Logarithm;
         switch (m_verdict.miss) {
         case calc::Miss::None: text = tr("Right: %1 = %2"); break;
         case calc::Miss::PointMisplaced:
-            text = logarithm ? tr("Not quite, the fraction is right but the characteristic is not: %1 = %2")
-                             : tr("Not quite, the figures are right but the decimal point is not: %1 = %2");
+            text = tr("Not quite, the figures are right but the decimal point is not: %1 = %2");
+            break;
+        case calc::Miss::Characteristic:
+            text = tr("Not quite, the fraction is right but the characteristic is not: %1 = %2");
             break;
         case calc::Miss::Graduation: text = tr("Not quite, about one graduation off: %1 = %2"); break;
         case calc::Miss::OtherScale: text = tr("Not quite, that is what another scale shows there: %1 = %2"); break;
         case calc::Miss::FarOff: text = tr("Not quite, far off: %1 = %2"); break;
         }
         text = text.arg(m_problem.shown, exact);
+        // A sentence of its own, ended, so that a screen reader does not run the number into it.
         if (m_verdict.shown)
-            text += u' ' + tr("(Not counted: Show how showed this problem.)");
+            text += QStringLiteral(". ") + tr("(Not counted: Show how showed this problem.)");
         else if (m_verdict.miss != calc::Miss::None)
-            text += u' ' + tr("Correct the answer and press Enter to try again.");
+            text += QStringLiteral(". ") + tr("Correct the answer and press Enter to try again.");
         break;
     }
     }
     setReadableText(m_panel->verdict, text);
+    // A long verdict makes the panel taller rather than squeezing the kinds above it.
+    if (m_panel->isVisible() && m_panel->sizeHint().height() > m_panel->height())
+        m_panel->resize(m_panel->width(), m_panel->sizeHint().height());
 }
 
 void PracticeController::showTally()

@@ -49,6 +49,7 @@ protected:
 class PracticeController : public QObject {
     Q_OBJECT
 public:
+    // The panel is the window's; the controller is its owner's (no parent).
     PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window);
 
     PracticePanel* panel() const { return m_panel; }

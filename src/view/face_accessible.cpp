@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -391,7 +392,7 @@ public:
             return;  // the bar said it as it took the keys, or nothing moved
         // A step that leaves the focused reading's text as it was (a stator reading while the
         // slide steps, or a step finer than its figures) is heard all the same.
-        say(spokenReading(model, steppedReading(model, item, slideMoved)));
+        say(spokenReading(model, steppedReading(model, item, slideMoved, before)));
     }
 
     void announceNames()
@@ -404,18 +405,33 @@ public:
     }
 
 private:
-    // The reading that tells a step: the focused one when the stepped part moves it; else for the
-    // slide its own reading under the hairline (D under one of its indexes while that has none),
-    // for the cursor D under the hairline.
-    static int steppedReading(const RuleModel& model, int focused, bool slideStepped)
+    // The reading that tells a step: the focused one when the stepped part moves it; else the first
+    // of the stepped part's readings whose figures the step changed (for the slide its own reading
+    // under the hairline first, then D under its index; for the cursor D under the hairline), so
+    // that a step finer than one reading's figures is not told by the same figures again.
+    static int steppedReading(const RuleModel& model, int focused, bool slideStepped,
+                              const std::array<QString, calc::kItemCount>& before)
     {
-        if (!slideStepped)
-            return calc::isCursorItem(focused) ? focused : calc::kHairlineD;
-        if (calc::isSlideItem(focused))
+        using namespace calc;
+        if (slideStepped ? isSlideItem(focused) : isCursorItem(focused))
             return focused;
-        if (model.readings()[calc::kSlideRow6] != calc::kNoValue)
-            return calc::kSlideRow6;
-        return calc::leftIndexAvailable(model.slidePosition()) ? calc::kLeftD : calc::kRightD;
+        std::vector<int> told;
+        if (slideStepped) {
+            const int indexD = leftIndexAvailable(model.slidePosition()) ? kLeftD : kRightD;
+            for (int item : {kSlideRow6, indexD, kSlideRow5, kSlideRow4, kSlideRow3, kLeftD, kRightD, kLeftK, kRightK})
+                told.push_back(item);
+        } else {
+            for (int item : {kHairlineD, kHairlineA, kHairlineK, kHairlineDF, kSlideRow6, kSlideRow5})
+                told.push_back(item);
+        }
+        std::erase_if(told, [&model](int item) { return model.readings()[item] == kNoValue; });
+        if (told.empty())
+            return slideStepped ? kLeftD : kHairlineD;
+        for (int item : told) {
+            if (spokenReading(model, item) != before[static_cast<std::size_t>(item - 1)])
+                return item;
+        }
+        return told.front();
     }
 
     void rememberSaid()

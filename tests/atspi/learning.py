@@ -167,7 +167,8 @@ def main():
         # Six figures for a right answer; a misplaced decimal point for a wrong one.
         typed = "%.6g" % (exact if right else exact * 10)
         type_answer(answer_field, typed)
-        expected = "Right: " if right else "Not quite: "
+        # A wrong answer's verdict names the miss: here the point.
+        expected = "Right: " if right else "Not quite, the figures are right but the decimal point is not: "
         wait_for("%r answered %s is judged %r" % (asked, typed, expected),
                  lambda: text_of(verdict).startswith(expected + asked.removesuffix(" = ?") + " = "))
         check(text_of(verdict) in heard, "the verdict %r is heard: %s" % (text_of(verdict), heard))

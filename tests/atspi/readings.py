@@ -89,13 +89,13 @@ def main():
     check(heard == ["A, hairline, 10.0000"], "Tab is told once as text: %s" % heard)
 
     # S takes the slide bar and Right steps it: A under the hairline stays as it was, and the step
-    # is heard through the slide's own reading under the hairline.
+    # is heard through a slide reading it changed (CF, from 9.99999 to 10.0000 at home).
     heard.clear()
     GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "s"]) and False)
     GLib.timeout_add(1000, lambda: subprocess.call(["xdotool", "key", "Right"]) and False)
     GLib.timeout_add(3500, lambda: Atspi.event_quit() or False)
     Atspi.event_main()
-    check(len(heard) == 1 and heard[0].startswith("C, hairline, "), "a slide step is heard: %s" % heard)
+    check(len(heard) == 1 and heard[0].startswith("CF, hairline, "), "a slide step is heard: %s" % heard)
 
     if failures:
         return 1
