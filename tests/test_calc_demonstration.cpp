@@ -26,13 +26,13 @@ ReadoutValues readingsAt(const RuleState& s)
     return readoutValues(in);
 }
 
-int shownMode(int item, const RuleState& s) { return itemFormat(item, s.slideRev, 0).shown; }
+TextMode shownMode(int item, const RuleState& s) { return itemFormat(item, s.slideRev, 0).shown; }
 
 // A number set on an item as the item shows it: angles are set in degrees and held in radians.
 QString shownSetting(double value, int item, const RuleState& s)
 {
-    const int mode = shownMode(item, s);
-    return format(mode == 4 ? value * kRadiansPerDegree : value, mode);
+    const TextMode mode = shownMode(item, s);
+    return format(mode == TextMode::Degrees ? value * kRadiansPerDegree : value, mode);
 }
 
 bool moves(StepKind k)
@@ -86,7 +86,7 @@ Outcome outcome(const Demonstration& d, const RuleState& start)
     const double reading = readingsAt(end)[read.item];
     EXPECT_EQ(reading, read.value);
     const double onScale = read.point == PointRule::Shift ? read.answer / std::pow(10.0, read.exponent) : read.answer;
-    const int mode = shownMode(read.item, end);
+    const TextMode mode = shownMode(read.item, end);
     return {format(reading, mode), format(onScale, mode), read.item, read.exponent};
 }
 

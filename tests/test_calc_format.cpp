@@ -128,7 +128,8 @@ TEST(CalcFormat, ExamplesOfEveryMode)
 
 TEST(CalcFormat, ItemFormatTable)
 {
-    struct Case { int item, slideRev, unit; ItemFormat modes; };
+    struct Modes { int shown, zeroRound, copy; };  // TextMode's numbers
+    struct Case { int item, slideRev, unit; Modes modes; };
     const Case cases[] = {
         {1, 0, 0, {0, 0, 0}},  {13, 1, 0, {0, 0, 0}}, {2, 0, 0, {1, 1, 1}},  {14, 3, 5, {1, 1, 1}},
         {3, 0, 0, {0, 0, 0}},  {15, 0, 0, {0, 0, 0}}, {4, 0, 0, {0, 0, 0}},  {16, 0, 0, {0, 0, 0}},
@@ -139,8 +140,10 @@ TEST(CalcFormat, ItemFormatTable)
         {10, 0, 0, {0, 0, 0}}, {10, 1, 0, {4, 4, 5}}, {10, 3, 0, {4, 4, 5}},
         {11, 3, 0, {0, 0, 0}}, {12, 1, 0, {0, 0, 0}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(itemFormat(c.item, c.slideRev, c.unit), c.modes) << c.item << " " << c.slideRev << " " << c.unit;
+    for (const Case& c : cases) {
+        const ItemFormat modes{TextMode(c.modes.shown), TextMode(c.modes.zeroRound), TextMode(c.modes.copy)};
+        EXPECT_EQ(itemFormat(c.item, c.slideRev, c.unit), modes) << c.item << " " << c.slideRev << " " << c.unit;
+    }
 }
 
 TEST(CalcFormat, ZeroRound)

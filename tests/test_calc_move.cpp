@@ -94,7 +94,7 @@ TEST(CalcMove, DocumentedMoves)
         if (c.item == 0)
             continue;
         const ReadoutValues after = readingsAfter(c.r, result);
-        const int mode = itemFormat(c.item, c.r.slideRev, 0).shown;
+        const TextMode mode = itemFormat(c.item, c.r.slideRev, 0).shown;
         EXPECT_EQ(format(after[c.item], mode), QString::fromUtf16(c.text)) << c.name;
     }
 }

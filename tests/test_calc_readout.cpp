@@ -37,7 +37,7 @@ void expectTexts(const ReadoutCase& c)
             EXPECT_EQ(values[item], kNoValue) << c.name << ", item " << item;
             continue;
         }
-        const int mode = itemFormat(item, c.input.slideRev, c.input.conversion.unit).shown;
+        const TextMode mode = itemFormat(item, c.input.slideRev, c.input.conversion.unit).shown;
         EXPECT_EQ(format(values[item], mode), expected) << c.name << ", item " << item;
     }
 }

@@ -47,7 +47,7 @@ struct ReadoutTest : testing::Test {
     double value(int item) const { return window->model().readings()[item]; }
     QString text(int item) const
     {
-        const int shown = calc::itemFormat(item, window->model().slideRev(), window->model().conversionCode()).shown;
+        const calc::TextMode shown = calc::itemFormat(item, window->model().slideRev(), window->model().conversionCode()).shown;
         return calc::format(value(item), shown);
     }
     // The colours that appear in a cell besides the readout background.

@@ -21,12 +21,13 @@ QString cutToBuffer(QString text)
     return text;
 }
 
-// Modes 0, 1, 5: "%ld.%05ld" of the integer part and five decimals, after the rounding increment.
-QString formatDecimal(double x, int mode)
+// Decimal, Reduced, DecimalDegrees: "%ld.%05ld" of the integer part and five decimals, after the
+// rounding increment.
+QString formatDecimal(double x, TextMode mode)
 {
-    if (mode == 5)
+    if (mode == TextMode::DecimalDegrees)
         x *= kDegreesPerRadian;
-    else if (mode == 1)
+    else if (mode == TextMode::Reduced)
         x = reduce(x);
 
     if (x < 10)
@@ -45,12 +46,12 @@ QString formatDecimal(double x, int mode)
     char text[64];
     std::snprintf(text, sizeof text, "%ld.%05ld", static_cast<long>(i), static_cast<long>(f));
     QString result = QString::fromLatin1(text);
-    if (mode != 5)
+    if (mode != TextMode::DecimalDegrees)
         result.truncate(7);
     return cutToBuffer(result);
 }
 
-// The fraction loops of modes 2 and 3: while x > 0.999999 subtract 1; then while x < 0 add 1.
+// The fraction loops of the fraction modes: while x > 0.999999 subtract 1; then while x < 0 add 1.
 // Every subtraction or addition of 1 before the last one is exact for |x| < 2^53, so the loops
 // are taken in one step; numbers of 2^53 or more are whole (fraction 0), where the loop would
 // never end. NaN and infinities have no fraction and stay NaN.
@@ -74,12 +75,12 @@ double logarithmFraction(double x)
     return x;
 }
 
-QString formatFraction(double x, int mode)
+QString formatFraction(double x, TextMode mode)
 {
     x = logarithmFraction(x);
     const int32_t k = truncateToInt32(x * 1000000 + 0.5);
     char text[32];
-    std::snprintf(text, sizeof text, "%s.%06d", mode == 3 ? "0" : "", static_cast<int>(k));
+    std::snprintf(text, sizeof text, "%s.%06d", mode == TextMode::FractionWithZero ? "0" : "", static_cast<int>(k));
     return cutToBuffer(QString::fromLatin1(text));
 }
 
@@ -112,41 +113,44 @@ bool matchesWord(QStringView text, qsizetype at, QStringView word)
 
 }  // namespace
 
-QString format(double x, int mode)
+QString format(double x, TextMode mode)
 {
     switch (mode) {
-    case 0:
-    case 1:
-    case 5:
-        return formatDecimal(x, mode);
-    case 2:
-    case 3:
-        return formatFraction(x, mode);
-    case 4:
-        return formatDegrees(x);
-    default:
-        return QString();
+    case TextMode::Decimal:
+    case TextMode::Reduced:
+    case TextMode::DecimalDegrees: return formatDecimal(x, mode);
+    case TextMode::Fraction:
+    case TextMode::FractionWithZero: return formatFraction(x, mode);
+    case TextMode::Degrees: return formatDegrees(x);
     }
+    return QString();
+}
+
+QString format(double x, int mode)
+{
+    const bool known = mode >= int(TextMode::Decimal) && mode <= int(TextMode::DecimalDegrees);
+    return known ? format(x, static_cast<TextMode>(mode)) : QString();
 }
 
 ItemFormat itemFormat(int item, Face face, int unit)
 {
-    const ItemFormat plain{0, 0, 0};
-    const ItemFormat reduced{1, 1, 1};
+    const ItemFormat plain{TextMode::Decimal, TextMode::Decimal, TextMode::Decimal};
+    const ItemFormat reduced{TextMode::Reduced, TextMode::Reduced, TextMode::Reduced};
     switch (readoutItem(item).format.on(face)) {
     case ReadingFormat::Plain: return plain;
     case ReadingFormat::Reduced: return reduced;
     case ReadingFormat::Folded: return unit == 0 ? reduced : plain;
-    case ReadingFormat::Angle: return {4, 4, 5};
-    case ReadingFormat::Logarithm: return {2, 3, 3};
+    case ReadingFormat::Angle: return {TextMode::Degrees, TextMode::Degrees, TextMode::DecimalDegrees};
+    case ReadingFormat::Logarithm: return {TextMode::Fraction, TextMode::FractionWithZero, TextMode::FractionWithZero};
     }
     return plain;
 }
 
 double zeroRound(double x, int n, int focusedItem, Face face, int unit)
 {
-    const int mode = itemFormat(focusedItem, face, unit).zeroRound;
-    if (mode == 4 && n != 0)
+    const TextMode mode = itemFormat(focusedItem, face, unit).zeroRound;
+    const bool degrees = mode == TextMode::Degrees;
+    if (degrees && n != 0)
         x *= kRadiansPerDegree;
 
     QString text = format(x, mode);
@@ -166,7 +170,7 @@ double zeroRound(double x, int n, int focusedItem, Face face, int unit)
         }
     }
 
-    if (mode != 4)
+    if (!degrees)
         return parse(text);
     // Degrees end at the degree sign; minutes start five characters before the last character,
     // seconds two characters before it.

@@ -15,30 +15,38 @@ namespace calc {
 // The formatter writes into a buffer of 16 characters; its texts never exceed 15 characters.
 inline constexpr int kFormatBufferSize = 16;
 
-// format(x, mode), returning exactly what the 16-character buffer holds:
-//   0 decimal, six figures, cut to 7 characters      1 reduced to one decade, then as 0
-//   2 logarithm fraction ".dddddd"                   3 as 2 with a leading "0"
-//   4 radians as degrees, minutes, seconds d°mm′ss″  5 radians as decimal degrees, not cut
-// A mode outside 0-5 writes nothing (empty text). Any double is accepted; numbers whose integer
-// part does not fit 32 bits, NaN and infinities give the overflowed text of the 32-bit
-// truncation (see truncate.h), cut to the buffer.
+// How the formatter writes a number; stored and tested as the numbers 0-5 in this order.
+enum class TextMode : int16_t {
+    Decimal,           // six figures, cut to 7 characters
+    Reduced,           // reduced to one decade, then as Decimal
+    Fraction,          // a logarithm's fraction ".dddddd"
+    FractionWithZero,  // as Fraction with a leading "0"
+    Degrees,           // radians as degrees, minutes, seconds d°mm′ss″
+    DecimalDegrees,    // radians as decimal degrees, not cut
+};
+
+// format(x, mode), returning exactly what the 16-character buffer holds. Any double is accepted;
+// numbers whose integer part does not fit 32 bits, NaN and infinities give the overflowed text of
+// the 32-bit truncation (see truncate.h), cut to the buffer.
+QString format(double x, TextMode mode);
+// The same for a mode given as its number; a number outside 0-5 writes nothing (empty text).
 QString format(double x, int mode);
 
 // Shown, zero-round and copy modes of a readout item.
 struct ItemFormat {
-    int16_t shown = 0;
-    int16_t zeroRound = 0;
-    int16_t copy = 0;
+    TextMode shown = TextMode::Decimal;
+    TextMode zeroRound = TextMode::Decimal;
+    TextMode copy = TextMode::Decimal;
     bool operator==(const ItemFormat&) const = default;
 };
-// item 1-16 (any other gives mode 0), unit = the active conversion code.
+// item 1-16 (any other gives Decimal), unit = the active conversion code.
 ItemFormat itemFormat(int item, Face face, int unit);
 // The same for the face as stored (SlideRev).
 inline ItemFormat itemFormat(int item, int slideRev, int unit) { return itemFormat(item, faceOf(slideRev), unit); }
 
 // zero-round(x, n) on the focused item: n = 0 clears the last non-zero digit of the item's
 // zero-round text ("0 Round"); n = 1-3 sets the last n digits to 0 (number lock). For an angle
-// item (mode 4) x is radians when n is 0 and degrees otherwise; the result is in degrees.
+// item (Degrees) x is radians when n is 0 and degrees otherwise; the result is in degrees.
 double zeroRound(double x, int n, int focusedItem, Face face, int unit);
 
 // The number at the start of a text: white space, an optional sign, digits with an optional

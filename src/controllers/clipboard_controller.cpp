@@ -28,7 +28,7 @@ void ClipboardController::copyItem(int item)
 {
     if (!calc::isItem(item) || m_model.readings()[item] == calc::kNoValue)
         return;
-    const int mode = calc::itemFormat(item, m_model.face(), m_model.conversionCode()).copy;
+    const calc::TextMode mode = calc::itemFormat(item, m_model.face(), m_model.conversionCode()).copy;
     const QString text = calc::format(m_model.readings()[item], mode);
     Clipboard::putText(text);
     m_status.showMessage(Messages::copiedToClipboard(text));

@@ -93,7 +93,7 @@ void EditBoxController::copy()
 {
     if (!m_model.focusedHasReading())
         return;
-    const int mode = calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy;
+    const calc::TextMode mode = calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy;
     const QString text = calc::format(m_model.focusedReading(), mode);
     addToHistory(text);
     m_status.showMessage(Messages::copiedToEditBox(text));

@@ -75,7 +75,7 @@ private:
     {
         if (m_in.figuresHidden)
             return;
-        const int shown = itemFormat(item, m_face, m_in.reading.conversion.unit).shown;
+        const TextMode shown = itemFormat(item, m_face, m_in.reading.conversion.unit).shown;
         put(column, item, QStringLiteral("   %1   ").arg(format(m_all[item], shown)), colour);
     }
     void dashes(const Column& column, int item) { put(column, item, kDashText, colours::kInk); }
