@@ -79,6 +79,20 @@ struct ForeignHolder {
 };
 using Delivery = InstanceLock::Delivery;
 
+// A holder that counts the requests it carries out.
+struct CountingHolder {
+    Folders folders;
+    InstanceLock lock{kName};
+    int carriedOut = 0;
+    CountingHolder()
+    {
+        lock.onRequest([this](const QByteArray&) {
+            ++carriedOut;
+            return true;
+        });
+    }
+};
+
 // A refused copy's request, sent from another thread while this one serves the holder's.
 Delivery sendServed(const InstanceLock& refused, const QByteArray& request)
 {
@@ -240,13 +254,9 @@ TEST(InstanceLock, RefusedCopyHandsItsRequestToTheHolder)
 // sender counts it as passed on.
 TEST(InstanceLock, ARequestQueuedAtTheCloseIsToldNoOneTookIt)
 {
-    Folders folders;
-    InstanceLock holder(kName);
-    int carriedOut = 0;
-    holder.onRequest([&](const QByteArray&) {
-        ++carriedOut;
-        return true;
-    });
+    CountingHolder counting;
+    InstanceLock& holder = counting.lock;
+    const int& carriedOut = counting.carriedOut;
     ASSERT_TRUE(holder.tryAcquire());
     InstanceLock refused(kName);
     ASSERT_FALSE(refused.tryAcquire());
@@ -262,13 +272,9 @@ TEST(InstanceLock, ARequestQueuedAtTheCloseIsToldNoOneTookIt)
 // A flood of requests is read a few at a time, so the event loop gets on with its other work.
 TEST(InstanceLock, AFloodIsReadAFewRequestsAtATime)
 {
-    Folders folders;
-    InstanceLock holder(kName);
-    int carriedOut = 0;
-    holder.onRequest([&](const QByteArray&) {
-        ++carriedOut;
-        return true;
-    });
+    CountingHolder counting;
+    InstanceLock& holder = counting.lock;
+    const int& carriedOut = counting.carriedOut;
     ASSERT_TRUE(holder.tryAcquire());
     // As many as the socket's queue takes (net.unix.max_dgram_qlen: 10 unless raised).
     int queued = 0;
