@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -290,6 +291,34 @@ TEST_F(PracticeTest, AMissCanBeTriedAgainAndShownAnswersAreNotCounted)
     EXPECT_EQ(practice.problem().expression, unanswered.expression);
 }
 
+// The difficulty and the tolerance chosen are kept for the next run; values past the choices in a
+// hand-edited file are the nearest choice.
+TEST_F(PracticeTest, TheChoicesAreKeptForTheNextRun)
+{
+    PracticePanel* panel = window->practice().panel();
+    int changes = 0;
+    QObject::connect(window.get(), &MainWindow::settingsChanged, [&changes] { ++changes; });
+    window->practice().open();
+    panel->difficulty->setCurrentIndex(1);
+    emit panel->difficulty->activated(1);
+    panel->tolerance->setCurrentIndex(2);
+    emit panel->tolerance->activated(2);
+    EXPECT_EQ(changes, 2);
+    Profile profile("Orbane");
+    ASSERT_TRUE(writeSettings(window->settings(), profile).isEmpty());
+    auto next = open(readSettings(Profile("Orbane")));
+    EXPECT_EQ(next->practice().panel()->difficulty->currentIndex(), 1);
+    EXPECT_EQ(next->practice().panel()->tolerance->currentIndex(), 2);
+
+    QSettings file(testsupport::settingsFile(), QSettings::IniFormat);
+    file.setValue("Practice/Difficulty", "7");
+    file.setValue("Practice/Tolerance", "-3");
+    file.sync();
+    const Settings read = readSettings(Profile("Orbane"));
+    EXPECT_EQ(read.practiceDifficulty, calc::Difficulty::TwoFigures);
+    EXPECT_EQ(read.practiceTolerance, calc::Tolerance::Fine);
+}
+
 // A language switched while the panel shows a verdict turns the verdict and the tally too.
 TEST_F(PracticeTest, TheVerdictAndTallyFollowTheLanguage)
 {
@@ -326,7 +355,8 @@ TEST_F(PracticeTest, TheTallyIsKeptInItsOwnSection)
 
     QSettings file(testsupport::settingsFile(), QSettings::IniFormat);
     file.beginGroup("Practice");
-    EXPECT_EQ(file.childKeys().size(), calc::kPracticeKindCount);
+    // A key for each kind, and the two choices.
+    EXPECT_EQ(file.childKeys().size(), calc::kPracticeKindCount + 2);
     int tried = 0;
     for (const QString& key : file.childKeys())
         tried += calc::parseTally(file.value(key).toString()).tried;

@@ -122,6 +122,11 @@ Settings readSettings(const Profile& profile)
     s.readout = readShort(profile, "Readout", 1) != 0;
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
         s.practiceTally[i] = calc::parseTally(profile.getString(kPractice, QString::fromLatin1(kTallyKeys[i]), {}));
+    // A hand-edited value past the choices is the nearest choice.
+    s.practiceDifficulty = profile.getInt(kPractice, "Difficulty", 0) == 1 ? calc::Difficulty::ThreeFigures
+                                                                           : calc::Difficulty::TwoFigures;
+    const int tolerance = std::clamp(static_cast<int32_t>(profile.getInt(kPractice, "Tolerance", 1)), 0, 2);
+    s.practiceTolerance = static_cast<calc::Tolerance>(tolerance);
 
     const QString emptyMemory = memoryText(SlideMemory{});
     for (int n = 1; n <= kMemorySlots; ++n) {
@@ -166,5 +171,7 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
         profile.writeString(kPractice, QString::fromLatin1(kTallyKeys[i]), calc::tallyText(s.practiceTally[i]));
+    profile.writeInt(kPractice, "Difficulty", static_cast<int32_t>(s.practiceDifficulty));
+    profile.writeInt(kPractice, "Tolerance", static_cast<int32_t>(s.practiceTolerance));
     return profile.sync(lockWait);
 }

@@ -112,10 +112,16 @@ void PracticePanel::changeEvent(QEvent* event)
     }
 }
 
-PracticeController::PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window)
+PracticeController::PracticeController(RuleModel& model, const Settings& settings, QWidget* window)
     : m_model(model), m_panel(new PracticePanel(window)), m_random(std::random_device{}()),
-      m_tally(tally)
+      m_tally(settings.practiceTally)
 {
+    m_panel->difficulty->setCurrentIndex(static_cast<int>(settings.practiceDifficulty));
+    m_panel->tolerance->setCurrentIndex(static_cast<int>(settings.practiceTolerance));
+    // Chosen by the person, kept for the next run.
+    for (QComboBox* choice : {m_panel->difficulty, m_panel->tolerance}) {
+        connect(choice, &QComboBox::activated, this, [this] { emit tallyChanged(); });
+    }
     // After a verdict, Enter on the same answer goes on; an answer changed is another try.
     connect(m_panel->answer, &QLineEdit::returnPressed, this, [this] {
         const bool judged = m_verdict.kind == Verdict::Kind::Judged;
@@ -265,4 +271,12 @@ void PracticeController::showTally()
     if (!perKind.isEmpty())
         text += u'\n' + tr("All sessions: %1").arg(perKind.join(QStringLiteral(", ")));
     setReadableText(m_panel->tally, text);
+}
+
+void PracticeController::keepIn(Settings& settings) const
+{
+    settings.practiceTally = m_tally;
+    settings.practiceDifficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
+                                                                           : calc::Difficulty::TwoFigures;
+    settings.practiceTolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
 }

@@ -50,7 +50,9 @@ class PracticeController : public QObject {
     Q_OBJECT
 public:
     // The panel is the window's; the controller is its owner's (no parent).
-    PracticeController(RuleModel& model, const PracticeTally& tally, QWidget* window);
+    PracticeController(RuleModel& model, const Settings& settings, QWidget* window);
+    // The tally, the difficulty and the tolerance, into what outlives the run.
+    void keepIn(Settings& settings) const;
 
     PracticePanel* panel() const { return m_panel; }
     const calc::Problem& problem() const { return m_problem; }
@@ -69,7 +71,7 @@ signals:
     void showHowRequested(const QString& expression);
     // A new problem or a verdict, for a screen reader to say.
     void said(const QString& sentence);
-    // An answer was counted: the tally kept over all sessions changed.
+    // An answer was counted, or the difficulty or tolerance changed: what is kept changed.
     void tallyChanged();
 
 private:

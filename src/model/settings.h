@@ -35,6 +35,8 @@ struct Settings {
     RuleSettings rule;
     bool readout = true;  // the readout's figures show (Setting > Readout)
     PracticeTally practiceTally{};  // over all sessions
+    calc::Difficulty practiceDifficulty = calc::Difficulty::TwoFigures;
+    calc::Tolerance practiceTolerance = calc::Tolerance::Normal;
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
 

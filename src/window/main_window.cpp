@@ -118,7 +118,7 @@ void MainWindow::createControllers(const Settings& settings)
     m_help = std::make_unique<HelpController>(this);
     m_demonstration = std::make_unique<DemonstrationController>(m_model, *m_status, this);
     // Its constructor makes the window its parent as well; the pointer deletes it first.
-    m_practice = std::make_unique<PracticeController>(m_model, settings.practiceTally, this);
+    m_practice = std::make_unique<PracticeController>(m_model, settings, this);
     connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
             &DemonstrationController::showAndPlay);
     connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
@@ -233,7 +233,7 @@ Settings MainWindow::settings() const
     kept.language = m_language->language();
     kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
-    kept.practiceTally = m_practice->tally();
+    m_practice->keepIn(kept);
     m_bars->keepIn(kept);
     m_editBox->keepIn(kept);
     return kept;
