@@ -8,6 +8,7 @@
 #include "controllers/language_controller.h"
 #include "controllers/messages.h"
 #include "controllers/practice_controller.h"
+#include "controllers/status_line.h"
 #include "drawing/face_colours.h"
 #include "platform/profile.h"
 #include "readout_cells.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +319,20 @@ TEST_F(PracticeTest, TheChoicesAreKeptForTheNextRun)
     const Settings read = readSettings(Profile("Orbane"));
     EXPECT_EQ(read.practiceDifficulty, calc::Difficulty::TwoFigures);
     EXPECT_EQ(read.practiceTolerance, calc::Tolerance::Fine);
+}
+
+// The first start, from an empty store, points to Show how and practice in the status line; the
+// starts after it do not.
+TEST_F(PracticeTest, TheFirstStartPointsToShowHowAndPractice)
+{
+    QFile::remove(testsupport::settingsFile());
+    auto first = open(readSettings(Profile("Orbane")));
+    EXPECT_TRUE(first->statusLine().text().contains("F2")) << first->statusLine().text().toStdString();
+    EXPECT_TRUE(first->statusLine().text().contains("F3"));
+    Profile profile("Orbane");
+    ASSERT_TRUE(writeSettings(first->settings(), profile).isEmpty());
+    auto second = open(readSettings(Profile("Orbane")));
+    EXPECT_FALSE(second->statusLine().text().contains("F2"));
 }
 
 // A language switched while the panel shows a verdict turns the verdict and the tally too.

@@ -927,6 +927,10 @@ Single-sided digital slide rule</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New to the slide rule? F2 shows how a calculation is done on it, F3 poses problems to practise, and Help (F1) has the first steps.</source>
+        <translation>計算尺は初めてですか? F2 で計算のやり方を見られ、F3 で練習問題が出ます。ヘルプ (F1) に「はじめの一歩」があります。</translation>
+    </message>
+    <message>
         <source>EditBox</source>
         <translation>エディット・ボックス</translation>
     </message>

@@ -81,6 +81,10 @@ MainWindow::MainWindow(const Settings& settings)
     m_language->setLanguage(settings.language);
     (settings.language == Language::English ? m_actions->english : m_actions->japanese)->setChecked(true);
     retranslate();
+    // The first start points a newcomer to the two ways in.
+    if (!settings.welcomed)
+        m_status->showMessage(tr("New to the slide rule? F2 shows how a calculation is done on it, F3 poses problems "
+                                 "to practise, and Help (F1) has the first steps."));
 
     watchSettings();
 
@@ -234,6 +238,7 @@ Settings MainWindow::settings() const
     kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
     m_practice->keepIn(kept);
+    kept.welcomed = true;
     m_bars->keepIn(kept);
     m_editBox->keepIn(kept);
     return kept;
