@@ -212,6 +212,7 @@ TEST(AppProcess, TerminationRequestTheMomentTheLockIsTakenEndsCleanly)
         QProcess program;
         start(program);
         ASSERT_TRUE(waitForLock(program));
+        ASSERT_GT(program.processId(), 0);  // kill(0) would signal this test's whole process group
         ::kill(pid_t(program.processId()), sig);
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal";
@@ -226,6 +227,7 @@ TEST(AppProcess, SignalIgnoredAtStartStaysIgnored)
     QProcess program;
     start(program, SIGHUP);  // nohup kestrin
     ASSERT_TRUE(waitForLock(program));
+    ASSERT_GT(program.processId(), 0);
     ::kill(pid_t(program.processId()), SIGHUP);
     EXPECT_FALSE(program.waitForFinished(1000)) << "ended by a hang-up it was started to ignore";
     terminate(program);

@@ -244,7 +244,10 @@ TEST_P(ClosingProcess, EndsWhatIsOpenAndWritesTheSettings)
     const CloseCase& c = GetParam();
     startProgram();
     open(c.steps, c.shows);
-    ::kill(static_cast<pid_t>(m_program.processId()), c.signal);
+    // A program that is gone has no id; kill(0) would signal this test's whole process group.
+    const auto pid = static_cast<pid_t>(m_program.processId());
+    ASSERT_GT(pid, 0) << "the program ended before the signal";
+    ::kill(pid, c.signal);
     expectCleanEnd(c.name);
     EXPECT_EQ(stored("Velmo/ScaleRev"), "257") << "settings not written";
     EXPECT_EQ(stored("Memory/Memory10"), "0,3150000");
