@@ -297,6 +297,7 @@ TEST_F(SettingsProcess, InPlaceSaveKilledAtAnyInstantLeavesTheFileWhole)
             start(killed);
             ASSERT_TRUE(waitUntilRunning(killed));
             const auto pid = pid_t(killed.processId());
+            ASSERT_GT(pid, 0);
             const auto instant = QRandomGenerator::global()->bounded(exitMicroseconds + 1);
             ::kill(pid, SIGTERM);
             QThread::usleep(static_cast<unsigned long>(instant));
