@@ -1,82 +1,22 @@
 #pragma once
-// Show how: an expression read from text and the steps a person does to compute it on this rule
-// with its real scales. Each step says which part moves where (the position move to value gives),
-// which reading it focuses and the numbers its sentence needs; the texts are the caller's.
-// The plan assumes no conversion is set.
+// Show how: the steps a person does to compute an expression on this rule with its real scales.
+// Each step says which part moves where (the position move to value gives), which reading it
+// focuses and the numbers its sentence needs; the texts are the caller's. The plan assumes no
+// conversion is set.
 
+#include "calc/expression.h"
 #include "calc/position.h"
 
 #include <QStringView>
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace calc {
 
-// Why an expression gets no plan; the caller says it in one sentence.
-enum class Refusal {
-    None,
-    Empty,
-    NotAnExpression,   // letters, stray signs, unbalanced brackets
-    NeedsLogLog,       // powers other than 2 and 3, e, ln: scales this rule does not have
-    AddsOrSubtracts,   // a rule multiplies and divides only
-    Combined,          // a function mixed with a product, such as √2×3
-    JustANumber,       // nothing to compute
-    NotPositive,       // zero or a negative number where a logarithm is needed
-    OutsideScales,     // a result the scales do not show
-    AngleOutsideRange, // sin, cos or tan of an angle outside what the rule gives (0° to 90°)
-    TooManyFactors,    // more operands than kMaxFactors
-    NoOrderFound,      // a product none of whose orders keeps every setting on the scales (as far as searched)
-};
-
-// The most operands a product may have: a plan searches the orders of its operands.
-inline constexpr std::size_t kMaxFactors = 20;
 // The most moves the search for an order of a product's operands tries, whatever the product:
 // what bounds the time a plan takes.
 inline constexpr int kProductSearchMoves = 24000;
-
-enum class Operation {
-    Product,  // a×b, a/b, a×b/c ...
-    Square,
-    Cube,
-    SquareRoot,
-    CubeRoot,
-    Reciprocal,
-    Sine,  // degrees
-    Cosine,
-    Tangent,
-    Logarithm,  // common logarithm
-};
-
-// Sine, cosine and tangent: their operand is an angle in degrees.
-constexpr bool isAngle(Operation op)
-{
-    return op == Operation::Sine || op == Operation::Cosine || op == Operation::Tangent;
-}
-
-struct Factor {
-    double value = 0.0;
-    bool divides = false;
-    bool pi = false;  // written as π (or pi): the π mark
-    bool rho = false; // the degrees in a radian, 57.3: the ρ mark
-};
-
-struct Expression {
-    Operation operation = Operation::Product;
-    std::vector<Factor> factors;  // the operands in the order written; one for the functions
-    // By plain arithmetic.
-    double value() const;
-};
-
-struct ReadExpression {
-    Refusal refusal = Refusal::None;
-    Expression expression;
-};
-
-// × may be written *, x or ×, / as ÷; x², x^2, x³, x^3; √x, sqrt(x), ∛x, cbrt(x); sin, cos, tan
-// in degrees (an optional °); log; π or pi as an operand; brackets around an operand.
-ReadExpression readExpression(QStringView text);
 
 // Where the rule stands: the plan starts here.
 struct RuleState {
