@@ -14,20 +14,12 @@ namespace calc {
 
 namespace {
 
-// One significant figure: the operands of the estimate.
-double roughly(double x)
+// A number to so many significant figures: the estimate's operands keep one.
+double toFigures(double x, int figures)
 {
     if (x == 0.0 || !std::isfinite(x))
         return x;
-    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))));
-    return std::round(x / p) * p;
-}
-
-double twoFigures(double x)
-{
-    if (x == 0.0 || !std::isfinite(x))
-        return x;
-    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))) - 1);
+    const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))) - (figures - 1));
     return std::round(x / p) * p;
 }
 
@@ -183,13 +175,13 @@ private:
     std::optional<Planner> findFrom(Start natural)
     {
         const std::size_t n = m_e.factors.size();
-        m_used.assign(n, false);
+        m_used = 0;
         for (std::size_t i = 0; i < n; ++i) {
             if (m_e.factors[i].divides || triedBefore(i))
                 continue;
-            m_used[i] = true;
+            m_used |= bit(i);
             for (std::size_t j = 0; j < n; ++j) {
-                if (m_used[j] || triedBefore(j))
+                if ((m_used & bit(j)) || triedBefore(j))
                     continue;
                 // A product starts at the index, a quotient under the hairline: one move each.
                 Start start = natural;
@@ -200,16 +192,16 @@ private:
                 if (!spend())
                     return std::nullopt;
                 setFirst(p, m_e.factors[i], start);
-                m_used[j] = true;
+                m_used |= bit(j);
                 const bool found = placeNext(p, j, start == Start::AtIndex, start == Start::OnFolded)
                                    && placeRest(p, 2, start != Start::AtIndex);
-                m_used[j] = false;
+                m_used &= ~bit(j);
                 if (found)
                     return p;
                 if (m_movesLeft <= 0)
                     return std::nullopt;
             }
-            m_used[i] = false;
+            m_used &= ~bit(i);
         }
         return std::nullopt;
     }
@@ -223,16 +215,16 @@ private:
         }
         // What follows depends only on where the rule stands and which operands are left: a
         // place from which every order was tried, reached again in another order, fails again.
-        const DeadEnd here{usedMask(), p.state().slidePos, p.state().cursorPos, atIndex};
+        const DeadEnd here{m_used, p.state().slidePos, p.state().cursorPos, atIndex};
         if (m_deadEnds.contains(here))
             return false;
         for (std::size_t k = 0; k < m_e.factors.size(); ++k) {
-            if (m_used[k] || triedBefore(k))
+            if ((m_used & bit(k)) || triedBefore(k))
                 continue;
             const Planner::Mark mark = p.mark();
-            m_used[k] = true;
+            m_used |= bit(k);
             const bool found = placeNext(p, k, atIndex, false) && placeRest(p, depth + 1, !atIndex);
-            m_used[k] = false;
+            m_used &= ~bit(k);
             if (found)
                 return true;
             p.rewind(mark);
@@ -292,7 +284,7 @@ private:
         const Factor& f = m_e.factors[k];
         for (std::size_t i = 0; i < k; ++i) {
             const Factor& g = m_e.factors[i];
-            if (!m_used[i] && g.value == f.value && g.divides == f.divides && g.pi == f.pi && g.rho == f.rho)
+            if (!(m_used & bit(i)) && g.value == f.value && g.divides == f.divides && g.pi == f.pi && g.rho == f.rho)
                 return true;
         }
         return false;
@@ -313,13 +305,7 @@ private:
         }
     };
 
-    uint32_t usedMask() const
-    {
-        uint32_t mask = 0;
-        for (std::size_t i = 0; i < m_used.size(); ++i)
-            mask |= m_used[i] ? uint32_t(1) << i : 0;
-        return mask;
-    }
+    static uint32_t bit(std::size_t k) { return uint32_t(1) << k; }
 
     bool spend()
     {
@@ -332,7 +318,7 @@ private:
 
     const Expression& m_e;
     RuleState m_from;
-    std::vector<bool> m_used;
+    uint32_t m_used = 0;  // the operands used so far, as bits
     std::unordered_set<DeadEnd, DeadEndHash> m_deadEnds;
     static_assert(kMaxFactors <= 32, "the operands used are kept as bits");
     int m_movesLeft = 0;
@@ -422,13 +408,13 @@ DemonstrationStep estimateOf(const Expression& e, const RuleState& start)
     Expression rough = e;
     for (Factor& f : rough.factors) {
         if (!isAngle(e.operation))
-            f.value = roughly(f.value);
+            f.value = toFigures(f.value, 1);
         estimate.roughOperands.push_back(f.value);
     }
     // The rough operands' result is not rounded again: 2 × 6 is 12, not 10. A logarithm's
     // estimate is its characteristic, which places the point of the reading on L.
     estimate.rough = e.operation == Operation::Logarithm ? std::floor(std::log10(e.factors[0].value))
-                                                         : twoFigures(rough.value());
+                                                         : toFigures(rough.value(), 2);
     return estimate;
 }
 

@@ -207,8 +207,6 @@ Miss missOf(double answer, const Problem& problem, Tolerance tolerance)
         if (sameFigures(answer, other, tolerance))
             return Miss::OtherScale;
     }
-    if (sameFigures(answer, exact, tolerance))
-        return Miss::PointMisplaced;
     return Miss::FarOff;
 }
 

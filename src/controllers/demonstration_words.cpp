@@ -206,13 +206,10 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
 }
 
 namespace {
-// Figures before a number's point; a number below 1 has none, and as many zeros after its point
-// count as minus that many: 0.045 has -1.
-int figuresOf(double x) { return static_cast<int>(std::floor(std::log10(x))) + 1; }
-
 QString figuresText(double x)
 {
-    const int figures = figuresOf(x);
+    // A number below 1 has as many figures as minus the zeros after its point: 0.045 has -1.
+    const int figures = figuresBeforePoint(x);
     const QString number = DemonstrationWords::number(x);
     if (figures > 0)
         return DemonstrationWords::tr("%1 has %2 figures before its point").arg(number).arg(figures);

@@ -125,7 +125,7 @@ PracticeController::PracticeController(RuleModel& model, const Settings& setting
     // After a verdict, Enter on the same answer goes on; an answer changed is another try.
     connect(m_panel->answer, &QLineEdit::returnPressed, this, [this] {
         const bool judged = m_verdict.kind == Verdict::Kind::Judged;
-        if (judged && (m_verdict.miss == calc::Miss::None || m_panel->answer->text() == m_judgedText))
+        if (judged && (m_verdict.miss == calc::Miss::None || m_panel->answer->text() == m_verdict.typed))
             newProblem();
         else
             answer();
@@ -186,7 +186,6 @@ void PracticeController::newProblem()
     m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty);
     m_counted = false;
     m_shown = false;
-    m_judgedText.clear();
     m_verdict = {};
     showProblem();
     m_panel->answer->clear();
@@ -210,7 +209,6 @@ void PracticeController::answer()
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
     const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
     m_verdict = {Verdict::Kind::Judged, text, miss, m_shown};
-    m_judgedText = text;
     showVerdict();
     emit said(m_panel->verdict->text());
     // The first answer counts, unless Show how showed the way to it.

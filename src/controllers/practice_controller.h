@@ -78,7 +78,7 @@ private:
     // What the verdict line says, kept so that it can be said again in another language.
     struct Verdict {
         enum class Kind { None, NotANumber, Ambiguous, Judged } kind = Kind::None;
-        QString typed;
+        QString typed;  // the answer it is for: Enter on it again goes on to the next problem
         calc::Miss miss = calc::Miss::None;
         bool shown = false;  // Show how showed the problem first: not counted
     };
@@ -94,7 +94,6 @@ private:
     bool m_placed = false;
     bool m_counted = false;   // the problem's first answer is in the tally; later ones are tries again
     bool m_shown = false;     // Show how was asked for this problem
-    QString m_judgedText;     // the answer the verdict is for: Enter on it again goes on to the next problem
     Verdict m_verdict;
     calc::Tally m_session;
     PracticeTally m_tally;
