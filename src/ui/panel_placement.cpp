@@ -8,8 +8,24 @@
 #include <algorithm>
 
 namespace {
-constexpr int kFramedAfter = 150;  // ms: a window manager frames a new window well within it
+// A window manager frames a new window within moments; a busy start takes longer.
+constexpr int kFramedCheckMs = 100;
+constexpr int kFramedChecks = 30;
+
+// Placed again as soon as both the panel and its window are framed, and only then.
+void placeOnceFramed(QWidget& panel, const QWidget& window, int checksLeft)
+{
+    QTimer::singleShot(kFramedCheckMs, &panel, [&panel, &window, checksLeft] {
+        if (!panel.isVisible())
+            return;
+        const bool framed = panel.frameGeometry() != panel.geometry() && window.frameGeometry() != window.geometry();
+        if (framed)
+            placePanelBy(panel, window);
+        else if (checksLeft > 1)
+            placeOnceFramed(panel, window, checksLeft - 1);
+    });
 }
+}  // namespace
 
 void placePanelBy(QWidget& panel, const QWidget& window)
 {
@@ -51,10 +67,6 @@ void placePanelBy(QWidget& panel, const QWidget& window)
     panel.move(at);
     // A panel not yet shown has no frame, nor has a window just shown: until the window manager
     // has framed them, where a move puts a frame is a guess. Placed again once they are framed.
-    if (panel.frameGeometry() == panel.geometry()) {
-        QTimer::singleShot(kFramedAfter, &panel, [&panel, &window] {
-            if (panel.isVisible() && panel.frameGeometry() != panel.geometry())
-                placePanelBy(panel, window);
-        });
-    }
+    if (panel.frameGeometry() == panel.geometry())
+        placeOnceFramed(panel, window, kFramedChecks);
 }
