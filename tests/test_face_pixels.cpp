@@ -25,6 +25,9 @@ std::string difference(const QImage& drawn, const QString& name)
     if (expected.isNull())
         return "no reference picture " + reference(name).toStdString();
     const QImage actual = drawn.convertToFormat(QImage::Format_RGB32);
+    // A deliberate change of the face: KESTRIN_WRITE_REFERENCES=1 writes the new pictures.
+    if (qEnvironmentVariableIsSet("KESTRIN_WRITE_REFERENCES"))
+        actual.save(reference(name));
     if (actual.size() != expected.size())
         return "sizes differ";
     for (int y = 0; y < actual.height(); ++y)

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -384,6 +385,21 @@ TEST_F(PracticeTest, TheTallyIsKeptInItsOwnSection)
     auto next = open(readSettings(Profile("Orbane")));
     EXPECT_EQ(next->practice().sessionTally(), calc::Tally{});
     EXPECT_EQ(next->practice().tally(), kept);
+}
+
+TEST_F(PracticeTest, TheTallyKeepsEachKindOnOneLine)
+{
+    Settings settings;
+    settings.practiceTally[static_cast<std::size_t>(calc::PracticeKind::Reciprocal)] = {1, 12};
+    auto w = open(settings);
+    const QString text = w->practice().panel()->tally->text();
+    const int start = text.indexOf(u'1'), end = text.indexOf(u'2', text.indexOf(u'/', start + 2)) + 1;
+    ASSERT_GT(start, 0) << text.toStdString();
+    ASSERT_GT(end, start) << text.toStdString();
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    lines.setPosition(start);
+    const int breakAt = lines.toNextBoundary();
+    EXPECT_TRUE(breakAt < 0 || breakAt >= end) << "a line may break inside " << text.mid(start, end - start).toStdString();
 }
 
 }  // namespace

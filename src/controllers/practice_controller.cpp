@@ -262,8 +262,12 @@ void PracticeController::showTally()
 {
     QStringList perKind;
     for (int i = 0; i < calc::kPracticeKindCount; ++i) {
-        if (m_tally[i].tried > 0)
-            perKind << tr("%1 %2/%3").arg(m_panel->kinds[i]->text()).arg(m_tally[i].right).arg(m_tally[i].tried);
+        if (m_tally[i].tried > 0) {
+            // Each kind's count stays on one line: no break inside "1/x" or before its count.
+            QString entry = tr("%1 %2/%3").arg(m_panel->kinds[i]->text()).arg(m_tally[i].right).arg(m_tally[i].tried);
+            entry.replace(u' ', QChar(0x00A0)).replace(u'/', QStringLiteral("/\u2060"));
+            perKind << entry;
+        }
     }
     QString text = tr("This session: %1/%2").arg(m_session.right).arg(m_session.tried);
     if (!perKind.isEmpty())

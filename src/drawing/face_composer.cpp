@@ -72,16 +72,18 @@ void drawFront(Dc& dc, const GraduationTables& t)
         dc.textOut(kNameX, rowY(3 + i), QString::fromLatin1(names[i].first));
     }
 
-    // The name plate, with a light edge on its lower right.
+    // The name plate, with a light edge on its lower right. Narrow enough to lie wholly under
+    // the right readout column at home: no word is cut there.
     dc.selectFont(boldFont());
-    const QString product = QStringLiteral("Kestrin"), version = QStringLiteral("version " KESTRIN_VERSION);
+    const QString product = QStringLiteral("Kestrin"), version = QStringLiteral(KESTRIN_VERSION);
     const int productY = layout::kRowY[5] - kFaceTopY, versionY = layout::kRowY[4] - kFaceTopY;
+    const int plateRight = face::kWidth - 18;
     dc.setTextColour(colours::kWhite);
-    dc.textOut(face::kWidth - 3, productY + 2, product);
-    dc.textOut(face::kWidth - 3, versionY + 2, version);
+    dc.textOut(plateRight + 2, productY + 2, product);
+    dc.textOut(plateRight + 2, versionY + 2, version);
     dc.setTextColour(colours::kPlateGrey);
-    dc.textOut(face::kWidth - 5, productY, product);
-    dc.textOut(face::kWidth - 5, versionY, version);
+    dc.textOut(plateRight, productY, product);
+    dc.textOut(plateRight, versionY, version);
     dc.setTextColour(colours::kInk);
     dc.selectFont(normalFont());
 }
