@@ -72,6 +72,8 @@ TEST(PracticeJudge, ReadsTheTypedAnswer)
 TEST(PracticeGenerator, EveryProblemIsOneTheRuleComputes)
 {
     for (const PracticeKind kind : kPracticeKinds) {
+        if (kind == PracticeKind::ReadScale)
+            continue;  // a drill computes nothing
         for (const Difficulty difficulty : {Difficulty::TwoFigures, Difficulty::ThreeFigures}) {
             std::mt19937 random(static_cast<unsigned>(kind) * 7 + static_cast<unsigned>(difficulty));
             std::set<QString> seen;
@@ -193,4 +195,77 @@ TEST(PracticeJudge, NamesTheKindOfMiss)
     };
     for (const auto& c : cases)
         EXPECT_EQ(missOf(c.answer, c.problem, Tolerance::Normal), c.miss) << c.problem.answer << " answered " << c.answer;
+}
+
+// The drills' graduations are the ticks the face draws: one significant figure of the distance
+// between the two ticks around a reading.
+TEST(PracticeDrill, GraduationsAreTheFacesTicks)
+{
+    const struct {
+        int scale;  // index into kDrillScales
+        double reading;
+        double graduation;
+    } cases[] = {
+        {0, 1.234, 0.01}, {0, 3.47, 0.02},  {0, 7.9, 0.05},   {0, 9.99, 0.05},  // D
+        {1, 1.5, 0.02},   {1, 15.0, 0.2},   {1, 30.0, 0.5},   {1, 70.0, 1.0},   // A, both halves
+        {2, 1.2, 0.02},   {2, 150.0, 2.0},  {2, 700.0, 10.0},                   // K, three thirds
+        {3, 3.47, 0.02},  {3, 1.01, 0.01},                                      // CI
+        {4, 0.3, 0.002},  {4, 0.999, 0.002},                                    // L
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(graduationOn(kDrillScales[c.scale], c.reading), c.graduation, c.graduation * 1e-9)
+            << kDrillScales[c.scale].name << " at " << c.reading;
+}
+
+// What a drill asks for is what its scale reads under the hairline: D, A = D², K = D³, CI = 10/D
+// with the slide at home, and L = 1 - log D, the slide turned over running L from right to left.
+TEST(PracticeDrill, TheReadingIsTheScalesFormula)
+{
+    std::mt19937 random(5);
+    std::set<int> scales;
+    for (int i = 0; i < 300; ++i) {
+        const Problem p = generateProblem(random, {PracticeKind::ReadScale}, Difficulty::TwoFigures, 5);
+        ASSERT_EQ(p.kind, PracticeKind::ReadScale);
+        ASSERT_GE(p.drill, 0);
+        scales.insert(p.drill);
+        EXPECT_EQ(p.shown, QString::fromLatin1(kDrillScales[p.drill].name));
+        const double d = std::pow(10.0, static_cast<double>(p.rule.cursorPos) / kDecade);
+        const double formula[] = {d, d * d, d * d * d, 10 / d, 1 - std::log10(d)};
+        EXPECT_NEAR(p.answer, formula[p.drill], 1e-6 * formula[p.drill]) << p.shown.toStdString();
+        EXPECT_EQ(faceOf(p.rule.slideRev), kDrillScales[p.drill].face);
+    }
+    EXPECT_EQ(scales.size(), kDrillScales.size());
+
+    // A learner starts on D alone and meets one more scale for every three read right.
+    const struct {
+        Tally tally;
+        int scales;
+    } progress[] = {{{0, 0}, 1}, {{2, 9}, 1}, {{3, 3}, 2}, {{9, 20}, 4}, {{400, 400}, 5}};
+    for (const auto& c : progress)
+        EXPECT_EQ(drillScalesFor(c.tally), c.scales) << c.tally.right;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(generateProblem(random, {PracticeKind::ReadScale}, Difficulty::TwoFigures, 1).drill, 0);
+}
+
+// Right within half a graduation of the reading; then the kind of miss a teacher names.
+TEST(PracticeDrill, ReadingsAreJudgedByTheGraduation)
+{
+    Problem d;  // D at 3.47, where the ticks are 0.02 apart
+    d.kind = PracticeKind::ReadScale;
+    d.drill = 0;
+    d.rule.cursorPos = static_cast<int32_t>(std::lround(std::log10(3.47) * kDecade));
+    d.answer = drillReading(d, d.rule);
+    ASSERT_NEAR(d.answer, 3.47, 1e-6);
+    const struct {
+        double answer;
+        Miss miss;
+    } cases[] = {
+        {3.47, Miss::None},         {3.479, Miss::None},     {3.461, Miss::None},
+        {3.485, Miss::Graduation},  {3.45, Miss::Graduation}, {34.7, Miss::PointMisplaced},
+        {0.347, Miss::PointMisplaced}, {12.04, Miss::OtherScale},  // A there: 3.47²
+        {2.88, Miss::OtherScale},   // CI there: 10 / 3.47
+        {5.1, Miss::FarOff},        {-3.47, Miss::FarOff},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(missOf(c.answer, d, Tolerance::Coarse), c.miss) << c.answer;
 }

@@ -239,6 +239,37 @@ TEST_F(PracticeTest, OnlyTheTickedKindsAreAsked)
     }
 }
 
+// A reading drill sets the rule itself, frames the scale asked for and judges what the learner
+// reads where the hairline stands when the answer comes, moved or not.
+TEST_F(PracticeTest, TheReadingDrillSetsTheRuleAndJudgesTheReadingThere)
+{
+    PracticeController& practice = window->practice();
+    practice.seed(3);
+    for (QCheckBox* kind : practice.panel()->kinds)
+        kind->setChecked(false);
+    practice.panel()->kinds[static_cast<int>(calc::PracticeKind::ReadScale)]->setChecked(true);
+    window->model().setPosition(Part::Slide, 1000000);
+    practice.open();
+    const calc::Problem drill = practice.problem();
+    ASSERT_EQ(drill.kind, calc::PracticeKind::ReadScale);
+    EXPECT_EQ(drill.shown, "D") << "a new learner reads D first";
+    EXPECT_EQ(practice.panel()->problem->text(), "Read D under the hairline");
+    EXPECT_FALSE(practice.panel()->showHow->isEnabled());
+    EXPECT_EQ(window->model().slidePosition(), calc::kHome);
+    EXPECT_EQ(window->model().cursorPosition(), drill.rule.cursorPos);
+    EXPECT_EQ(window->model().focusedItem(), calc::kHairlineD);
+    EXPECT_TRUE(window->model().figuresHidden());
+
+    window->model().setPosition(Part::Cursor, static_cast<int32_t>(std::lround(std::log10(2.5) * calc::kDecade)));
+    answerWith(practice, "2.5");
+    EXPECT_TRUE(practice.panel()->verdict->text().startsWith("Right: D = 2.5")) << practice.panel()->verdict->text().toStdString();
+    EXPECT_EQ(practice.tally()[static_cast<int>(calc::PracticeKind::ReadScale)], (calc::Tally{1, 1}));
+
+    // Undo brings back the rule as the learner had it before the drill.
+    window->actions().undo->trigger();
+    EXPECT_EQ(window->model().slidePosition(), 1000000);
+}
+
 TEST_F(PracticeTest, TheReadoutIsHiddenWhilePractising)
 {
     const QImage before = image();

@@ -1207,6 +1207,18 @@ Single-sided digital slide rule</source>
         <source>All sessions: %1</source>
         <translation>通算: %1</translation>
     </message>
+    <message>
+        <source>Reset tally</source>
+        <translation>記録を消す</translation>
+    </message>
+    <message>
+        <source>Forget every answer counted so far, in this session and before?</source>
+        <translation>これまでに数えた答えを、今回の分も以前の分もすべて消しますか?</translation>
+    </message>
+    <message>
+        <source>Read %1 under the hairline</source>
+        <translation>カーソル線の下の %1 を読む</translation>
+    </message>
 </context>
 <context>
     <name>PracticePanel</name>
@@ -1321,6 +1333,14 @@ Single-sided digital slide rule</source>
     <message>
         <source>New problem</source>
         <translation>次の問題</translation>
+    </message>
+    <message>
+        <source>Read the scale</source>
+        <translation>目盛りを読む</translation>
+    </message>
+    <message>
+        <source>Reset tally</source>
+        <translation>記録を消す</translation>
     </message>
 </context>
 </TS>

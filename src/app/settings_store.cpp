@@ -14,7 +14,8 @@ const QString kPractice = QStringLiteral("Practice");
 
 // The practice tally's keys, in the order of calc::kPracticeKinds.
 constexpr const char* kTallyKeys[calc::kPracticeKindCount] = {
-    "Multiply", "Divide", "Square", "SquareRoot", "Cube", "CubeRoot", "Reciprocal", "Sine", "Tangent", "Logarithm"};
+    "Multiply", "Divide", "Square", "SquareRoot", "Cube", "CubeRoot", "Reciprocal", "Sine", "Tangent", "Logarithm",
+    "ReadScale"};
 
 QString numberedKey(const char* stem, int n) { return QString::asprintf("%s%02d", stem, n); }
 

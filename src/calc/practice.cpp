@@ -1,12 +1,15 @@
 #include "calc/practice.h"
 
 #include "calc/demonstration.h"
+#include "calc/graduation_tables.h"
 #include "calc/position.h"
+#include "calc/readout.h"
 
 #include <QList>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace calc {
 
@@ -29,11 +32,27 @@ Operand operand(std::mt19937& random, Difficulty difficulty, double low, double 
     return {text, text.toDouble()};
 }
 
+// The hairline somewhere on D, away from its ends; the slide at home.
+Problem drill(std::mt19937& random, int drillScales)
+{
+    Problem p;
+    p.kind = PracticeKind::ReadScale;
+    std::uniform_int_distribution<int> scale(0, std::clamp(drillScales, 1, static_cast<int>(kDrillScales.size())) - 1);
+    std::uniform_int_distribution<int32_t> place(kDecade / 100, kDecade - kDecade / 100);
+    p.drill = scale(random);
+    p.rule.cursorPos = place(random);
+    p.rule.slideRev = static_cast<int16_t>(kDrillScales[static_cast<std::size_t>(p.drill)].face);
+    p.shown = QString::fromLatin1(kDrillScales[static_cast<std::size_t>(p.drill)].name);
+    p.answer = drillReading(p, p.rule);
+    return p;
+}
+
 Problem compose(std::mt19937& random, PracticeKind kind, Difficulty difficulty)
 {
     Problem p;
     p.kind = kind;
     switch (kind) {
+    case PracticeKind::ReadScale: break;  // drawn by drill()
     case PracticeKind::Multiply:
     case PracticeKind::Divide: {
         const Operand a = operand(random, difficulty, 1.1, 99), b = operand(random, difficulty, 1.1, 9.9);
@@ -95,7 +114,8 @@ double relativeTolerance(Tolerance tolerance)
     return 0.005;
 }
 
-Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty)
+Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty,
+                        int drillScales)
 {
     const std::vector<PracticeKind>& pool =
         kinds.empty() ? std::vector<PracticeKind>(kPracticeKinds.begin(), kPracticeKinds.end()) : kinds;
@@ -103,7 +123,10 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
     // Nearly every draw is one the rule computes; the few it refuses (a result off the scales)
     // are drawn again, a bounded number of times so that no fault can hang the panel.
     for (int draw = 0; draw < 1000; ++draw) {
-        Problem p = compose(random, pool[pick(random)], difficulty);
+        const PracticeKind kind = pool[pick(random)];
+        if (kind == PracticeKind::ReadScale)
+            return drill(random, drillScales);
+        Problem p = compose(random, kind, difficulty);
         const Demonstration planned = planDemonstration(p.expression, RuleState{});
         if (planned.refusal != Refusal::None)
             continue;
@@ -112,6 +135,64 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
     }
     qWarning("practice: no problem the rule computes was drawn; posing 2 × 3");
     return {PracticeKind::Multiply, QStringLiteral("2 × 3"), QStringLiteral("2*3"), 6.0};
+}
+
+int drillScalesFor(const Tally& drills)
+{
+    return std::min(1 + drills.right / 3, static_cast<int>(kDrillScales.size()));
+}
+
+double drillReading(const Problem& drill, const RuleState& state)
+{
+    if (drill.drill < 0 || drill.drill >= static_cast<int>(kDrillScales.size()))
+        return kNoValue;
+    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(drill.drill)];
+    ReadoutInput in;
+    in.slidePos = state.slidePos;
+    in.cursorPos = state.cursorPos;
+    in.slideRev = static_cast<int16_t>(scale.face);
+    const double value = readoutValues(in)[scale.item];
+    // L's reading is the fraction of what the readout holds.
+    return std::string_view(scale.name) == "L" ? value - std::floor(value) : value;
+}
+
+namespace {
+// The distance between the ticks of `marks` around `position` (pixels of the table), as a
+// difference of what `valueAt` gives at them, to one significant figure.
+template <std::size_t N, class ValueAt>
+double tickSpacing(const std::array<Mark, N>& marks, int last, double position, ValueAt valueAt)
+{
+    int i = 0;
+    while (i + 1 < last && marks[static_cast<std::size_t>(i + 1)].position <= position)
+        ++i;
+    const double spacing = std::abs(valueAt(marks[static_cast<std::size_t>(i + 1)].position) -
+                                    valueAt(marks[static_cast<std::size_t>(i)].position));
+    const double unit = std::pow(10.0, std::floor(std::log10(spacing)));
+    return std::round(spacing / unit) * unit;
+}
+}  // namespace
+
+double graduationOn(const DrillScale& scale, double reading)
+{
+    // Built long, so that whole-pixel positions blur the spacing by far less than its last figure.
+    static const GraduationTables tables = GraduationTables::build(30000);
+    const double length = tables.scaleLength;
+    const std::string_view name(scale.name);
+    if (name == "L")
+        return tickSpacing(tables.l, tables.lLast, reading * length, [&](int p) { return p / length; });
+    if (!(reading > 0.0))
+        return 0.0;
+    // A decade of A or K is a part of the table's length; its graduations repeat in each decade.
+    const double m = reduce(reading), decade = reading / m;
+    if (name == "A")
+        return decade * tickSpacing(tables.a, tables.akLast, std::log10(m) * length / 2,
+                                    [&](int p) { return std::pow(10.0, p * 2 / length); });
+    if (name == "K")
+        return decade * tickSpacing(tables.k, tables.akLast, std::log10(m) * length / 3,
+                                    [&](int p) { return std::pow(10.0, p * 3 / length); });
+    // D, and CI, whose ticks stand at the same values in the other direction.
+    return decade * tickSpacing(tables.log, tables.logLast, std::log10(m) * length,
+                                [&](int p) { return std::pow(10.0, p / length); });
 }
 
 TypedNumber readAnswer(QStringView text)
@@ -153,15 +234,12 @@ Tally parseTally(QStringView text)
 
 namespace {
 // The finest graduation at a number in [1, 10) on the scale the kind's answer is read from: D
-// (and C, CI) for most, A for squares, K for cubes; L, a decade in 500 steps, for logarithms.
+// (and C, CI) for most, A for squares, K for cubes; L for logarithms.
 double graduationAt(double m, PracticeKind kind)
 {
-    switch (kind) {
-    case PracticeKind::Square:
-    case PracticeKind::Cube: return m < 2.0 ? 0.02 : m < 5.0 ? 0.05 : 0.1;
-    case PracticeKind::Logarithm: return 0.002;
-    default: return m < 2.0 ? 0.01 : m < 5.0 ? 0.02 : 0.05;
-    }
+    const std::size_t scale = kind == PracticeKind::Square ? 1 : kind == PracticeKind::Cube ? 2
+                              : kind == PracticeKind::Logarithm ? 4 : 0;
+    return graduationOn(kDrillScales[scale], kind == PracticeKind::Logarithm ? m - std::floor(m) : m);
 }
 
 bool sameFigures(double a, double b, Tolerance tolerance)
@@ -170,10 +248,42 @@ bool sameFigures(double a, double b, Tolerance tolerance)
     // 9.99 and 1.00 are neighbours on a scale that wraps round.
     return judge(ra, rb, tolerance) || judge(ra * 10, rb, tolerance) || judge(ra, rb * 10, tolerance);
 }
+
+// A reading is right within half a graduation of where the hairline stands.
+Miss drillMiss(double answer, const Problem& problem)
+{
+    const double exact = problem.answer;
+    const auto within = [](double a, double reading, const DrillScale& scale) {
+        return std::abs(a - reading) <= 0.5 * graduationOn(scale, reading) * (1 + 1e-9);
+    };
+    if (problem.drill < 0 || problem.drill >= static_cast<int>(kDrillScales.size()))
+        return Miss::FarOff;
+    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(problem.drill)];
+    if (!std::isfinite(answer) || !std::isfinite(exact))
+        return Miss::FarOff;
+    if (within(answer, exact, scale))
+        return Miss::None;
+    if (std::abs(answer - exact) <= 1.5 * graduationOn(scale, exact))
+        return Miss::Graduation;
+    for (double shift : {10.0, 100.0, 1000.0}) {
+        if (within(answer * shift, exact, scale) || within(answer / shift, exact, scale))
+            return Miss::PointMisplaced;
+    }
+    for (int other = 0; other < static_cast<int>(kDrillScales.size()); ++other) {
+        Problem there = problem;
+        there.drill = other;
+        const double reading = drillReading(there, problem.rule);
+        if (other != problem.drill && reading != kNoValue && within(answer, reading, kDrillScales[static_cast<std::size_t>(other)]))
+            return Miss::OtherScale;
+    }
+    return Miss::FarOff;
+}
 }  // namespace
 
 Miss missOf(double answer, const Problem& problem, Tolerance tolerance)
 {
+    if (problem.kind == PracticeKind::ReadScale)
+        return drillMiss(answer, problem);
     const double exact = problem.answer;
     if (judge(answer, exact, tolerance))
         return Miss::None;

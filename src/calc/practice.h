@@ -3,6 +3,8 @@
 // answer as a reading off a real rule is judged (a relative tolerance, so a misplaced decimal
 // point is always wrong).
 
+#include "calc/demonstration.h"
+#include "calc/items.h"
 #include "calc/number_format.h"
 
 #include <QString>
@@ -17,12 +19,28 @@
 
 namespace calc {
 
-enum class PracticeKind { Multiply, Divide, Square, SquareRoot, Cube, CubeRoot, Reciprocal, Sine, Tangent, Logarithm };
-inline constexpr int kPracticeKindCount = 10;
+// ReadScale is a drill: no calculation, one scale read under the hairline.
+enum class PracticeKind {
+    Multiply, Divide, Square, SquareRoot, Cube, CubeRoot, Reciprocal, Sine, Tangent, Logarithm, ReadScale
+};
+inline constexpr int kPracticeKindCount = 11;
 inline constexpr std::array<PracticeKind, kPracticeKindCount> kPracticeKinds = {
-    PracticeKind::Multiply, PracticeKind::Divide,     PracticeKind::Square, PracticeKind::SquareRoot,
+    PracticeKind::Multiply, PracticeKind::Divide,     PracticeKind::Square,     PracticeKind::SquareRoot,
     PracticeKind::Cube,     PracticeKind::CubeRoot,   PracticeKind::Reciprocal, PracticeKind::Sine,
-    PracticeKind::Tangent,  PracticeKind::Logarithm};
+    PracticeKind::Tangent,  PracticeKind::Logarithm,  PracticeKind::ReadScale};
+
+// The scales a reading drill asks for, in the order a learner meets them.
+struct DrillScale {
+    const char* name;
+    int item;  // the readout item under the hairline that reads it
+    Face face;
+};
+inline constexpr std::array<DrillScale, 5> kDrillScales = {{{"D", kHairlineD, Face::Front},
+                                                            {"A", kHairlineA, Face::Front},
+                                                            {"K", kHairlineK, Face::Front},
+                                                            {"CI", kSlideRow5, Face::Front},
+                                                            {"L", kSlideRow5, Face::Back}}};
+
 
 enum class Difficulty { TwoFigures, ThreeFigures };  // significant figures in the operands
 
@@ -33,18 +51,29 @@ struct Problem {
     PracticeKind kind = PracticeKind::Multiply;
     QString shown;       // "3.7 × 2.4"
     QString expression;  // as the Show how reader takes it: "3.7*2.4"
-    double answer = 0.0; // by plain arithmetic
+    double answer = 0.0; // by plain arithmetic; a drill's reading where the rule was set
+    // A drill's scale (an index into kDrillScales) and where it sets the rule; -1: no drill.
+    int drill = -1;
+    RuleState rule{};
 };
 
 // A problem of one of `kinds` (none: every kind), its operands with the difficulty's figures,
-// that the rule computes: the demonstration planner accepts it from the rule's home.
-Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty);
+// that the rule computes: the demonstration planner accepts it from the rule's home. A drill
+// reads one of the first `drillScales` of kDrillScales.
+Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty,
+                        int drillScales = 1);
+
+// What a drill's scale reads with the rule set at `state` (the learner may have moved it).
+double drillReading(const Problem& drill, const RuleState& state);
+
+// The finest graduation of a scale at `reading`: the distance between the two ticks around it.
+double graduationOn(const DrillScale& scale, double reading);
 
 // The number typed, and nothing else: a decimal point or comma, an optional exponent. A comma
 // that may as well group thousands ("1,225") is Ambiguous, as in the edit box.
 TypedNumber readAnswer(QStringView text);
 
-// Within the tolerance of the exact answer, relative to it.
+// Within the tolerance of the exact answer, relative to it; a drill within half a graduation.
 bool judge(double answer, double exact, Tolerance tolerance);
 
 // How an answer missed, as a teacher names it.
@@ -71,6 +100,9 @@ struct Tally {
     }
     bool operator==(const Tally&) const = default;
 };
+
+// How many of kDrillScales the drills ask for: D first, and one more for every three read right.
+int drillScalesFor(const Tally& drills);
 
 // "right,tried", as stored; anything unreadable gives an empty tally.
 QString tallyText(const Tally& tally);

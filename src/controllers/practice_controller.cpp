@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,8 +31,14 @@ PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
     auto* kindGrid = new QGridLayout(kindBox);
     for (int i = 0; i < calc::kPracticeKindCount; ++i) {
         kinds[i] = new QCheckBox(kindBox);
-        kinds[i]->setChecked(true);
-        kindGrid->addWidget(kinds[i], i / 5, i % 5);
+        // The reading drill is another exercise than the calculations: asked for, with a row
+        // of its own for its longer name.
+        const bool drill = calc::kPracticeKinds[i] == calc::PracticeKind::ReadScale;
+        kinds[i]->setChecked(!drill);
+        if (drill)
+            kindGrid->addWidget(kinds[i], 2, 0, 1, 5);
+        else
+            kindGrid->addWidget(kinds[i], i / 5, i % 5);
     }
     layout->addWidget(kindBox);
 
@@ -71,7 +78,12 @@ PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
 
     tally = new QLabel(this);
     tally->setWordWrap(true);
-    layout->addWidget(tally);
+    resetTally = new QPushButton(this);
+    resetTally->setAutoDefault(false);
+    auto* tallyRow = new QHBoxLayout;
+    tallyRow->addWidget(tally, 1);
+    tallyRow->addWidget(resetTally, 0, Qt::AlignTop);
+    layout->addLayout(tallyRow);
     retranslate();
 }
 
@@ -79,7 +91,8 @@ void PracticePanel::retranslate()
 {
     setWindowTitle(tr("Practice"));
     const QString kindNames[calc::kPracticeKindCount] = {tr("×"),   tr("÷"),   tr("x²"),  tr("√x"),  tr("x³"),
-                                                         tr("∛x"),  tr("1/x"), tr("sin"), tr("tan"), tr("log")};
+                                                         tr("∛x"),  tr("1/x"), tr("sin"), tr("tan"), tr("log"),
+                                                         tr("Read the scale")};
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
         kinds[i]->setText(kindNames[i]);
     findChild<QGroupBox*>(QStringLiteral("kinds"))->setTitle(tr("Kinds"));
@@ -101,6 +114,7 @@ void PracticePanel::retranslate()
     tally->setAccessibleName(tr("Tally"));
     showHow->setText(tr("Show how"));
     next->setText(tr("New problem"));
+    resetTally->setText(tr("Reset tally"));
 }
 
 void PracticePanel::changeEvent(QEvent* event)
@@ -131,6 +145,12 @@ PracticeController::PracticeController(RuleModel& model, const Settings& setting
             answer();
     });
     connect(m_panel->next, &QPushButton::clicked, this, &PracticeController::newProblem);
+    connect(m_panel->resetTally, &QPushButton::clicked, this, [this] {
+        const auto asked = QMessageBox::question(m_panel, tr("Reset tally"),
+                                                 tr("Forget every answer counted so far, in this session and before?"));
+        if (asked == QMessageBox::Yes)
+            resetTally();
+    });
     connect(m_panel->showHow, &QPushButton::clicked, this, [this] {
         m_shown = true;
         emit showHowRequested(m_problem.expression);
@@ -183,17 +203,39 @@ void PracticeController::newProblem()
 {
     const auto difficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
                                                                      : calc::Difficulty::TwoFigures;
-    m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty);
+    const auto drills = m_tally[static_cast<std::size_t>(calc::PracticeKind::ReadScale)];
+    m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty, calc::drillScalesFor(drills));
     m_counted = false;
     m_shown = false;
     m_verdict = {};
+    if (isDrill())
+        setRuleForDrill();
+    m_panel->showHow->setEnabled(!isDrill());
     showProblem();
     m_panel->answer->clear();
     showVerdict();
     emit said(m_panel->problem->text());
 }
 
-void PracticeController::showProblem() { setReadableText(m_panel->problem, tr("%1 = ?").arg(m_problem.shown)); }
+bool PracticeController::isDrill() const { return m_problem.kind == calc::PracticeKind::ReadScale; }
+
+// The hairline where the drill put it, on the face that shows the scale, its reading framed.
+void PracticeController::setRuleForDrill()
+{
+    const calc::DrillScale& scale = calc::kDrillScales[static_cast<std::size_t>(m_problem.drill)];
+    m_model.recordRuleUndoPoint();
+    m_model.setConversion(0);
+    m_model.setFace(scale.face);
+    m_model.setPosition(Part::Slide, m_problem.rule.slidePos);
+    m_model.setPosition(Part::Cursor, m_problem.rule.cursorPos);
+    m_model.setFocusedItem(scale.item);
+}
+
+void PracticeController::showProblem()
+{
+    setReadableText(m_panel->problem, isDrill() ? tr("Read %1 under the hairline").arg(m_problem.shown)
+                                                : tr("%1 = ?").arg(m_problem.shown));
+}
 
 void PracticeController::answer()
 {
@@ -207,6 +249,12 @@ void PracticeController::answer()
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
+    if (isDrill()) {
+        // Read where the hairline stands now: the learner may have moved it to read.
+        m_problem.rule.slidePos = m_model.slidePosition();
+        m_problem.rule.cursorPos = m_model.cursorPosition();
+        m_problem.answer = calc::drillReading(m_problem, m_problem.rule);
+    }
     const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
     m_verdict = {Verdict::Kind::Judged, text, miss, m_shown};
     showVerdict();
@@ -273,6 +321,14 @@ void PracticeController::showTally()
     if (!perKind.isEmpty())
         text += u'\n' + tr("All sessions: %1").arg(perKind.join(QStringLiteral(", ")));
     setReadableText(m_panel->tally, text);
+}
+
+void PracticeController::resetTally()
+{
+    m_session = {};
+    m_tally = {};
+    showTally();
+    emit tallyChanged();
 }
 
 void PracticeController::keepIn(Settings& settings) const

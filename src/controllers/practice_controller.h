@@ -37,6 +37,7 @@ public:
     QPushButton* showHow;
     QPushButton* next;
     QLabel* tally;
+    QPushButton* resetTally;
 
 signals:
     // The texts the panel makes itself are in the new language; the controller's follow.
@@ -65,6 +66,7 @@ public slots:
     void open();       // shows the panel with a new problem, or brings it forward
     void newProblem();
     void answer();     // judges the answer field's text
+    void resetTally(); // forgets every answer counted, in this session and before
 
 signals:
     // The Show how panel takes this expression.
@@ -82,6 +84,8 @@ private:
         calc::Miss miss = calc::Miss::None;
         bool shown = false;  // Show how showed the problem first: not counted
     };
+    bool isDrill() const;
+    void setRuleForDrill();
     void showProblem();
     void showVerdict();
     void showTally();
