@@ -406,3 +406,82 @@ TEST_F(DemonstrationTest, ThePanelAndItsSentencesFollowTheLanguage)
     w->languages().setLanguage(Language::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
+
+// Your turn: each move waits for the learner, who hears where to go when a setting rests off it,
+// "Right" within half a graduation (the rule then set exactly), and may have a move made instead.
+TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
+{
+    QStringList said;
+    QObject::connect(&show(), &DemonstrationController::said, [&said](const QString& s) { said << s; });
+    show().setTiming(0, 0);
+    show().setHintDelay(0);
+    show().setYourTurn(true);
+    show().open();
+    show().expressionField()->setText("3.7*4.8");
+    QTest::keyClick(show().expressionField(), Qt::Key_Return);
+    const calc::Demonstration& plan = show().demonstration();
+    ASSERT_EQ(plan.steps.size(), 4u);
+    EXPECT_FALSE(show().isPlaying());
+    EXPECT_FALSE(show().isWaiting()) << "the estimate is no move";
+    EXPECT_EQ(w->model().slidePosition(), calc::kHome);
+
+    show().next();
+    const calc::DemonstrationStep& index = plan.steps[1];
+    ASSERT_EQ(index.part, calc::MovePart::Slide);
+    ASSERT_TRUE(show().isWaiting());
+    EXPECT_EQ(w->model().slidePosition(), calc::kHome) << "nothing moves by itself";
+    EXPECT_TRUE(show().feedback().startsWith("Your turn")) << show().feedback().toStdString();
+    EXPECT_TRUE(said.contains(show().feedback()));
+    show().next();
+    EXPECT_EQ(show().currentStep(), 1) << "Next does not skip the learner's move";
+
+    // Off by a little and by much, on either side.
+    const struct {
+        int32_t off;  // SlidePos from the step's
+        const char* hint;
+    } misses[] = {
+        {60000, "Not yet: move the slide well to the right."},
+        {-60000, "Not yet: move the slide well to the left."},
+        {12000, "Not yet: move the slide a little to the right."},
+        {-12000, "Not yet: move the slide a little to the left."},
+    };
+    for (const auto& m : misses) {
+        w->model().setPosition(Part::Slide, index.position + m.off);
+        EXPECT_TRUE(waitFor([&] { return show().feedback() == m.hint; })) << m.off << ": " << show().feedback().toStdString();
+        EXPECT_EQ(said.last(), show().feedback());
+        EXPECT_TRUE(show().isWaiting());
+    }
+    // A pixel off is a setting made: set exactly, and on to the hairline.
+    w->model().setPosition(Part::Slide, index.position + calc::kUnitsPerPixel);
+    EXPECT_EQ(w->model().slidePosition(), index.position);
+    EXPECT_EQ(show().currentStep(), 2);
+    EXPECT_TRUE(show().isWaiting());
+    EXPECT_EQ(show().feedback(), "Right.");
+    EXPECT_TRUE(said.contains("Right. " + show().sentence())) << said.join('\n').toStdString();
+
+    // Done for the learner: the hairline set, the reading shown, the answer in the focused cell.
+    show().doItForMe();
+    ASSERT_TRUE(waitFor([&] { return show().currentStep() == 3; }));
+    EXPECT_FALSE(show().isWaiting());
+    EXPECT_EQ(w->model().cursorPosition(), plan.end.cursorPos);
+    EXPECT_EQ(w->model().slidePosition(), plan.end.slidePos);
+    EXPECT_TRUE(show().sentence().startsWith("Read 1.78 on D")) << show().sentence().toStdString();
+
+    // A turn of the slide is the learner's too.
+    w->model().initialize();
+    show().expressionField()->setText("sin 35");
+    show().show();
+    for (int i = 0; i < 3 && !show().isWaiting(); ++i)
+        show().next();
+    ASSERT_EQ(show().demonstration().steps[static_cast<std::size_t>(show().currentStep())].kind, calc::StepKind::TurnSlide);
+    ASSERT_TRUE(show().isWaiting());
+    EXPECT_EQ(w->model().face(), Face::Front);
+    w->model().setPosition(Part::Cursor, 100000);
+    ASSERT_TRUE(waitFor([&] { return show().feedback().startsWith("Not yet"); }));
+    EXPECT_TRUE(show().feedback().contains("another face")) << show().feedback().toStdString();
+    const int turn = show().currentStep();
+    w->model().setFace(show().demonstration().steps[static_cast<std::size_t>(turn)].face);
+    EXPECT_EQ(show().currentStep(), turn) << "the hairline is still off";
+    w->model().setPosition(Part::Cursor, calc::kHome);
+    EXPECT_GT(show().currentStep(), turn);
+}

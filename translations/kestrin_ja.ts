@@ -616,6 +616,66 @@
         <source>&amp;Next</source>
         <translation>次へ(&amp;N)</translation>
     </message>
+    <message>
+        <source>Your turn: make this move on the rule, with the bars, the keys, the mouse or the edit box. Do It for Me makes it for you.</source>
+        <translation>あなたの番です: この操作を計算尺でしてください (バー、キー、マウス、エディット・ボックスのどれでも)。「代わりに動かす」を押すと代わりに動かします。</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>正解です。</translation>
+    </message>
+    <message>
+        <source>Not yet: the slide shows another face. Turn it as the step says.</source>
+        <translation>まだです: 滑尺が別の面を見せています。手順のとおりに返してください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the slide a little to the left.</source>
+        <translation>まだです: 滑尺をもう少し左へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the slide well to the left.</source>
+        <translation>まだです: 滑尺を大きく左へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the slide a little to the right.</source>
+        <translation>まだです: 滑尺をもう少し右へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the slide well to the right.</source>
+        <translation>まだです: 滑尺を大きく右へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the hairline a little to the left.</source>
+        <translation>まだです: カーソル線をもう少し左へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the hairline well to the left.</source>
+        <translation>まだです: カーソル線を大きく左へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the hairline a little to the right.</source>
+        <translation>まだです: カーソル線をもう少し右へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>Not yet: move the hairline well to the right.</source>
+        <translation>まだです: カーソル線を大きく右へ動かしてください。</translation>
+    </message>
+    <message>
+        <source>&amp;Your turn</source>
+        <translation>自分で動かす(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Make each move yourself; the panel says when it is right or what to adjust</source>
+        <translation>各操作を自分で行います。正しければそう伝え、違えばどう直すかを伝えます</translation>
+    </message>
+    <message>
+        <source>Do It for &amp;Me</source>
+        <translation>代わりに動かす(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>あなたの操作</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrationWords</name>

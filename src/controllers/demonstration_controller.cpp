@@ -5,7 +5,10 @@
 #include "ui/panel_placement.h"
 #include "ui/readable_label.h"
 
+#include "calc/practice.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -30,6 +34,16 @@ int32_t between(int32_t from, int32_t to, double progress)
 {
     return from + static_cast<int32_t>(std::lround((static_cast<double>(to) - from) * progress));
 }
+
+// Half a graduation of D at a place of D, in position units: how near a learner's setting must
+// come to count as made. Never under a pixel, which the keys can always reach.
+int32_t settingTolerance(int32_t dPosition)
+{
+    const double d = calc::reduce(std::pow(10.0, static_cast<double>(dPosition) / calc::kDecade));
+    const double graduation = calc::graduationOn(calc::kDrillScales[0], d);
+    const double units = calc::kDecade * std::log10(1 + graduation / (2 * d));
+    return std::max(calc::kUnitsPerPixel, static_cast<int32_t>(units));
+}
 }  // namespace
 
 DemonstrationController::DemonstrationController(RuleModel& model, StatusLine& status, QWidget* window)
@@ -40,6 +54,9 @@ DemonstrationController::DemonstrationController(RuleModel& model, StatusLine& s
     connect(&m_frames, &QTimer::timeout, this, &DemonstrationController::frame);
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &DemonstrationController::next);
+    m_hint.setSingleShot(true);
+    m_hint.setInterval(kHintDelayMs);
+    connect(&m_hint, &QTimer::timeout, this, &DemonstrationController::hintLearnersMove);
     // A person who takes the rule in hand ends the demonstration there.
     connect(&model, &RuleModel::positionChanged, this, &DemonstrationController::ruleMovedByHand);
     connect(&model, &RuleModel::faceChanged, this, &DemonstrationController::ruleMovedByHand);
@@ -77,8 +94,16 @@ void DemonstrationController::createPanel(QWidget* window)
     m_back = new QPushButton(m_panel);
     m_next = new QPushButton(m_panel);
     m_play = new QPushButton(m_panel);
+    m_yourTurn = new QCheckBox(m_panel);
+    m_yourTurn->setObjectName(QStringLiteral("yourTurn"));
+    m_doIt = new QPushButton(m_panel);
+    m_doIt->setObjectName(QStringLiteral("doIt"));
+    m_feedback = new QLabel(m_panel);
+    m_feedback->setObjectName(QStringLiteral("feedback"));
+    m_feedback->setWordWrap(true);
+    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Enter presses the focused button, as Space does.
-    for (QPushButton* button : {m_showButton, m_back, m_next, m_play})
+    for (QPushButton* button : {m_showButton, m_back, m_next, m_play, m_doIt})
         button->setAutoDefault(true);
 
     auto* field = new QHBoxLayout;
@@ -88,20 +113,24 @@ void DemonstrationController::createPanel(QWidget* window)
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_back);
     controls->addWidget(m_next);
+    controls->addWidget(m_doIt);
     controls->addStretch(1);
+    controls->addWidget(m_yourTurn);
     controls->addWidget(m_play);
     auto* layout = new QVBoxLayout(m_panel);
     layout->addLayout(field);
     layout->addWidget(m_sentence);
     layout->addWidget(m_reason);
+    layout->addWidget(m_feedback);
     layout->addWidget(m_steps, 1);
     layout->addLayout(controls);
-    m_panel->resize(520, 300);
+    m_panel->resize(520, 330);
 
-    // Enter and Show list the steps and play them, as a start with the expression does.
+    // Enter and Show list the steps and play them, as a start with the expression does; in your
+    // turn the learner makes the moves.
     const auto showAndPlayTyped = [this] {
         show();
-        if (!m_plan.steps.empty())
+        if (!m_plan.steps.empty() && !isYourTurn())
             play();
     };
     connect(m_expression, &QLineEdit::returnPressed, this, showAndPlayTyped);
@@ -109,9 +138,19 @@ void DemonstrationController::createPanel(QWidget* window)
     connect(m_back, &QPushButton::clicked, this, &DemonstrationController::back);
     connect(m_next, &QPushButton::clicked, this, &DemonstrationController::next);
     connect(m_play, &QPushButton::clicked, this, [this] { m_running ? stop() : play(); });
+    connect(m_doIt, &QPushButton::clicked, this, &DemonstrationController::doItForMe);
+    connect(m_yourTurn, &QCheckBox::toggled, this, [this](bool on) {
+        stop();
+        if (!on && m_waiting) {
+            m_waiting = false;
+            m_hint.stop();
+            tell(Feedback::None);
+        }
+        updateButtons();
+    });
     connect(m_steps, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         stop();
-        go(m_steps->row(item));
+        go(m_steps->row(item), false);
     });
     // Escape stops a running demonstration through the window's action, which a tool window
     // shares; otherwise it reaches the panel and closes it.
@@ -162,7 +201,7 @@ void DemonstrationController::showAndPlay(const QString& expression)
     open();
     m_expression->setText(expression);
     show();
-    if (!m_plan.steps.empty())
+    if (!m_plan.steps.empty() && !isYourTurn())
         play();
 }
 
@@ -175,6 +214,10 @@ void DemonstrationController::show()
     m_interrupted = false;
     m_states.clear();
     m_steps->clear();
+    m_waiting = false;
+    m_goOnAfterMove = false;
+    m_hint.stop();
+    tell(Feedback::None);
     setReadableText(m_reason, {});
     if (m_plan.refusal != calc::Refusal::None) {
         say(DemonstrationWords::refusal(m_plan.refusal));
@@ -190,7 +233,7 @@ void DemonstrationController::show()
         m_steps->addItem(DemonstrationWords::step(step, m_plan.expression));
     }
     m_model.recordRuleUndoPoint();
-    go(0);
+    go(0, isYourTurn());
     // The estimate stands; the keys go on to the next step.
     if (m_panel->isAncestorOf(QApplication::focusWidget()))
         m_next->setFocus();
@@ -200,12 +243,14 @@ void DemonstrationController::next()
 {
     if (m_plan.steps.empty())
         return;
+    if (m_waiting)
+        return;  // the learner's move, or Do It for Me
     if (m_interrupted) {
-        go(m_current);  // the stopped move goes on to its end
+        go(m_current, false);  // the stopped move goes on to its end
         return;
     }
     if (m_current + 1 < static_cast<int>(m_plan.steps.size())) {
-        go(m_current + 1);
+        go(m_current + 1, isYourTurn());
         return;
     }
     m_playing = false;
@@ -217,7 +262,7 @@ void DemonstrationController::back()
 {
     stop();
     if (m_current > 0)
-        go(m_current - 1);
+        go(m_current - 1, false);
 }
 
 void DemonstrationController::play()
@@ -228,7 +273,7 @@ void DemonstrationController::play()
     setRunning(true);
     // Played to its end, it plays again from the start.
     if (!m_interrupted && m_current + 1 >= static_cast<int>(m_plan.steps.size()))
-        go(0);
+        go(0, false);
     else
         next();
 }
@@ -245,21 +290,44 @@ void DemonstrationController::stop()
     updateButtons();
 }
 
-// Takes the rule from where it stands to where step `index` leaves it.
-void DemonstrationController::go(int index)
+// Takes the rule from where it stands to where step `index` leaves it, or, in your turn, waits
+// for the learner to take it there.
+void DemonstrationController::go(int index, bool learnerMakesIt)
 {
     const calc::DemonstrationStep& step = m_plan.steps[static_cast<size_t>(index)];
     const calc::RuleState& target = m_states[static_cast<size_t>(index)];
     m_current = index;
     m_interrupted = false;
+    m_waiting = learnerMakesIt && !reached(target);
+    m_hint.stop();
     m_steps->setCurrentRow(index);
     m_focus = step.item;
     m_driving = true;
-    m_model.setFace(calc::faceOf(target.slideRev));
+    if (!m_waiting)
+        m_model.setFace(calc::faceOf(target.slideRev));
     m_model.setFocusedItem(m_focus);
     m_driving = false;
-    say(m_steps->item(index)->text());
+    // For a screen reader: what went before with the step, why, and whose move it is. Where the
+    // keys are in the list of steps, it reads the new current step itself.
+    const QString sentence = m_steps->item(index)->text();
+    const bool afterRight = std::exchange(m_rightBefore, false);
+    showSentence(sentence);
     showReason();
+    const QString heard = m_steps->hasFocus() ? QString() : sentence;
+    const QString before = afterRight ? feedbackText(Feedback::Right) : QString();
+    if (!heard.isEmpty() || !before.isEmpty())
+        emit said((before + u' ' + heard).trimmed());
+    if (!m_reason->text().isEmpty())
+        emit said(m_reason->text());
+    if (m_waiting && !afterRight)
+        emit said(feedbackText(Feedback::YourMove));
+    if (m_waiting) {
+        tell(afterRight ? Feedback::Right : Feedback::YourMove);
+        updateButtons();
+        return;
+    }
+    if (afterRight || m_told == Feedback::YourMove)
+        tell(Feedback::None);
 
     m_fromSlide = m_model.slidePosition();
     m_fromCursor = m_model.cursorPosition();
@@ -309,6 +377,14 @@ void DemonstrationController::moveEnded()
     m_model.setFocusedItem(m_focus);
     m_driving = false;
     const bool last = m_current + 1 >= static_cast<int>(m_plan.steps.size());
+    if (m_goOnAfterMove) {
+        m_goOnAfterMove = false;
+        setRunning(false);
+        if (!last)
+            go(m_current + 1, isYourTurn());
+        updateButtons();
+        return;
+    }
     if (m_playing && !last) {
         m_pause.start(m_pauseMs);
     } else {
@@ -323,20 +399,134 @@ void DemonstrationController::showReason()
 {
     const QString why = m_current >= 0 ? DemonstrationWords::reason(m_plan, static_cast<std::size_t>(m_current)) : QString();
     setReadableText(m_reason, why);
-    if (!why.isEmpty())
-        emit said(why);
+}
+
+void DemonstrationController::showSentence(const QString& sentence)
+{
+    setReadableText(m_sentence, sentence);
+    m_status.showMessage(sentence);
 }
 
 void DemonstrationController::say(const QString& sentence)
 {
-    setReadableText(m_sentence, sentence);
-    m_status.showMessage(sentence);
+    showSentence(sentence);
     emit said(sentence);
+}
+
+bool DemonstrationController::isYourTurn() const { return m_yourTurn->isChecked(); }
+
+void DemonstrationController::setYourTurn(bool on) { m_yourTurn->setChecked(on); }
+
+QString DemonstrationController::feedback() const { return m_feedback->text(); }
+
+bool DemonstrationController::reached(const calc::RuleState& target) const
+{
+    return m_model.face() == calc::faceOf(target.slideRev) &&
+           std::abs(m_model.slidePosition() - target.slidePos) <= settingTolerance(calc::slideOffset(target.slidePos)) &&
+           std::abs(m_model.cursorPosition() - target.cursorPos) <= settingTolerance(target.cursorPos);
+}
+
+void DemonstrationController::doItForMe()
+{
+    if (!m_waiting)
+        return;
+    m_goOnAfterMove = true;
+    go(m_current, false);
+}
+
+void DemonstrationController::checkLearnersMove()
+{
+    const calc::RuleState& target = m_states[static_cast<size_t>(m_current)];
+    if (!reached(target)) {
+        m_hint.start();
+        return;
+    }
+    // Made within half a graduation: set exactly, so that the steps after it read true.
+    m_waiting = false;
+    m_hint.stop();
+    m_driving = true;
+    m_model.setPosition(Part::Slide, target.slidePos);
+    m_model.setPosition(Part::Cursor, target.cursorPos);
+    m_model.setFocusedItem(m_focus);
+    m_driving = false;
+    tell(Feedback::Right);
+    if (m_current + 1 < static_cast<int>(m_plan.steps.size())) {
+        m_rightBefore = true;
+        go(m_current + 1, true);
+    } else {
+        emit said(feedbackText(Feedback::Right));
+    }
+    updateButtons();
+}
+
+// After a pause in the learner's moves: which part to move which way, a little or well.
+void DemonstrationController::hintLearnersMove()
+{
+    if (!m_waiting)
+        return;
+    const calc::RuleState& target = m_states[static_cast<size_t>(m_current)];
+    Feedback hint = Feedback::None;
+    const auto offBy = [](int32_t now, int32_t wanted, int32_t tolerance) {
+        return std::abs(now - wanted) > tolerance ? now - wanted : 0;
+    };
+    const int32_t slideTolerance = settingTolerance(calc::slideOffset(target.slidePos));
+    const int32_t cursorTolerance = settingTolerance(target.cursorPos);
+    const int32_t slideOff = offBy(m_model.slidePosition(), target.slidePos, slideTolerance);
+    const int32_t cursorOff = offBy(m_model.cursorPosition(), target.cursorPos, cursorTolerance);
+    // Well off: more than three graduations, a graduation being two tolerances.
+    if (m_model.face() != calc::faceOf(target.slideRev))
+        hint = Feedback::Turn;
+    else if (slideOff != 0 && (cursorOff == 0 || m_plan.steps[static_cast<size_t>(m_current)].part == calc::MovePart::Slide)) {
+        // A smaller SlidePos takes the slide to the right.
+        const bool far = std::abs(slideOff) > 6 * slideTolerance;
+        hint = slideOff > 0 ? (far ? Feedback::SlideFarRight : Feedback::SlideRight)
+                            : (far ? Feedback::SlideFarLeft : Feedback::SlideLeft);
+    } else if (cursorOff != 0) {
+        const bool far = std::abs(cursorOff) > 6 * cursorTolerance;
+        hint = cursorOff < 0 ? (far ? Feedback::CursorFarRight : Feedback::CursorRight)
+                             : (far ? Feedback::CursorFarLeft : Feedback::CursorLeft);
+    }
+    if (hint == Feedback::None)
+        return;
+    tell(hint);
+    emit said(feedbackText(hint));
+}
+
+QString DemonstrationController::feedbackText(Feedback feedback) const
+{
+    switch (feedback) {
+    case Feedback::None: return {};
+    case Feedback::YourMove:
+        return tr("Your turn: make this move on the rule, with the bars, the keys, the mouse or the edit box. "
+                  "Do It for Me makes it for you.");
+    case Feedback::Right: return tr("Right.");
+    case Feedback::Turn: return tr("Not yet: the slide shows another face. Turn it as the step says.");
+    case Feedback::SlideLeft: return tr("Not yet: move the slide a little to the left.");
+    case Feedback::SlideFarLeft: return tr("Not yet: move the slide well to the left.");
+    case Feedback::SlideRight: return tr("Not yet: move the slide a little to the right.");
+    case Feedback::SlideFarRight: return tr("Not yet: move the slide well to the right.");
+    case Feedback::CursorLeft: return tr("Not yet: move the hairline a little to the left.");
+    case Feedback::CursorFarLeft: return tr("Not yet: move the hairline well to the left.");
+    case Feedback::CursorRight: return tr("Not yet: move the hairline a little to the right.");
+    case Feedback::CursorFarRight: return tr("Not yet: move the hairline well to the right.");
+    }
+    return {};
+}
+
+// Shown under the step; the caller says it, so that one notification carries what belongs together.
+void DemonstrationController::tell(Feedback feedback)
+{
+    m_told = feedback;
+    setReadableText(m_feedback, feedbackText(feedback));
 }
 
 void DemonstrationController::ruleMovedByHand()
 {
-    if (!m_driving && m_running)
+    if (m_driving)
+        return;
+    if (m_waiting)
+        checkLearnersMove();
+    else if (m_running)
         stop();
 }
 
@@ -352,8 +542,10 @@ void DemonstrationController::updateButtons()
 {
     const int count = static_cast<int>(m_plan.steps.size());
     m_back->setEnabled(m_current > 0);
-    m_next->setEnabled(count > 0 && (m_interrupted || m_current + 1 < count));
-    m_play->setEnabled(count > 0);
+    m_next->setEnabled(count > 0 && !m_waiting && (m_interrupted || m_current + 1 < count));
+    m_play->setEnabled(count > 0 && !isYourTurn());
+    m_doIt->setVisible(isYourTurn());
+    m_doIt->setEnabled(m_waiting);
     m_play->setText(m_running ? tr("&Stop") : tr("&Play"));
 }
 
@@ -370,6 +562,11 @@ void DemonstrationController::retranslate()
     m_steps->setAccessibleName(tr("Steps"));
     m_back->setText(tr("&Back"));
     m_next->setText(tr("&Next"));
+    m_yourTurn->setText(tr("&Your turn"));
+    m_yourTurn->setToolTip(tr("Make each move yourself; the panel says when it is right or what to adjust"));
+    m_doIt->setText(tr("Do It for &Me"));
+    m_feedback->setAccessibleName(tr("Your move"));
+    setReadableText(m_feedback, feedbackText(m_told));
     updateButtons();
     if (!m_planned)
         return;

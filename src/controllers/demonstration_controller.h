@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,10 +35,18 @@ public:
 
     // How long a step's move lasts and how long Play waits on a step before the next.
     void setTiming(int moveMs, int pauseMs);
+    // How long a learner's moves rest before the panel says what to adjust.
+    static constexpr int kHintDelayMs = 800;
+    void setHintDelay(int ms) { m_hint.setInterval(ms); }
 
     const calc::Demonstration& demonstration() const { return m_plan; }
     int currentStep() const { return m_current; }  // -1 before the first
     bool isPlaying() const { return m_playing; }
+    // Your turn: each move waits for the learner to make it.
+    bool isYourTurn() const;
+    void setYourTurn(bool on);
+    bool isWaiting() const { return m_waiting; }  // for the learner's move of the current step
+    QString feedback() const;                       // what the learner is told of that move
     bool isMoving() const { return m_frames.isActive(); }
     // The sentence shown in the panel now: the current step's, or the refusal's.
     QString sentence() const;
@@ -58,6 +67,8 @@ public slots:
     // Stops playing and the move in progress where it stands.
     void stop();
     void retranslate();
+    // Makes the move the learner is waiting on.
+    void doItForMe();
 
 signals:
     // A sentence for a screen reader, wherever the keyboard focus is.
@@ -74,10 +85,23 @@ private:
     void frame();
     void moveEnded();
     void say(const QString& sentence);
+    void showSentence(const QString& sentence);
     void showReason();
     void ruleMovedByHand();
     void updateButtons();
     void setRunning(bool running);
+    // What the learner is told in your turn, kept so that it can be told again in another language.
+    enum class Feedback {
+        None, YourMove, Right, Turn,
+        SlideLeft, SlideFarLeft, SlideRight, SlideFarRight,
+        CursorLeft, CursorFarLeft, CursorRight, CursorFarRight
+    };
+    QString feedbackText(Feedback feedback) const;
+    void go(int index, bool learnerMakesIt);
+    bool reached(const calc::RuleState& target) const;
+    void checkLearnersMove();
+    void hintLearnersMove();
+    void tell(Feedback feedback);
 
     RuleModel& m_model;
     StatusLine& m_status;
@@ -90,6 +114,9 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_play = nullptr;
+    QCheckBox* m_yourTurn = nullptr;
+    QPushButton* m_doIt = nullptr;
+    QLabel* m_feedback = nullptr;  // right, or what to adjust, in your turn
     bool m_placed = false;
 
     calc::Demonstration m_plan;
@@ -99,6 +126,11 @@ private:
     bool m_interrupted = false;  // the current step's move was stopped before its end
     bool m_playing = false;
     bool m_running = false;
+    bool m_waiting = false;     // your turn: the current step's move is the learner's to make
+    bool m_goOnAfterMove = false;  // your turn: the move made for the learner, the next step waits
+    bool m_rightBefore = false;    // your turn: the step now shown follows a move made right
+    Feedback m_told = Feedback::None;
+    QTimer m_hint;              // a pause in the learner's moves before saying what to adjust
 
     // The move in progress: both parts from where they stood to the step's place.
     QTimer m_frames;
