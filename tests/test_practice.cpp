@@ -323,6 +323,22 @@ TEST_F(PracticeTest, AMissCanBeTriedAgainAndShownAnswersAreNotCounted)
     panel->close();
     practice.open();
     EXPECT_EQ(practice.problem().expression, unanswered.expression);
+    // So is one missed and not tried again.
+    answerWith(practice, "1e9");
+    panel->close();
+    practice.open();
+    EXPECT_EQ(practice.problem().expression, unanswered.expression);
+
+    // Show how closed with Escape gives the keys back to the answer; practice stays open.
+    panel->showHow->setFocus();  // as a click leaves it
+    panel->showHow->click();
+    window->demonstration().stop();
+    QWidget* shownHow = window->demonstration().panel();
+    ASSERT_TRUE(shownHow->isVisible());
+    QTest::keyClick(shownHow, Qt::Key_Escape);
+    EXPECT_FALSE(shownHow->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->focusWidget(), panel->answer);
 }
 
 // The difficulty and the tolerance chosen are kept for the next run; values past the choices in a

@@ -165,6 +165,8 @@ bool DemonstrationController::eventFilter(QObject* watched, QEvent* event)
         m_panel->hide();
         return true;
     }
+    if (watched == m_panel && event->type() == QEvent::Hide)
+        emit closed();
     return QObject::eventFilter(watched, event);
 }
 

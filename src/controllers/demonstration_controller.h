@@ -74,6 +74,8 @@ signals:
     // A sentence for a screen reader, wherever the keyboard focus is.
     void said(const QString& sentence);
     void runningChanged(bool running);
+    // The panel was closed: the keys go back to where the learner was.
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

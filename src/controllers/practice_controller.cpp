@@ -167,8 +167,10 @@ PracticeController::PracticeController(RuleModel& model, const Settings& setting
 void PracticeController::open()
 {
     if (!m_panel->isVisible()) {
-        // A problem left unanswered is still there when the panel comes back.
-        if (m_problem.shown.isEmpty() || m_verdict.kind == Verdict::Kind::Judged)
+        // A problem left unanswered, or missed and not yet tried again, is still there when the
+        // panel comes back.
+        const bool done = m_verdict.kind == Verdict::Kind::Judged && (m_verdict.miss == calc::Miss::None || m_verdict.shown);
+        if (m_problem.shown.isEmpty() || done)
             newProblem();
         else
             emit said(m_panel->problem->text());

@@ -192,6 +192,11 @@ void MainWindow::connectActions()
     connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
     connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
     connect(demonstration, &DemonstrationController::said, this, say);
+    // Show how asked for from practice hands the keys back to the answer when it closes.
+    connect(demonstration, &DemonstrationController::closed, practice, [practice] {
+        if (practice->panel()->isVisible())
+            practice->open();
+    });
 
     connect(a.help, &QAction::triggered, m_help.get(), &HelpController::showHelp);
     connect(a.about, &QAction::triggered, m_help.get(), &HelpController::showAbout);
