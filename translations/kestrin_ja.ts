@@ -676,6 +676,34 @@
         <source>Your move</source>
         <translation>あなたの操作</translation>
     </message>
+    <message>
+        <source>Makes the move you are asked for, and goes on to the next</source>
+        <translation>求められている操作を代わりに行い、次の手順へ進みます</translation>
+    </message>
+    <message>
+        <source>A calculation to be shown on the rule: 2.5*3.2, 8.4/2.1, sqrt(45), cbrt(270), 1/7, sin 35, log 200</source>
+        <translation>計算尺で見せる計算: 2.5*3.2、8.4/2.1、sqrt(45)、cbrt(270)、1/7、sin 35、log 200</translation>
+    </message>
+    <message>
+        <source>Lists the steps of the calculation and makes them on the rule</source>
+        <translation>計算の手順を並べ、計算尺で実行します</translation>
+    </message>
+    <message>
+        <source>The steps; Enter on one takes the rule to it</source>
+        <translation>手順の一覧です。手順の上で Enter を押すと、計算尺をその手順の状態にします</translation>
+    </message>
+    <message>
+        <source>Takes the rule back to the step before</source>
+        <translation>計算尺を一つ前の手順に戻します</translation>
+    </message>
+    <message>
+        <source>Goes on to the next step</source>
+        <translation>次の手順へ進みます</translation>
+    </message>
+    <message>
+        <source>Makes the steps one after another, with a pause on each</source>
+        <translation>手順を一つずつ、間を置きながら続けて実行します</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrationWords</name>
@@ -1009,6 +1037,14 @@ Single-sided digital slide rule</source>
     <message>
         <source>Kestrin</source>
         <translation>Kestrin - 片面型デジタル計算尺</translation>
+    </message>
+    <message>
+        <source>Moves the slide: drag the thumb, click beside it, or use the arrow and Page keys (S)</source>
+        <translation>滑尺を動かします: つまみをドラッグするか、その横をクリックするか、矢印キーと Page キーを使います (S)</translation>
+    </message>
+    <message>
+        <source>Moves the cursor and its hairline: drag the thumb, click beside it, or use the arrow and Page keys (C)</source>
+        <translation>カーソルとカーソル線を動かします: つまみをドラッグするか、その横をクリックするか、矢印キーと Page キーを使います (C)</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1437,38 @@ Single-sided digital slide rule</source>
     <message>
         <source>Reset tally</source>
         <translation>記録を消す</translation>
+    </message>
+    <message>
+        <source>The kinds of problem to be asked; none ticked: all</source>
+        <translation>出題する問題の種類です。何も選ばなければすべての種類から出題します</translation>
+    </message>
+    <message>
+        <source>The hairline goes somewhere on the rule: read the scale named under it, to the nearest graduation</source>
+        <translation>カーソル線が計算尺のどこかへ動きます。その下の指定された尺を、いちばん近い目盛りまで読んでください</translation>
+    </message>
+    <message>
+        <source>How many figures the numbers of a problem have</source>
+        <translation>問題の数の有効数字の桁数です</translation>
+    </message>
+    <message>
+        <source>How near an answer must come to count as right</source>
+        <translation>どれだけ近ければ正解とするかです</translation>
+    </message>
+    <message>
+        <source>Work the problem out on the rule, type what you read with its decimal point, and press Enter</source>
+        <translation>計算尺で問題を解き、読んだ値を小数点付きで入力して Enter を押してください</translation>
+    </message>
+    <message>
+        <source>Shows this problem worked on the rule; an answer after it is not counted</source>
+        <translation>この問題を計算尺で解いて見せます。その後の答えは数えません</translation>
+    </message>
+    <message>
+        <source>Poses another problem</source>
+        <translation>別の問題を出します</translation>
+    </message>
+    <message>
+        <source>Forgets every answer counted, in this session and before</source>
+        <translation>今回と以前に数えた答えをすべて消します</translation>
     </message>
 </context>
 </TS>

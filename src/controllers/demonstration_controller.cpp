@@ -567,6 +567,13 @@ void DemonstrationController::retranslate()
     m_yourTurn->setText(tr("&Your turn"));
     m_yourTurn->setToolTip(tr("Make each move yourself; the panel says when it is right or what to adjust"));
     m_doIt->setText(tr("Do It for &Me"));
+    m_doIt->setToolTip(tr("Makes the move you are asked for, and goes on to the next"));
+    m_expression->setToolTip(tr("A calculation to be shown on the rule: 2.5*3.2, 8.4/2.1, sqrt(45), cbrt(270), 1/7, sin 35, log 200"));
+    m_showButton->setToolTip(tr("Lists the steps of the calculation and makes them on the rule"));
+    m_steps->setToolTip(tr("The steps; Enter on one takes the rule to it"));
+    m_back->setToolTip(tr("Takes the rule back to the step before"));
+    m_next->setToolTip(tr("Goes on to the next step"));
+    m_play->setToolTip(tr("Makes the steps one after another, with a pause on each"));
     m_feedback->setAccessibleName(tr("Your move"));
     setReadableText(m_feedback, feedbackText(m_told));
     updateButtons();

@@ -115,6 +115,16 @@ void PracticePanel::retranslate()
     showHow->setText(tr("Show how"));
     next->setText(tr("New problem"));
     resetTally->setText(tr("Reset tally"));
+
+    findChild<QGroupBox*>(QStringLiteral("kinds"))->setToolTip(tr("The kinds of problem to be asked; none ticked: all"));
+    kinds[static_cast<int>(calc::PracticeKind::ReadScale)]->setToolTip(
+        tr("The hairline goes somewhere on the rule: read the scale named under it, to the nearest graduation"));
+    difficulty->setToolTip(tr("How many figures the numbers of a problem have"));
+    tolerance->setToolTip(tr("How near an answer must come to count as right"));
+    answer->setToolTip(tr("Work the problem out on the rule, type what you read with its decimal point, and press Enter"));
+    showHow->setToolTip(tr("Shows this problem worked on the rule; an answer after it is not counted"));
+    next->setToolTip(tr("Poses another problem"));
+    resetTally->setToolTip(tr("Forgets every answer counted, in this session and before"));
 }
 
 void PracticePanel::changeEvent(QEvent* event)

@@ -262,6 +262,11 @@ void MainWindow::retranslate()
     m_editBox->editBox()->setToolTip(tr("EditBox"));
     m_bars->bar(Part::Slide)->setAccessibleName(tr("Slide"));
     m_bars->bar(Part::Cursor)->setAccessibleName(tr("Cursor"));
+    // What a learner can do with each bar, said where the pointer rests.
+    m_bars->bar(Part::Slide)->setToolTip(
+        tr("Moves the slide: drag the thumb, click beside it, or use the arrow and Page keys (S)"));
+    m_bars->bar(Part::Cursor)->setToolTip(
+        tr("Moves the cursor and its hairline: drag the thumb, click beside it, or use the arrow and Page keys (C)"));
     const std::pair<QToolButton*, QAction*> buttons[] = {
         {m_bars->homeButton(Part::Slide), m_actions->slideHome},
         {m_bars->homeButton(Part::Cursor), m_actions->cursorHome},
