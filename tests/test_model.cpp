@@ -143,3 +143,29 @@ TEST(RuleModel, MemoriesKeepPlaceFaceAndNumbering)
     EXPECT_EQ(model.undoPart(), Part::Slide);
     EXPECT_EQ(model.undoPosition(Part::Slide), calc::kHome);
 }
+
+// Practice and Show how's turn for the learner each make a learner mode; the mode changes (and
+// says so) only when the first one starts or the last one ends. Only practice hides the figures.
+TEST(RuleModel, LearnerModeIsOnWhileAPracticeOrAGuidedTurnIs)
+{
+    RuleModel model;
+    QSignalSpy learner(&model, &RuleModel::learnerModeChanged);
+    QSignalSpy figures(&model, &RuleModel::figuresHiddenChanged);
+    EXPECT_FALSE(model.learnerModeActive());
+
+    model.setGuidedTurn(true);
+    EXPECT_TRUE(model.learnerModeActive());
+    EXPECT_FALSE(model.figuresHidden());
+    model.setPractising(true);
+    EXPECT_EQ(learner.count(), 1) << "already on";
+    model.setGuidedTurn(false);
+    EXPECT_TRUE(model.learnerModeActive()) << "the practice goes on";
+    model.setPractising(false);
+    EXPECT_FALSE(model.learnerModeActive());
+    EXPECT_EQ(learner.count(), 2);
+    EXPECT_EQ(figures.count(), 2);
+
+    model.setReadoutOn(false);
+    EXPECT_FALSE(model.learnerModeActive()) << "the readout switch is no learner mode";
+    EXPECT_EQ(learner.count(), 2);
+}

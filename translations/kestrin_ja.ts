@@ -466,6 +466,18 @@
         <source>Shows the figures of the readout</source>
         <translation>読み取り欄に数字を表示します</translation>
     </message>
+    <message>
+        <source>&amp;Overview Strip</source>
+        <translation>全体図(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Overview Strip</source>
+        <translation>全体図</translation>
+    </message>
+    <message>
+        <source>Shows the whole rule small under the face while you practise</source>
+        <translation>練習中、計算尺の全体を面の下に小さく表示します</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -1247,6 +1259,21 @@ Single-sided digital slide rule</source>
     <message>
         <source>Copied &quot;%1&quot; to the clipboard.</source>
         <translation>&quot;%1&quot; をクリップボードにコピーしました。</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewStrip</name>
+    <message>
+        <source>Overview of the rule</source>
+        <translation>計算尺の全体図</translation>
+    </message>
+    <message>
+        <source>Slide&apos;s left index over D %1, hairline over D %2</source>
+        <translation>滑尺の左指標はD尺の%1、カーソル線はD尺の%2</translation>
+    </message>
+    <message>
+        <source>Slide&apos;s right index over D %1, hairline over D %2</source>
+        <translation>滑尺の右指標はD尺の%1、カーソル線はD尺の%2</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,7 @@ Settings readSettings(const Profile& profile)
     s.extraWidth = std::clamp<int>(readShort(profile, "CxSize", static_cast<int16_t>(defaults.extraWidth)), 0,
                                    kMaxExtraWidth);
     s.readout = readShort(profile, "Readout", 1) != 0;
+    s.overviewStrip = readShort(profile, "OverviewStrip", 1) != 0;
     s.welcomed = readShort(profile, "Welcomed", 0) != 0;
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
         s.practiceTally[i] = calc::parseTally(profile.getString(kPractice, QString::fromLatin1(kTallyKeys[i]), {}));
@@ -163,6 +164,7 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
         {"ScaleRev", kScaleRevMarker},
         {"Readout", s.readout ? 1 : 0},
         {"Welcomed", s.welcomed ? 1 : 0},
+        {"OverviewStrip", s.overviewStrip ? 1 : 0},
     };
     for (const auto& [key, value] : words)
         profile.writeInt(kVelmo, key, value);

@@ -61,6 +61,7 @@ Actions::Actions(QWidget* window) : QObject(window)
     language = group(this, {english, japanese});
     alwaysOnTop = make(window, {}, true);
     readout = make(window, {}, true);
+    overviewStrip = make(window, {}, true);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -131,6 +132,8 @@ void Actions::retranslate()
     describe(japanese, tr("&Japanese"), tr("Japanese"), tr("Menus and messages in Japanese"));
     describe(alwaysOnTop, tr("Always on &top"), tr("Always on top"), tr("Keeps the window above the others"));
     describe(readout, tr("Rea&dout"), tr("Readout"), tr("Shows the figures of the readout"));
+    describe(overviewStrip, tr("&Overview Strip"), tr("Overview Strip"),
+             tr("Shows the whole rule small under the face while you practise"));
 
     describe(undo, tr("&Undo"), tr("Undo"), tr("Undo"));
     describe(copy, tr("&Copy"), tr("Clipboard: Copy"), tr("Copies the reading to the clipboard"));

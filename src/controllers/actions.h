@@ -46,6 +46,7 @@ public:
     QAction* japanese;
     QAction* alwaysOnTop;
     QAction* readout;  // the readout's figures show
+    QAction* overviewStrip;  // the whole rule shows small while a learner works alone
 
     // Edit
     QAction* undo;

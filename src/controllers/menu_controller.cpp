@@ -133,6 +133,7 @@ void MenuController::createMenuBar()
     m.language->addActions(m_actions.language->actions());
     m.setting->addAction(m_actions.alwaysOnTop);
     m.setting->addAction(m_actions.readout);
+    m.setting->addAction(m_actions.overviewStrip);
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);

@@ -251,15 +251,20 @@ void RuleModel::updateReadings()
     m_readings = calc::readoutValues(in);
 }
 
-void RuleModel::setReadoutOn(bool on) { setFiguresHidden(on, m_practising); }
+void RuleModel::setReadoutOn(bool on) { setModes(on, m_practising, m_guidedTurn); }
 
-void RuleModel::setPractising(bool on) { setFiguresHidden(m_readoutOn, on); }
+void RuleModel::setPractising(bool on) { setModes(m_readoutOn, on, m_guidedTurn); }
 
-void RuleModel::setFiguresHidden(bool readoutOn, bool practising)
+void RuleModel::setGuidedTurn(bool on) { setModes(m_readoutOn, m_practising, on); }
+
+void RuleModel::setModes(bool readoutOn, bool practising, bool guidedTurn)
 {
-    const bool wasHidden = figuresHidden();
+    const bool wasHidden = figuresHidden(), wasLearning = learnerModeActive();
     m_readoutOn = readoutOn;
     m_practising = practising;
+    m_guidedTurn = guidedTurn;
     if (figuresHidden() != wasHidden)
         emit figuresHiddenChanged();
+    if (learnerModeActive() != wasLearning)
+        emit learnerModeChanged();
 }

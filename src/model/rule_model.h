@@ -113,6 +113,10 @@ public:
     bool readoutOn() const { return m_readoutOn; }
     void setReadoutOn(bool on);
     void setPractising(bool on);
+    // A learner works the rule out alone: a practice, or Show how's turn for the learner. The
+    // window shows the whole rule small then, as the readout may be of no help.
+    bool learnerModeActive() const { return m_practising || m_guidedTurn; }
+    void setGuidedTurn(bool on);
 
 signals:
     void positionChanged(Part part);
@@ -123,6 +127,7 @@ signals:
     void memoryChanged(int slot);
     void readingsChanged();      // after any of the above that changes a reading
     void figuresHiddenChanged();
+    void learnerModeChanged();
 
 private:
     void updateReadings();
@@ -132,11 +137,12 @@ private:
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
     void undoWholeRule();
-    void setFiguresHidden(bool readoutOn, bool practising);
+    void setModes(bool readoutOn, bool practising, bool guidedTurn);
 
     static constexpr int kWholeRule = 2;
     bool m_readoutOn = true;
     bool m_practising = false;
+    bool m_guidedTurn = false;
     int m_undoPart = -1;  // -1 none, a Part, or kWholeRule
     std::array<int32_t, 2> m_undoPositions{};
     Face m_undoFace = Face::Front;

@@ -34,6 +34,7 @@ struct Settings {
     int extraWidth = 255;  // the client area's width beyond the narrowest, in pixels
     RuleSettings rule;
     bool readout = true;  // the readout's figures show (Setting > Readout)
+    bool overviewStrip = true;  // the whole rule shows small in a learner mode (Setting > Overview Strip)
     bool welcomed = true;  // the first start's pointer to Show how and practice was given
     PracticeTally practiceTally{};  // over all sessions
     calc::Difficulty practiceDifficulty = calc::Difficulty::TwoFigures;

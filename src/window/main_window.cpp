@@ -19,6 +19,7 @@
 #include "ui/resources.h"
 #include "view/client_area.h"
 #include "view/face_accessible.h"
+#include "view/overview_strip.h"
 #include "window/rebar.h"
 
 #include <QAction>
@@ -51,7 +52,8 @@ constexpr int kGripWidth = 64;  // enough of the title bar to take with the mous
 }  // namespace
 
 MainWindow::MainWindow(const Settings& settings)
-    : m_windowPosition(settings.windowPosition), m_extraWidth(settings.extraWidth), m_alwaysOnTop(settings.alwaysOnTop)
+    : m_windowPosition(settings.windowPosition), m_extraWidth(settings.extraWidth), m_alwaysOnTop(settings.alwaysOnTop),
+      m_overviewOn(settings.overviewStrip)
 {
     m_model.restore(settings.rule);
     m_model.setReadoutOn(settings.readout);
@@ -73,6 +75,9 @@ MainWindow::MainWindow(const Settings& settings)
     connectActions();
     createRebar();
     setCentralWidget(m_client.get());
+    m_overview = new OverviewStrip(*m_client, this);
+    m_overview->hide();
+    connect(&m_model, &RuleModel::learnerModeChanged, this, &MainWindow::showOverview);
     connect(m_client.get(), &ClientArea::resized, this, &MainWindow::clientResized);
     applyWidthLimits(width);
     resize(width, kClientHeight + menuBar()->sizeHint().height());
@@ -183,6 +188,11 @@ void MainWindow::connectActions()
     a.alwaysOnTop->setChecked(m_alwaysOnTop);
     a.readout->setChecked(m_model.readoutOn());
     connect(a.readout, &QAction::toggled, &m_model, &RuleModel::setReadoutOn);
+    a.overviewStrip->setChecked(m_overviewOn);
+    connect(a.overviewStrip, &QAction::toggled, this, [this](bool on) {
+        m_overviewOn = on;
+        showOverview();
+    });
     const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
     PracticeController* practice = m_practice.get();
     connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
@@ -230,6 +240,7 @@ void MainWindow::watchSettings()
     connect(m_language.get(), &LanguageController::languageChanged, this, changed);
     connect(m_editBox, &EditBoxController::historyChanged, this, changed);
     connect(m_actions->readout, &QAction::toggled, this, changed);
+    connect(m_actions->overviewStrip, &QAction::toggled, this, changed);
     connect(m_practice.get(), &PracticeController::tallyChanged, this, changed);
 }
 
@@ -242,6 +253,7 @@ Settings MainWindow::settings() const
     kept.language = m_language->language();
     kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
+    kept.overviewStrip = m_overviewOn;
     m_practice->keepIn(kept);
     kept.welcomed = true;
     m_bars->keepIn(kept);
@@ -277,7 +289,7 @@ void MainWindow::retranslate()
         button->setAccessibleName(action->toolTip());
     }
     // Only the width follows the user; the menu bar's height may change with the language.
-    setFixedHeight(kClientHeight + menuBar()->sizeHint().height());
+    fitHeight();
     nameEditBox();
     accessibility::languageChanged(*m_client);
 }
@@ -417,8 +429,37 @@ void MainWindow::clientResized(int clientWidth)
     m_bars->place(clientWidth);
     m_rebar->placeAlongParent();
     m_status->place(clientWidth, kClientHeight);
+    if (!m_overview->isHidden())
+        fitHeight();  // the strip is as tall as the whole rule is at the new width
     if (m_client->paintState().paintedOnce)
         m_client->update();
+}
+
+// The strip shows in a learner mode while it is switched on; the window grows by its height
+// then and is exactly as tall as before without it.
+void MainWindow::showOverview()
+{
+    const bool shown = m_overviewOn && m_model.learnerModeActive();
+    if (shown == !m_overview->isHidden())
+        return;
+    m_overview->setVisible(shown);
+    fitHeight();
+}
+
+void MainWindow::fitHeight()
+{
+    const int strip = m_overview->isHidden() ? 0 : OverviewStrip::heightFor(m_client->width());
+    setFixedHeight(kClientHeight + menuBar()->sizeHint().height() + strip);
+}
+
+// The strip lies under the face, outside the central widget, whose height is fixed.
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_overview)
+        return;
+    const QRect face = m_client->geometry();
+    m_overview->setGeometry(face.left(), face.bottom() + 1, face.width(), OverviewStrip::heightFor(face.width()));
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)

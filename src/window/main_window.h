@@ -24,6 +24,7 @@ class LanguageController;
 class MemoryController;
 class MenuController;
 class MouseController;
+class OverviewStrip;
 class PracticeController;
 class Rebar;
 class RuleController;
@@ -46,6 +47,7 @@ public:
     const RuleModel& model() const { return m_model; }
     Actions& actions() const { return *m_actions; }
     ClientArea* clientArea() const { return m_client.get(); }
+    OverviewStrip* overviewStrip() const { return m_overview; }
     StatusLine& statusLine() const { return *m_status; }
     BarController& bars() const { return *m_bars; }
     EditBoxController& editBox() const { return *m_editBox; }
@@ -70,6 +72,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -82,6 +85,8 @@ private:
     void placeOnScreen(int width);
     void applyWidthLimits(int width);
     void clientResized(int clientWidth);
+    void showOverview();
+    void fitHeight();
     void watchSettings();
     void nameEditBox();
 
@@ -90,6 +95,7 @@ private:
     QPoint m_windowPosition;
     int m_extraWidth = 0;
     bool m_alwaysOnTop = false;
+    bool m_overviewOn = true;  // Setting > Overview Strip; it shows only in a learner mode
     bool m_shownOnce = false;
     QTimer m_announceTimer;
 
@@ -101,6 +107,7 @@ private:
     BarController* m_bars = nullptr;
     EditBoxController* m_editBox = nullptr;
     Rebar* m_rebar = nullptr;
+    OverviewStrip* m_overview = nullptr;  // under the face, outside the central widget
     std::unique_ptr<RuleController> m_rule;
     std::unique_ptr<ClipboardController> m_clipboard;
     std::unique_ptr<MemoryController> m_memories;
