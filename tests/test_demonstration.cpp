@@ -423,6 +423,7 @@ TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
     ASSERT_EQ(plan.steps.size(), 4u);
     EXPECT_FALSE(show().isPlaying());
     EXPECT_FALSE(show().isWaiting()) << "the estimate is no move";
+    EXPECT_TRUE(w->model().learnerModeActive()) << "the overview strip shows";
     EXPECT_EQ(w->model().slidePosition(), calc::kHome);
 
     show().next();
@@ -484,4 +485,6 @@ TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
     EXPECT_EQ(show().currentStep(), turn) << "the hairline is still off";
     w->model().setPosition(Part::Cursor, calc::kHome);
     EXPECT_GT(show().currentStep(), turn);
+    show().setYourTurn(false);
+    EXPECT_FALSE(w->model().learnerModeActive());
 }

@@ -147,6 +147,7 @@ void DemonstrationController::createPanel(QWidget* window)
             tell(Feedback::None);
         }
         updateButtons();
+        updateGuidedTurn();
     });
     connect(m_steps, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         stop();
@@ -165,8 +166,10 @@ bool DemonstrationController::eventFilter(QObject* watched, QEvent* event)
         m_panel->hide();
         return true;
     }
-    if (watched == m_panel && event->type() == QEvent::Hide)
+    if (watched == m_panel && event->type() == QEvent::Hide) {
+        updateGuidedTurn();
         emit closed();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -222,6 +225,7 @@ void DemonstrationController::show()
     tell(Feedback::None);
     setReadableText(m_reason, {});
     if (m_plan.refusal != calc::Refusal::None) {
+        updateGuidedTurn();
         say(DemonstrationWords::refusal(m_plan.refusal));
         updateButtons();
         return;
@@ -235,6 +239,7 @@ void DemonstrationController::show()
         m_steps->addItem(DemonstrationWords::step(step, m_plan.expression));
     }
     m_model.recordRuleUndoPoint();
+    updateGuidedTurn();
     go(0, isYourTurn());
     // The estimate stands; the keys go on to the next step.
     if (m_panel->isAncestorOf(QApplication::focusWidget()))
@@ -416,6 +421,12 @@ void DemonstrationController::say(const QString& sentence)
 }
 
 bool DemonstrationController::isYourTurn() const { return m_yourTurn->isChecked(); }
+
+// The learner works the rule while the panel shows a plan in your turn.
+void DemonstrationController::updateGuidedTurn()
+{
+    m_model.setGuidedTurn(isYourTurn() && m_panel->isVisible() && !m_plan.steps.empty());
+}
 
 void DemonstrationController::setYourTurn(bool on) { m_yourTurn->setChecked(on); }
 

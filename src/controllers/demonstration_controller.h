@@ -101,6 +101,7 @@ private:
     QString feedbackText(Feedback feedback) const;
     void go(int index, bool learnerMakesIt);
     bool reached(const calc::RuleState& target) const;
+    void updateGuidedTurn();
     void checkLearnersMove();
     void hintLearnersMove();
     void tell(Feedback feedback);
