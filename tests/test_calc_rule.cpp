@@ -1,0 +1,179 @@
+// Rules as data: the duplex rule's description is good, each scale reads its formula against D
+// (stock) or C (slide), its ticks stand where their values' positions are, and a description that
+// breaks a rule is refused with a sentence naming the fault.
+#include "calc/rule_description.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <random>
+
+using namespace calc;
+
+namespace {
+const Scale& scaleNamed(const char* name)
+{
+    const Scale* s = duplexRule().scale(name);
+    EXPECT_NE(s, nullptr) << name;
+    return *s;
+}
+
+double foldedIntoDecade(double x) { return x >= 10 ? x / 10 : x < 1 ? x * 10 : x; }
+}  // namespace
+
+TEST(DuplexRule, TheDescriptionIsGood)
+{
+    const std::vector<std::string> problems = checkRule(duplexRule());
+    for (const std::string& p : problems)
+        ADD_FAILURE() << p;
+    ASSERT_EQ(duplexRule().faces.size(), 2u);
+    EXPECT_EQ(duplexRule().faces[0].rows.size(), 13u);
+    EXPECT_EQ(duplexRule().faces[1].rows.size(), 10u);
+}
+
+// Under the hairline at D = x every stock scale reads its formula; with the slide at home every
+// slide scale reads its formula of C = x.
+TEST(DuplexRule, EachScaleReadsItsFormula)
+{
+    using F = std::function<double(double)>;
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* scale;
+        F formula;
+    } cases[] = {
+        {"D", [](double x) { return x; }},
+        {"C", [](double x) { return x; }},
+        {"LL3", [](double x) { return std::exp(x); }},
+        {"LL2", [](double x) { return std::exp(x / 10); }},
+        {"LL1", [](double x) { return std::exp(x / 100); }},
+        {"LL03", [](double x) { return std::exp(-x); }},
+        {"LL02", [](double x) { return std::exp(-x / 10); }},
+        {"LL01", [](double x) { return std::exp(-x / 100); }},
+        {"A", [](double x) { return x * x; }},
+        {"B", [](double x) { return x * x; }},
+        {"K", [](double x) { return x * x * x; }},
+        {"DI", [](double x) { return 10 / x; }},
+        {"CI", [](double x) { return 10 / x; }},
+        {"L", [](double x) { return std::log10(x); }},
+        {"Ln", [](double x) { return std::log(x); }},
+        {"P", [](double x) { return std::sqrt(1 - (x / 10) * (x / 10)); }},
+        {"DF", [pi](double x) { return foldedIntoDecade(pi * x); }},
+        {"CF", [pi](double x) { return foldedIntoDecade(pi * x); }},
+        {"CIF", [pi](double x) { return foldedIntoDecade(10 / (pi * x)); }},
+        {"S", [pi](double x) { return std::asin(x / 10) * 180 / pi; }},
+        {"T", [pi](double x) { return std::atan(x / 10) * 180 / pi; }},
+        {"ST", [pi](double x) { return x / 100 * 180 / pi; }},
+    };
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> place(0.001, 0.999);
+    const Scale& d = scaleNamed("D");
+    for (int i = 0; i < 200; ++i) {
+        const double p = place(random), x = valueAt(d, p);
+        for (const auto& c : cases) {
+            const double expected = c.formula(x);
+            EXPECT_NEAR(valueAt(scaleNamed(c.scale), p), expected, 1e-9 * std::abs(expected)) << c.scale << " at D " << x;
+            EXPECT_NEAR(positionOf(scaleNamed(c.scale), expected), p, 1e-9) << c.scale << " at D " << x;
+        }
+    }
+}
+
+// The places the worked examples of a duplex rule start from.
+TEST(DuplexRule, ValuesStandAtTheirKnownPlaces)
+{
+    const struct {
+        const char* scale;
+        double value, position;
+    } cases[] = {
+        {"LL2", 2, 0.84083},  {"LL1", 1.05, 0.68833}, {"LL3", 10, 0.36222}, {"LL3", 50, 0.59240},
+        {"LL3", 5, 0.20667},  {"LL01", 0.97, 0.48372}, {"D", 1.2, 0.07918}, {"CF", 10, 0.50285},
+        {"CF", 1, 0.50285},   {"C", 3.5, 0.54407},    {"S", 90, 1.0},       {"T", 45, 1.0},
+        {"ST", 5.72958, 1.0}, {"P", 0, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(positionOf(scaleNamed(c.scale), c.value), c.position, 5e-6) << c.scale << " " << c.value;
+}
+
+// Ticks stand at their values' places, inside the rule, one to a place, between 0.3 and 2.5 mm
+// apart on a 250 mm rule; the levels and labels follow the rows.
+TEST(DuplexRule, TicksStandWhereTheirValuesAre)
+{
+    for (const Scale& s : duplexRule().scales) {
+        std::vector<Tick> ticks = ticksOf(s);
+        ASSERT_GT(ticks.size(), 20u) << s.name;
+        for (const Tick& t : ticks) {
+            EXPECT_DOUBLE_EQ(t.position, positionOf(s, t.value)) << s.name;
+            EXPECT_GE(t.position, -1e-4) << s.name << " " << t.value;
+            EXPECT_LE(t.position, 1 + 1e-4) << s.name << " " << t.value;
+        }
+        std::sort(ticks.begin(), ticks.end(), [](const Tick& a, const Tick& b) { return a.position < b.position; });
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            const double gap = (ticks[i].position - ticks[i - 1].position) * 250;
+            EXPECT_GE(gap, 0.3) << s.name << " between " << ticks[i - 1].value << " and " << ticks[i].value;
+            EXPECT_LE(gap, 2.5) << s.name << " between " << ticks[i - 1].value << " and " << ticks[i].value;
+        }
+    }
+    const struct {
+        const char* scale;
+        double value;
+        TickLevel level;
+        bool labelled;
+    } cases[] = {
+        {"D", 2, TickLevel::Major, true},     {"D", 1.05, TickLevel::Mid, false}, {"D", 1.01, TickLevel::Minor, false},
+        {"D", 1.5, TickLevel::Major, true},   {"LL1", 1.0125, TickLevel::Mid, false},   {"LL3", 10, TickLevel::Major, true}, {"LL3", 100, TickLevel::Major, true},
+        {"LL1", 1.015, TickLevel::Major, true}, {"A", 50, TickLevel::Major, true},  {"K", 1000, TickLevel::Major, true},
+        {"S", 90, TickLevel::Major, true},    {"L", 0.5, TickLevel::Major, true}, {"CF", 10, TickLevel::Major, true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Tick> ticks = ticksOf(scaleNamed(c.scale));
+        const auto found = std::find_if(ticks.begin(), ticks.end(),
+                                        [&](const Tick& t) { return std::abs(t.value - c.value) < 1e-9 * c.value; });
+        ASSERT_NE(found, ticks.end()) << c.scale << " " << c.value;
+        EXPECT_EQ(found->level, c.level) << c.scale << " " << c.value;
+        EXPECT_EQ(found->labelled, c.labelled) << c.scale << " " << c.value;
+    }
+}
+
+// Each fault of a description, put into an otherwise good one-scale rule, is named.
+TEST(RuleDescriptionCheck, RefusesWhatBreaksARule)
+{
+    const auto good = [] {
+        RuleDescription rule;
+        rule.name = "test";
+        Scale d;
+        d.name = "D";
+        d.graduations = {{1, 10, 0.1, 0.5, 1, {1, 2, 5, 10}}};
+        rule.scales = {d};
+        rule.faces = {{"front", {{"D", RulePart::Stock}}}};
+        return rule;
+    };
+    ASSERT_TRUE(checkRule(good()).empty());
+    const struct {
+        const char* fault;
+        std::function<void(RuleDescription&)> make;
+        const char* message;
+    } cases[] = {
+        {"a function that turns back", [](RuleDescription& r) {
+             r.scales[0].function = ScaleFunction::Sine; r.scales[0].first = 6; r.scales[0].last = 170;
+             r.scales[0].graduations.clear(); }, "not strictly monotonic"},
+        {"a reversed range", [](RuleDescription& r) { std::swap(r.scales[0].first, r.scales[0].last); }, "reversed"},
+        {"an empty range", [](RuleDescription& r) { r.scales[0].last = r.scales[0].first; }, "empty"},
+        {"a range past the rule", [](RuleDescription& r) { r.scales[0].last = 100; }, "past the ends"},
+        {"a label outside its row", [](RuleDescription& r) { r.scales[0].graduations[0].labels.push_back(12); }, "label 12"},
+        {"a row outside the range", [](RuleDescription& r) { r.scales[0].graduations[0].end = 20; }, "outside the scale's range"},
+        {"too many ticks", [](RuleDescription& r) { r.scales[0].graduations[0].minor = 0.0001; }, "more than 20000 ticks"},
+        {"two scales of one name", [](RuleDescription& r) { r.scales.push_back(r.scales[0]); }, "two scales have this name"},
+        {"a row of no scale", [](RuleDescription& r) { r.faces[0].rows.push_back({"LL9", RulePart::Slide}); }, "LL9"},
+        {"no face", [](RuleDescription& r) { r.faces.clear(); }, "no face"},
+    };
+    for (const auto& c : cases) {
+        RuleDescription rule = good();
+        c.make(rule);
+        const std::vector<std::string> problems = checkRule(rule);
+        const bool named = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.find(c.message) != std::string::npos; });
+        EXPECT_TRUE(named) << c.fault << ": " << (problems.empty() ? "accepted" : problems.front());
+    }
+}
