@@ -485,6 +485,19 @@ TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
     EXPECT_EQ(show().currentStep(), turn) << "the hairline is still off";
     w->model().setPosition(Part::Cursor, calc::kHome);
     EXPECT_GT(show().currentStep(), turn);
+    // Closed, the panel coaches no more.
+    ASSERT_TRUE(show().isWaiting() || show().currentStep() + 1 == static_cast<int>(show().demonstration().steps.size()));
+    show().show();
+    show().next();
+    ASSERT_TRUE(show().isWaiting());
+    show().panel()->hide();
+    EXPECT_FALSE(show().isWaiting());
+    EXPECT_FALSE(w->model().learnerModeActive());
+    said.clear();
+    w->model().setPosition(Part::Slide, 123456);
+    QTest::qWait(20);
+    EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+    show().open();
     show().setYourTurn(false);
     EXPECT_FALSE(w->model().learnerModeActive());
 }

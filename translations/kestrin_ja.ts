@@ -681,10 +681,6 @@
         <translation>各操作を自分で行います。正しければそう伝え、違えばどう直すかを伝えます</translation>
     </message>
     <message>
-        <source>Do It for &amp;Me</source>
-        <translation>代わりに動かす(&amp;M)</translation>
-    </message>
-    <message>
         <source>Your move</source>
         <translation>あなたの操作</translation>
     </message>
@@ -715,6 +711,10 @@
     <message>
         <source>Makes the steps one after another, with a pause on each</source>
         <translation>手順を一つずつ、間を置きながら続けて実行します</translation>
+    </message>
+    <message>
+        <source>Do It &amp;for Me</source>
+        <translation>代わりに動かす(&amp;F)</translation>
     </message>
 </context>
 <context>

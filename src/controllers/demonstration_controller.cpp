@@ -167,6 +167,11 @@ bool DemonstrationController::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_panel && event->type() == QEvent::Hide) {
+        // Closed, it coaches no more: the learner's moves are their own again.
+        m_waiting = false;
+        m_goOnAfterMove = false;
+        m_hint.stop();
+        updateButtons();
         updateGuidedTurn();
         emit closed();
     }
@@ -320,7 +325,7 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
     const bool afterRight = std::exchange(m_rightBefore, false);
     showSentence(sentence);
     showReason();
-    const QString heard = m_steps->hasFocus() ? QString() : sentence;
+    const QString heard = m_panel->focusWidget() == m_steps ? QString() : sentence;
     const QString before = afterRight ? feedbackText(Feedback::Right) : QString();
     if (!heard.isEmpty() || !before.isEmpty())
         emit said((before + u' ' + heard).trimmed());
@@ -330,11 +335,19 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
         emit said(feedbackText(Feedback::YourMove));
     if (m_waiting) {
         tell(afterRight ? Feedback::Right : Feedback::YourMove);
+        // The keys follow to the part the learner is to move, where they were on a bar.
+        emit learnersPart(calc::faceOf(target.slideRev) != m_model.face() ? Part::Slide
+                          : step.part == calc::MovePart::Slide        ? Part::Slide
+                                                                       : Part::Cursor);
+        // Next is off while the learner moves: keys in the panel go on to Do It for Me.
+        const bool keysOnNext = m_panel->focusWidget() == m_next;
         updateButtons();
+        QWidget* keys = QApplication::focusWidget();
+        if (keysOnNext || (m_panel->isAncestorOf(keys) && keys != m_expression))
+            m_doIt->setFocus();
         return;
     }
-    if (afterRight || m_told == Feedback::YourMove)
-        tell(Feedback::None);
+    tell(Feedback::None);
 
     m_fromSlide = m_model.slidePosition();
     m_fromCursor = m_model.cursorPosition();
@@ -558,7 +571,11 @@ void DemonstrationController::updateButtons()
     m_next->setEnabled(count > 0 && !m_waiting && (m_interrupted || m_current + 1 < count));
     m_play->setEnabled(count > 0 && !isYourTurn());
     m_doIt->setVisible(isYourTurn());
-    m_doIt->setEnabled(m_waiting);
+    // Enabled through a move made for the learner, so that the keys stay on it for the next.
+    const bool doItHadKeys = m_doIt->hasFocus();
+    m_doIt->setEnabled(m_waiting || m_goOnAfterMove);
+    if (doItHadKeys && !m_doIt->isEnabled())
+        (m_next->isEnabled() ? m_next : m_back)->setFocus();
     m_play->setText(m_running ? tr("&Stop") : tr("&Play"));
 }
 
@@ -577,7 +594,7 @@ void DemonstrationController::retranslate()
     m_next->setText(tr("&Next"));
     m_yourTurn->setText(tr("&Your turn"));
     m_yourTurn->setToolTip(tr("Make each move yourself; the panel says when it is right or what to adjust"));
-    m_doIt->setText(tr("Do It for &Me"));
+    m_doIt->setText(tr("Do It &for Me"));
     m_doIt->setToolTip(tr("Makes the move you are asked for, and goes on to the next"));
     m_expression->setToolTip(tr("A calculation to be shown on the rule: 2.5*3.2, 8.4/2.1, sqrt(45), cbrt(270), 1/7, sin 35, log 200"));
     m_showButton->setToolTip(tr("Lists the steps of the calculation and makes them on the rule"));

@@ -76,6 +76,8 @@ signals:
     void runningChanged(bool running);
     // The panel was closed: the keys go back to where the learner was.
     void closed();
+    // Your turn: the part the learner is to move now.
+    void learnersPart(Part part);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

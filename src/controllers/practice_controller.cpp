@@ -225,6 +225,8 @@ void PracticeController::newProblem()
     m_panel->showHow->setEnabled(!isDrill());
     showProblem();
     m_panel->answer->clear();
+    // The keys go to the answer, wherever New problem was asked from.
+    m_panel->answer->setFocus();
     showVerdict();
     emit said(m_panel->problem->text());
 }

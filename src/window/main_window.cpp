@@ -202,6 +202,11 @@ void MainWindow::connectActions()
     connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
     connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
     connect(demonstration, &DemonstrationController::said, this, say);
+    // In your turn, keys on a bar move to the bar of the part to be moved.
+    connect(demonstration, &DemonstrationController::learnersPart, this, [this](Part part) {
+        if (m_bars->bar(Part::Slide)->hasFocus() || m_bars->bar(Part::Cursor)->hasFocus())
+            m_bars->focusBar(part);
+    });
     // Show how asked for from practice hands the keys back to the answer when it closes.
     connect(demonstration, &DemonstrationController::closed, practice, [practice] {
         if (practice->panel()->isVisible())
