@@ -14,7 +14,9 @@
 #include "calc/position.h"
 #include "drawing/readout_panel.h"
 #include "platform/dc.h"
+#include "calc/rule_description.h"
 #include "drawing/face_composer.h"
+#include "drawing/rule_face_drawing.h"
 #include "calc/demonstration.h"
 #include "calc/graduation_tables.h"
 #include "controllers/bar_controller.h"
@@ -261,6 +263,18 @@ void FaceCompositionFloor(benchmark::State& state)
     state.counters["texts"] = double(recording.texts.size());
 }
 
+// Both faces of the duplex rule drawn from its description, ticks, labels and names.
+void DuplexFaces(benchmark::State& state)
+{
+    const calc::RuleDescription& rule = calc::duplexRule();
+    RuleFaceGeometry geometry;
+    geometry.scale = scale();
+    for (auto _ : state) {
+        for (const calc::RuleFace& face : rule.faces)
+            benchmark::DoNotOptimize(drawRuleFace(face, rule, RuleFaceState{}, geometry));
+    }
+}
+
 // The readout panel alone, every section reprinted, into a copy of the window image.
 void Readout(benchmark::State& state)
 {
@@ -464,6 +478,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FaceComposition", FaceComposition)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FaceCompositionFloor", FaceCompositionFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DuplexFaces", DuplexFaces)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Readout", Readout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadoutFloor", ReadoutFloor)->Unit(benchmark::kMicrosecond);
     for (int n = 2; n <= kLongestProduct; ++n)
@@ -493,6 +508,10 @@ int main(int argc, char** argv)
         lines += std::string(figure.label) + at + ": " + ratio + " x floor (" + duration(value) + ", floor " +
                  duration(floor) + ")\n";
     }
+    // Not a ratio: drawn once for each turn of the rule, it has no floor to be measured against yet.
+    if (reporter.seconds("DuplexFaces") > 0)
+        lines += "drawing both faces of the duplex rule from its description" + at + ": " +
+                 duration(reporter.seconds("DuplexFaces")) + "\n";
     // Not a ratio: a plan is asked for now and then, and must come within a fixed time.
     int slowest = 0;
     for (int n = 2; n <= kLongestProduct; ++n) {

@@ -11,7 +11,7 @@ struct RuleFaceGeometry {
     int scaleLength = 2100;  // pixels from the left index to the right index
     int nameWidth = 40;      // the column of scale names left of the left index
     int margin = 30;         // beyond each index, for the slide and the end labels
-    int rowHeight = 17;
+    int rowHeight = 22;
     double scale = 1.0;      // device pixels per pixel
 
     int width() const { return nameWidth + 2 * margin + scaleLength + 1; }
