@@ -5,6 +5,7 @@
 
 #include "app/settings_store.h"
 #include "controllers/actions.h"
+#include "controllers/demonstration_controller.h"
 #include "controllers/practice_controller.h"
 #include "drawing/face_colours.h"
 #include "platform/profile.h"
@@ -77,6 +78,21 @@ TEST(OverviewStrip, ShowsWhileALearnerWorksAloneAndTheWindowGrowsByItExactly)
         EXPECT_FALSE(strip->isVisible());
         EXPECT_EQ(w->size(), before);
     }
+}
+
+// Show how placed under the window before the strip showed is moved off the grown window.
+TEST(OverviewStrip, APanelUnderTheWindowMovesOffTheGrownWindow)
+{
+    auto w = opened();
+    const int height = w->height();
+    w->demonstration().open();
+    QWidget* panel = w->demonstration().panel();
+    ASSERT_FALSE(panel->frameGeometry().intersects(w->frameGeometry()));
+    w->model().setGuidedTurn(true);
+    ASSERT_TRUE(heightBecomes(*w, height + w->overviewStrip()->height()));
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->frameGeometry().intersects(w->frameGeometry()))
+        << "panel " << panel->frameGeometry().top() << ", window to " << w->frameGeometry().bottom();
 }
 
 TEST(OverviewStrip, TheSettingMenuSwitchesItAndTheChoiceIsKept)

@@ -91,6 +91,7 @@ void DemonstrationController::createPanel(QWidget* window)
     m_steps = new QListWidget(m_panel);
     m_steps->setObjectName(QStringLiteral("steps"));
     m_steps->setWordWrap(true);
+    m_steps->setSelectionMode(QAbstractItemView::NoSelection);
     m_back = new QPushButton(m_panel);
     m_next = new QPushButton(m_panel);
     m_play = new QPushButton(m_panel);
@@ -312,7 +313,15 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
     m_interrupted = false;
     m_waiting = learnerMakesIt && !reached(target);
     m_hint.stop();
-    m_steps->setCurrentRow(index);
+    // The current step in bold; the list's current item only where the keys are in the list: a
+    // screen reader reads a list's current item as focused, besides the sentence said for it.
+    if (m_steps->hasFocus())
+        m_steps->setCurrentRow(index);
+    for (int i = 0; i < m_steps->count(); ++i) {
+        QFont font = m_steps->font();
+        font.setBold(i == index);
+        m_steps->item(i)->setFont(font);
+    }
     m_focus = step.item;
     m_driving = true;
     if (!m_waiting)
@@ -325,7 +334,7 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
     const bool afterRight = std::exchange(m_rightBefore, false);
     showSentence(sentence);
     showReason();
-    const QString heard = m_panel->focusWidget() == m_steps ? QString() : sentence;
+    const QString heard = m_steps->hasFocus() ? QString() : sentence;
     const QString before = afterRight ? feedbackText(Feedback::Right) : QString();
     if (!heard.isEmpty() || !before.isEmpty())
         emit said((before + u' ' + heard).trimmed());

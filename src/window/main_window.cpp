@@ -19,6 +19,7 @@
 #include "ui/resources.h"
 #include "view/client_area.h"
 #include "view/face_accessible.h"
+#include "ui/panel_placement.h"
 #include "view/overview_strip.h"
 #include "window/rebar.h"
 
@@ -465,6 +466,11 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         return;
     const QRect face = m_client->geometry();
     m_overview->setGeometry(face.left(), face.bottom() + 1, face.width(), OverviewStrip::heightFor(face.width()));
+    // Grown by the strip, the window may reach under a panel placed against it: the panel moves.
+    for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())}) {
+        if (panel && panel->isVisible() && panel->frameGeometry().intersects(frameGeometry()))
+            placePanelBy(*panel, *this);
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
