@@ -107,7 +107,10 @@ TEST_F(DemonstrationTest, ThePanelsLeaveTheScalesInSight)
         {screen.top() + (screen.height() - height) / 2, Foot},
     };
     for (const auto& c : cases) {
-        auto window = testsupport::makeWindow();
+        // The window as tall as measured: without the overview strip, which practice would show.
+        Settings noStrip;
+        noStrip.overviewStrip = false;
+        auto window = testsupport::makeWindow(noStrip);
         window->move(screen.left(), c.top);
         ASSERT_TRUE(testsupport::showWindow(*window));
         const QRect frame = window->frameGeometry();
