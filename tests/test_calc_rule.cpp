@@ -2,6 +2,7 @@
 // (stock) or C (slide), its ticks stand where their values' positions are, and a description that
 // breaks a rule is refused with a sentence naming the fault.
 #include "calc/rule_description.h"
+#include "calc/rule_readings.h"
 
 #include <gtest/gtest.h>
 
@@ -175,5 +176,53 @@ TEST(RuleDescriptionCheck, RefusesWhatBreaksARule)
         const bool named = std::any_of(problems.begin(), problems.end(),
                                        [&](const std::string& p) { return p.find(c.message) != std::string::npos; });
         EXPECT_TRUE(named) << c.fault << ": " << (problems.empty() ? "accepted" : problems.front());
+    }
+}
+
+// Six significant figures, trailing zeros kept; L as its mantissa; nothing read as dashes.
+TEST(RuleReadings, TextsHaveSixFigures)
+{
+    const Scale& d = scaleNamed("D");
+    const Scale& l = scaleNamed("L");
+    const struct {
+        const Scale* scale;
+        double value;
+        const char* text;
+    } cases[] = {
+        {&d, std::exp(3.0), "20.0855"}, {&d, 1, "1.00000"},          {&d, 9.9999996, "10.0000"},
+        {&d, 0.0000453999, "0.0000453999"}, {&d, 22026.4658, "22026.5"}, {&d, 123456.7, "123457"},
+        {&d, 0.367879441, "0.367879"}, {&l, std::log10(2.0), ".301030"}, {&d, std::nan(""), "-------"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readingText({c.scale, ReadingPlace::Hairline, false, c.value}).toStdString(), c.text) << c.value;
+}
+
+// Every scale of the face in view read under the hairline and, for the stock, under the slide's
+// indexes, each to the last printed figure of its formula; an index off the rule reads nothing.
+TEST(RuleReadings, EachReadingIsItsFormulaToTheLastFigure)
+{
+    const RuleDescription& rule = duplexRule();
+    const RuleFace& back = rule.faces[1];  // LL02 LL03 DF | CF CIF CI C | D LL3 LL2
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> offset(-0.4, 0.4), place(0.0, 1.0);
+    const double pi = std::numbers::pi;
+    for (int i = 0; i < 200; ++i) {
+        const double s = offset(random), h = place(random);
+        const std::vector<ScaleReading> readings = readingsOf(rule, back, s, h);
+        ASSERT_EQ(readings.size(), 6u + 10u + 6u);
+        for (const ScaleReading& r : readings) {
+            const double at = r.place == ReadingPlace::Hairline ? h : r.place == ReadingPlace::LeftIndex ? s : s + 1;
+            const double x = std::pow(10.0, r.onSlide ? at - s : at);  // D there, or C for a slide scale
+            const std::string& name = r.scale->name;
+            const double expected = name == "LL3" ? std::exp(x) : name == "LL2" ? std::exp(x / 10)
+                                  : name == "LL02" ? std::exp(-x / 10) : name == "LL03" ? std::exp(-x)
+                                  : name == "DF" || name == "CF" ? foldedIntoDecade(pi * x)
+                                  : name == "CIF" ? foldedIntoDecade(10 / (pi * x))
+                                  : name == "CI" ? 10 / x : x;
+            const bool onTheRule = r.place == ReadingPlace::Hairline ? (r.onSlide ? h - s : h) >= 0 && (r.onSlide ? h - s : h) <= 1
+                                                                     : at >= 0 && at <= 1;
+            const QString want = readingText({r.scale, r.place, r.onSlide, onTheRule ? expected : std::nan("")});
+            EXPECT_EQ(readingText(r), want) << name << " at " << int(r.place) << ", slide " << s << ", hairline " << h;
+        }
     }
 }
