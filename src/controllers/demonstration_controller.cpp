@@ -63,7 +63,13 @@ DemonstrationController::DemonstrationController(RuleModel& model, StatusLine& s
     retranslate();
 }
 
-DemonstrationController::~DemonstrationController() { delete m_panel; }
+DemonstrationController::~DemonstrationController()
+{
+    // Its hiding is no news to a window that is going away too.
+    if (m_panel)
+        m_panel->removeEventFilter(this);
+    delete m_panel;
+}
 
 void DemonstrationController::createPanel(QWidget* window)
 {

@@ -107,7 +107,11 @@ MainWindow::MainWindow(const Settings& settings)
         });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controllers go one by one; what the model says meanwhile would reach those gone.
+    disconnect(&m_model, nullptr, this, nullptr);
+}
 
 void MainWindow::createControllers(const Settings& settings)
 {
@@ -467,6 +471,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     const QRect face = m_client->geometry();
     m_overview->setGeometry(face.left(), face.bottom() + 1, face.width(), OverviewStrip::heightFor(face.width()));
     // Grown by the strip, the window may reach under a panel placed against it: the panel moves.
+    if (!m_demonstration || !m_practice)
+        return;  // not made yet
     for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())}) {
         if (panel && panel->isVisible() && panel->frameGeometry().intersects(frameGeometry()))
             placePanelBy(*panel, *this);
