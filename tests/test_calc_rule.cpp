@@ -2,6 +2,7 @@
 // (stock) or C (slide), its ticks stand where their values' positions are, and a description that
 // breaks a rule is refused with a sentence naming the fault.
 #include "calc/rule_description.h"
+#include "calc/graduation_tables.h"
 #include "calc/rule_readings.h"
 
 #include <gtest/gtest.h>
@@ -225,4 +226,39 @@ TEST(RuleReadings, EachReadingIsItsFormulaToTheLastFigure)
             EXPECT_EQ(readingText(r), want) << name << " at " << int(r.place) << ", slide " << s << ", hairline " << h;
         }
     }
+}
+
+// The single-sided rule's stock scales described as data give the ticks its face's tables hold:
+// the same columns at 2100 pixels to the decade, and the same lengths.
+TEST(SingleSidedScales, TicksAreTheFacesTables)
+{
+    EXPECT_TRUE(checkRule(singleSidedScales()).empty());
+    const GraduationTables tables = GraduationTables::build();
+    const auto expectSame = [](const char* name, const std::vector<Tick>& ticks, const Mark* marks, int last, int decade,
+                               int decades) {
+        // The table holds one decade; the scale draws it once for each decade it spans.
+        std::vector<std::pair<int, int>> fromTable;
+        for (int d = 0; d < decades; ++d)
+            for (int i = 0; i <= last; ++i)
+                fromTable.push_back({marks[i].position + d * decade, marks[i].tickLength});
+        std::sort(fromTable.begin(), fromTable.end());
+        // Where two decades meet the longer tick shows.
+        std::vector<std::pair<int, int>> table;
+        for (const auto& m : fromTable) {
+            if (!table.empty() && table.back().first == m.first)
+                table.back().second = std::max(table.back().second, m.second);
+            else
+                table.push_back(m);
+        }
+        std::vector<std::pair<int, int>> described;
+        for (const Tick& t : ticks)
+            described.push_back({static_cast<int>(std::trunc(t.position * decade * decades + 0.5)), t.length});
+        ASSERT_EQ(described.size(), table.size()) << name;
+        for (std::size_t i = 0; i < table.size(); ++i)
+            EXPECT_EQ(described[i], table[i]) << name << " tick " << i;
+    };
+    const RuleDescription& rule = singleSidedScales();
+    expectSame("D", ticksOf(*rule.scale("D")), tables.log.data(), tables.logLast, 2100, 1);
+    expectSame("A", ticksOf(*rule.scale("A")), tables.a.data(), tables.akLast, 1050, 2);
+    expectSame("K", ticksOf(*rule.scale("K")), tables.k.data(), tables.akLast, 700, 3);
 }

@@ -500,7 +500,24 @@ TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
     w->model().setPosition(Part::Slide, 123456);
     QTest::qWait(20);
     EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+    // Opened again, the learner's turn at that step goes on.
     show().open();
+    EXPECT_TRUE(show().isWaiting());
+    EXPECT_TRUE(w->model().learnerModeActive());
     show().setYourTurn(false);
     EXPECT_FALSE(w->model().learnerModeActive());
+
+    // A move made for the learner and stopped halfway goes on by Next, and Back stays back.
+    show().setYourTurn(true);
+    show().setTiming(10000, 0);
+    show().show();
+    show().next();
+    ASSERT_TRUE(show().isWaiting());
+    const int moveStep = show().currentStep();
+    show().doItForMe();
+    ASSERT_TRUE(show().isMoving());
+    show().stop();
+    show().back();
+    ASSERT_TRUE(waitFor([&] { return !show().isMoving(); }, 12000));
+    EXPECT_EQ(show().currentStep(), moveStep - 1) << "not carried on past the step gone back to";
 }

@@ -239,8 +239,8 @@ TEST_F(PracticeTest, OnlyTheTickedKindsAreAsked)
     }
 }
 
-// A reading drill sets the rule itself, frames the scale asked for and judges what the learner
-// reads where the hairline stands when the answer comes, moved or not.
+// A reading drill sets the rule itself, frames the scale asked for and judges the reading where
+// it put the hairline.
 TEST_F(PracticeTest, TheReadingDrillSetsTheRuleAndJudgesTheReadingThere)
 {
     PracticeController& practice = window->practice();
@@ -260,10 +260,14 @@ TEST_F(PracticeTest, TheReadingDrillSetsTheRuleAndJudgesTheReadingThere)
     EXPECT_EQ(window->model().focusedItem(), calc::kHairlineD);
     EXPECT_TRUE(window->model().figuresHidden());
 
-    window->model().setPosition(Part::Cursor, static_cast<int32_t>(std::lround(std::log10(2.5) * calc::kDecade)));
-    answerWith(practice, "2.5");
-    EXPECT_TRUE(practice.panel()->verdict->text().startsWith("Right: D = 2.5")) << practice.panel()->verdict->text().toStdString();
-    EXPECT_EQ(practice.tally()[static_cast<int>(calc::PracticeKind::ReadScale)], (calc::Tally{1, 1}));
+    // Judged where the drill put the hairline: moved elsewhere, it reads no answer for the learner.
+    const double elsewhere = drill.answer < 5 ? 7.5 : 2.5;
+    window->model().setPosition(Part::Cursor, static_cast<int32_t>(std::lround(std::log10(elsewhere) * calc::kDecade)));
+    answerWith(practice, QString::number(elsewhere));
+    EXPECT_TRUE(practice.panel()->verdict->text().startsWith("Not quite")) << practice.panel()->verdict->text().toStdString();
+    answerWith(practice, QString::number(drill.answer, 'f', 3));
+    EXPECT_TRUE(practice.panel()->verdict->text().startsWith("Right: D = ")) << practice.panel()->verdict->text().toStdString();
+    EXPECT_EQ(practice.tally()[static_cast<int>(calc::PracticeKind::ReadScale)], (calc::Tally{0, 1})) << "the first answer counts";
 
     // Undo brings back the rule as the learner had it before the drill.
     window->actions().undo->trigger();

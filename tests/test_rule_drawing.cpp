@@ -45,6 +45,15 @@ TEST(RuleFaceDrawing, TicksStandInTheColumnsOfTheirValues)
         EXPECT_TRUE(inked(image, x, top, top + 2) || inked(image, x, bottom - 2, bottom))
             << scale.name << " " << c.value << " at column " << x;
     }
+    // Between two ticks the edge is bare: a scale drawn out of place would put ticks there.
+    const calc::Scale& d = *rule.scale("D");
+    for (const double between : {2.01, 2.03, 6.025, 8.975}) {
+        const int x = left + static_cast<int>(std::lround(calc::positionOf(d, between) * g.scaleLength));
+        const int top = 1 + 7 * g.rowHeight, bottom = top + g.rowHeight - 2;
+        // Off the edge lines of the slide, which run across every column.
+        EXPECT_FALSE(inked(image, x, top + 1, top + 3) || inked(image, x, bottom - 3, bottom - 1))
+            << "D between ticks at " << between;
+    }
     const int hairline = left + static_cast<int>(std::lround(state.hairline * g.scaleLength));
     for (int y = 0; y < image.height(); y += 5)
         EXPECT_EQ(image.pixelColor(hairline, y), QColor(255, 0, 0)) << "row y " << y;

@@ -153,7 +153,7 @@ double drillReading(const Problem& drill, const RuleState& state)
     in.slideRev = static_cast<int16_t>(scale.face);
     const double value = readoutValues(in)[scale.item];
     // L's reading is the fraction of what the readout holds.
-    return std::string_view(scale.name) == "L" ? value - std::floor(value) : value;
+    return std::string_view(scale.name) == "L" && value != kNoValue ? value - std::floor(value) : value;
 }
 
 namespace {

@@ -127,8 +127,8 @@ void checkScale(const Scale& s, std::vector<std::string>& problems)
     double ticks = 0;
     for (const GraduationRow& row : s.graduations) {
         const std::string span = formatted(row.start) + " to " + formatted(row.end);
-        if (!(row.start < row.end) || !(row.minor > 0) || !(row.mid >= row.minor) || !(row.major >= row.mid)) {
-            problem("the graduation from " + span + " needs start < end and 0 < minor <= mid <= major");
+        if (!(row.start <= row.end) || !(row.minor > 0) || !(row.mid >= row.minor) || !(row.major >= row.mid)) {
+            problem("the graduation from " + span + " needs start <= end and 0 < minor <= mid <= major");
             continue;
         }
         if (!within(row.start, range) || !within(row.end, range))
@@ -178,7 +178,7 @@ std::vector<Tick> ticksOf(const Scale& scale)
 {
     std::vector<Tick> ticks;
     for (const GraduationRow& row : scale.graduations) {
-        if (!(row.minor > 0) || !(row.start < row.end) || (row.end - row.start) / row.minor > kMaxTicks)
+        if (!(row.minor > 0) || !(row.start <= row.end) || (row.end - row.start) / row.minor > kMaxTicks)
             continue;
         const auto first = static_cast<long long>(std::ceil(row.start / row.minor - 1e-6));
         const auto last = static_cast<long long>(std::floor(row.end / row.minor + 1e-6));
@@ -191,7 +191,7 @@ std::vector<Tick> ticksOf(const Scale& scale)
             const bool labelled = std::any_of(row.labels.begin(), row.labels.end(), [&](double label) {
                 return std::abs(label - value) <= 1e-9 * std::abs(value) + 1e-12;
             });
-            ticks.push_back({value, position, level, labelled});
+            ticks.push_back({value, position, level, row.lengths[static_cast<std::size_t>(level)], labelled});
         }
     }
     // One tick where two rows meet, and where a folded scale's 10 and 1 are one place.
@@ -204,6 +204,7 @@ std::vector<Tick> ticksOf(const Scale& scale)
             continue;
         }
         merged.back().level = std::max(merged.back().level, t.level);
+        merged.back().length = std::max(merged.back().length, t.length);
         merged.back().labelled = merged.back().labelled || t.labelled;
     }
     return merged;

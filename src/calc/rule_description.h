@@ -7,6 +7,7 @@
 // its range and ending inside the rule, graduations and labels within the range, names unique,
 // rows naming defined scales, a bounded number of ticks.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,15 @@ enum class ScaleFunction {
 
 enum class Ink { Black, Red };
 
-// Ticks at every multiple of `minor` in [start, end]; a tick is major on a multiple of `major`,
-// mid on a multiple of `mid`. Labels stand at the values listed.
+// Ticks at every multiple of `minor` in [start, end] (start = end: one tick); a tick is major on
+// a multiple of `major`, mid on a multiple of `mid`, and as long as its level's length (pixels
+// at 2100 to the decade).
+// Labels stand at the values listed.
 struct GraduationRow {
     double start = 0, end = 0;
     double minor = 0, mid = 0, major = 0;
     std::vector<double> labels;
+    std::array<int, 3> lengths{4, 6, 9};  // minor, mid, major
 };
 
 struct GaugeMark {
@@ -87,6 +91,7 @@ struct Tick {
     double value;
     double position;
     TickLevel level;
+    int length;
     bool labelled;
 };
 // Every tick of the scale's graduation rows, from the left end to the right; one where two rows
@@ -101,5 +106,7 @@ std::vector<std::string> checkRule(const RuleDescription& rule);
 
 // The built-in rules.
 const RuleDescription& duplexRule();
+// The stock scales D, A and K of the single-sided rule, with its own graduations.
+const RuleDescription& singleSidedScales();
 
 }  // namespace calc

@@ -6,13 +6,15 @@
 namespace calc {
 
 namespace {
-constexpr double kOffTheScale = -1e-9;  // a place this far past an end still reads the end
+constexpr double kEndSlack = 1e-9;  // a place this near an end reads the end
 
 double readAt(const Scale& scale, double position)
 {
-    if (position < kOffTheScale || position > 1 - kOffTheScale)
+    const double a = positionOf(scale, scale.first), b = positionOf(scale, scale.last);
+    const double from = std::min(a, b), to = std::max(a, b);
+    if (!(position >= from - kEndSlack && position <= to + kEndSlack))
         return std::nan("");
-    return valueAt(scale, std::clamp(position, 0.0, 1.0));
+    return valueAt(scale, std::clamp(position, from, to));
 }
 }  // namespace
 

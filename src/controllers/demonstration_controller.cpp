@@ -173,14 +173,22 @@ bool DemonstrationController::eventFilter(QObject* watched, QEvent* event)
         m_panel->hide();
         return true;
     }
-    if (watched == m_panel && event->type() == QEvent::Hide) {
-        // Closed, it coaches no more: the learner's moves are their own again.
+    // Closed, it coaches no more: the learner's moves are their own again. Shown again, the
+    // learner's turn at the step it stood at goes on. A window minimised hides it only for the
+    // while.
+    if (watched == m_panel && event->type() == QEvent::Hide && !event->spontaneous()) {
+        stop();
         m_waiting = false;
-        m_goOnAfterMove = false;
         m_hint.stop();
+        tell(Feedback::None);
         updateButtons();
         updateGuidedTurn();
         emit closed();
+    }
+    if (watched == m_panel && event->type() == QEvent::Show && !event->spontaneous() && isYourTurn() &&
+        m_current >= 0 && m_current < static_cast<int>(m_plan.steps.size())) {
+        updateGuidedTurn();
+        go(m_current, true);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -300,6 +308,7 @@ void DemonstrationController::play()
 void DemonstrationController::stop()
 {
     m_playing = false;
+    m_goOnAfterMove = false;  // a move made for the learner, stopped, goes on only by Next
     m_pause.stop();
     if (m_frames.isActive()) {
         m_frames.stop();
@@ -588,7 +597,7 @@ void DemonstrationController::updateButtons()
     m_doIt->setVisible(isYourTurn());
     // Enabled through a move made for the learner, so that the keys stay on it for the next.
     const bool doItHadKeys = m_doIt->hasFocus();
-    m_doIt->setEnabled(m_waiting || m_goOnAfterMove);
+    m_doIt->setEnabled(m_waiting || (m_goOnAfterMove && m_frames.isActive()));
     if (doItHadKeys && !m_doIt->isEnabled())
         (m_next->isEnabled() ? m_next : m_back)->setFocus();
     m_play->setText(m_running ? tr("&Stop") : tr("&Play"));

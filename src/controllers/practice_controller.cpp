@@ -263,12 +263,6 @@ void PracticeController::answer()
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
-    if (isDrill()) {
-        // Read where the hairline stands now: the learner may have moved it to read.
-        m_problem.rule.slidePos = m_model.slidePosition();
-        m_problem.rule.cursorPos = m_model.cursorPosition();
-        m_problem.answer = calc::drillReading(m_problem, m_problem.rule);
-    }
     const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
     m_verdict = {Verdict::Kind::Judged, text, miss, m_shown};
     showVerdict();

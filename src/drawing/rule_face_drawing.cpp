@@ -14,16 +14,6 @@ const QColor kInk(0, 0, 0);
 const QColor kRed(200, 0, 0);
 const QColor kHairline(255, 0, 0);
 
-int tickLength(calc::TickLevel level)
-{
-    switch (level) {
-    case calc::TickLevel::Major: return 9;
-    case calc::TickLevel::Mid: return 6;
-    case calc::TickLevel::Minor: return 4;
-    }
-    return 4;
-}
-
 // As a rule prints it: no trailing zeros, and no zero before the point of a fraction.
 QString labelText(double value)
 {
@@ -82,7 +72,7 @@ QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rul
         const auto column = [&](double position) { return std::round(origin + position * g.scaleLength) + 0.5; };
         for (const calc::Tick& tick : calc::ticksOf(*scale)) {
             const double x = column(tick.position);
-            const int length = tickLength(tick.level);
+            const int length = tick.length;
             const double base = fromBottom ? bottom + 0.5 : top + 0.5;
             const double end = fromBottom ? base - length : base + length;
             painter.drawLine(QLineF(x, base, x, end));

@@ -23,6 +23,8 @@
 #include "view/overview_strip.h"
 #include "window/rebar.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -213,8 +215,10 @@ void MainWindow::connectActions()
             m_bars->focusBar(part);
     });
     // Show how asked for from practice hands the keys back to the answer when it closes.
-    connect(demonstration, &DemonstrationController::closed, practice, [practice] {
-        if (practice->panel()->isVisible())
+    connect(practice, &PracticeController::showHowRequested, this, [this] { m_showHowForPractice = true; });
+    connect(a.showHow, &QAction::triggered, this, [this] { m_showHowForPractice = false; });
+    connect(demonstration, &DemonstrationController::closed, practice, [this, practice] {
+        if (std::exchange(m_showHowForPractice, false) && practice->panel()->isVisible())
             practice->open();
     });
 
@@ -466,13 +470,14 @@ void MainWindow::fitHeight()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    const bool taller = event->size().height() > event->oldSize().height();
     if (!m_overview)
         return;
     const QRect face = m_client->geometry();
     m_overview->setGeometry(face.left(), face.bottom() + 1, face.width(), OverviewStrip::heightFor(face.width()));
     // Grown by the strip, the window may reach under a panel placed against it: the panel moves.
-    if (!m_demonstration || !m_practice)
-        return;  // not made yet
+    if (!taller || !m_demonstration || !m_practice)
+        return;  // only a window grown downwards can have reached under a panel; or not made yet
     for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())}) {
         if (panel && panel->isVisible() && panel->frameGeometry().intersects(frameGeometry()))
             placePanelBy(*panel, *this);

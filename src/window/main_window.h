@@ -118,4 +118,5 @@ private:
     std::unique_ptr<HelpController> m_help;
     std::unique_ptr<DemonstrationController> m_demonstration;
     std::unique_ptr<PracticeController> m_practice;
+    bool m_showHowForPractice = false;  // the Show how panel open shows practice's problem
 };
