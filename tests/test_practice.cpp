@@ -239,6 +239,25 @@ TEST_F(PracticeTest, OnlyTheTickedKindsAreAsked)
     }
 }
 
+// Every third drill read right brings one more scale into the drills, and the learner is told.
+TEST_F(PracticeTest, ADrillReadRightBringsTheNextScale)
+{
+    Settings settings;
+    settings.practiceTally[static_cast<std::size_t>(calc::PracticeKind::ReadScale)] = {2, 2};
+    auto w = open(settings);
+    PracticeController& practice = w->practice();
+    for (QCheckBox* kind : practice.panel()->kinds)
+        kind->setChecked(kind == practice.panel()->kinds[static_cast<int>(calc::PracticeKind::ReadScale)]);
+    QStringList said;
+    QObject::connect(&practice, &PracticeController::said, [&said](const QString& s) { said << s; });
+    practice.open();
+    ASSERT_EQ(practice.problem().shown, "D");
+    answerWith(practice, QString::number(practice.problem().answer, 'f', 3));
+    EXPECT_TRUE(practice.panel()->verdict->text().contains("From now on the drill asks for A too."))
+        << practice.panel()->verdict->text().toStdString();
+    EXPECT_TRUE(said.contains("From now on the drill asks for A too."));
+}
+
 // A reading drill sets the rule itself, frames the scale asked for and judges the reading where
 // it put the hairline.
 TEST_F(PracticeTest, TheReadingDrillSetsTheRuleAndJudgesTheReadingThere)

@@ -1342,6 +1342,10 @@ Single-sided digital slide rule</source>
         <source>Read %1 under the hairline</source>
         <translation>カーソル線の下の %1 を読む</translation>
     </message>
+    <message>
+        <source>From now on the drill asks for %1 too.</source>
+        <translation>これからは %1 尺の読み取りも出題します。</translation>
+    </message>
 </context>
 <context>
     <name>PracticePanel</name>

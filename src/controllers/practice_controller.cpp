@@ -272,7 +272,14 @@ void PracticeController::answer()
         return;
     const bool right = miss == calc::Miss::None;
     m_session.count(right);
-    m_tally[static_cast<std::size_t>(m_problem.kind)].count(right);
+    calc::Tally& kind = m_tally[static_cast<std::size_t>(m_problem.kind)];
+    const int scalesBefore = calc::drillScalesFor(kind);
+    kind.count(right);
+    if (isDrill() && calc::drillScalesFor(kind) > scalesBefore) {
+        m_verdict.newScale = QString::fromLatin1(calc::kDrillScales[static_cast<std::size_t>(scalesBefore)].name);
+        showVerdict();
+        emit said(tr("From now on the drill asks for %1 too.").arg(m_verdict.newScale));
+    }
     m_counted = true;
     showTally();
     emit tallyChanged();
@@ -305,6 +312,8 @@ void PracticeController::showVerdict()
             text += QStringLiteral(". ") + tr("(Not counted: Show how showed this problem.)");
         else if (m_verdict.miss != calc::Miss::None)
             text += QStringLiteral(". ") + tr("Correct the answer and press Enter to try again.");
+        if (!m_verdict.newScale.isEmpty())
+            text += QStringLiteral(". ") + tr("From now on the drill asks for %1 too.").arg(m_verdict.newScale);
         break;
     }
     }
