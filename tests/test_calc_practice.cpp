@@ -226,13 +226,13 @@ TEST(PracticeDrill, TheReadingIsTheScalesFormula)
     for (int i = 0; i < 300; ++i) {
         const Problem p = generateProblem(random, {PracticeKind::ReadScale}, Difficulty::TwoFigures, 5);
         ASSERT_EQ(p.kind, PracticeKind::ReadScale);
-        ASSERT_GE(p.drill, 0);
-        scales.insert(p.drill);
-        EXPECT_EQ(p.shown, QString::fromLatin1(kDrillScales[p.drill].name));
+        ASSERT_GE(p.drillScale, 0);
+        scales.insert(p.drillScale);
+        EXPECT_EQ(p.shown, QString::fromLatin1(kDrillScales[p.drillScale].name));
         const double d = std::pow(10.0, static_cast<double>(p.rule.cursorPos) / kDecade);
         const double formula[] = {d, d * d, d * d * d, 10 / d, 1 - std::log10(d)};
-        EXPECT_NEAR(p.answer, formula[p.drill], 1e-6 * formula[p.drill]) << p.shown.toStdString();
-        EXPECT_EQ(faceOf(p.rule.slideRev), kDrillScales[p.drill].face);
+        EXPECT_NEAR(p.answer, formula[p.drillScale], 1e-6 * formula[p.drillScale]) << p.shown.toStdString();
+        EXPECT_EQ(faceOf(p.rule.slideRev), kDrillScales[p.drillScale].face);
     }
     EXPECT_EQ(scales.size(), kDrillScales.size());
 
@@ -244,7 +244,7 @@ TEST(PracticeDrill, TheReadingIsTheScalesFormula)
     for (const auto& c : progress)
         EXPECT_EQ(drillScalesFor(c.tally), c.scales) << c.tally.right;
     for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(generateProblem(random, {PracticeKind::ReadScale}, Difficulty::TwoFigures, 1).drill, 0);
+        EXPECT_EQ(generateProblem(random, {PracticeKind::ReadScale}, Difficulty::TwoFigures, 1).drillScale, 0);
 }
 
 // Right within half a graduation of the reading; then the kind of miss a teacher names.
@@ -252,7 +252,7 @@ TEST(PracticeDrill, ReadingsAreJudgedByTheGraduation)
 {
     Problem d;  // D at 3.47, where the ticks are 0.02 apart
     d.kind = PracticeKind::ReadScale;
-    d.drill = 0;
+    d.drillScale = 0;
     d.rule.cursorPos = static_cast<int32_t>(std::lround(std::log10(3.47) * kDecade));
     d.answer = drillReading(d, d.rule);
     ASSERT_NEAR(d.answer, 3.47, 1e-6);

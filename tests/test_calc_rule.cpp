@@ -228,7 +228,7 @@ TEST(RuleReadings, EachReadingIsItsFormulaToTheLastFigure)
     }
 }
 
-// The single-sided rule's stock scales described as data give the ticks its face's tables hold:
+// The single-sided rule's scales described as data give the ticks its face's tables hold:
 // the same columns at 2100 pixels to the decade, and the same lengths.
 TEST(SingleSidedScales, TicksAreTheFacesTables)
 {
@@ -261,4 +261,5 @@ TEST(SingleSidedScales, TicksAreTheFacesTables)
     expectSame("D", ticksOf(*rule.scale("D")), tables.log.data(), tables.logLast, 2100, 1);
     expectSame("A", ticksOf(*rule.scale("A")), tables.a.data(), tables.akLast, 1050, 2);
     expectSame("K", ticksOf(*rule.scale("K")), tables.k.data(), tables.akLast, 700, 3);
+    expectSame("L", ticksOf(*rule.scale("L")), tables.l.data(), tables.lLast, 2100, 1);
 }

@@ -1,7 +1,7 @@
 #include "calc/practice.h"
 
 #include "calc/demonstration.h"
-#include "calc/graduation_tables.h"
+#include "calc/rule_description.h"
 #include "calc/position.h"
 #include "calc/readout.h"
 
@@ -39,10 +39,10 @@ Problem drill(std::mt19937& random, int drillScales)
     p.kind = PracticeKind::ReadScale;
     std::uniform_int_distribution<int> scale(0, std::clamp(drillScales, 1, static_cast<int>(kDrillScales.size())) - 1);
     std::uniform_int_distribution<int32_t> place(kDecade / 100, kDecade - kDecade / 100);
-    p.drill = scale(random);
+    p.drillScale = scale(random);
     p.rule.cursorPos = place(random);
-    p.rule.slideRev = static_cast<int16_t>(kDrillScales[static_cast<std::size_t>(p.drill)].face);
-    p.shown = QString::fromLatin1(kDrillScales[static_cast<std::size_t>(p.drill)].name);
+    p.rule.slideRev = static_cast<int16_t>(kDrillScales[static_cast<std::size_t>(p.drillScale)].face);
+    p.shown = QString::fromLatin1(kDrillScales[static_cast<std::size_t>(p.drillScale)].name);
     p.answer = drillReading(p, p.rule);
     return p;
 }
@@ -144,9 +144,9 @@ int drillScalesFor(const Tally& drills)
 
 double drillReading(const Problem& drill, const RuleState& state)
 {
-    if (drill.drill < 0 || drill.drill >= static_cast<int>(kDrillScales.size()))
+    if (drill.drillScale < 0 || drill.drillScale >= static_cast<int>(kDrillScales.size()))
         return kNoValue;
-    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(drill.drill)];
+    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(drill.drillScale)];
     ReadoutInput in;
     in.slidePos = state.slidePos;
     in.cursorPos = state.cursorPos;
@@ -156,43 +156,26 @@ double drillReading(const Problem& drill, const RuleState& state)
     return std::string_view(scale.name) == "L" && value != kNoValue ? value - std::floor(value) : value;
 }
 
-namespace {
-// The distance between the ticks of `marks` around `position` (pixels of the table), as a
-// difference of what `valueAt` gives at them, to one significant figure.
-template <std::size_t N, class ValueAt>
-double tickSpacing(const std::array<Mark, N>& marks, int last, double position, ValueAt valueAt)
-{
-    int i = 0;
-    while (i + 1 < last && marks[static_cast<std::size_t>(i + 1)].position <= position)
-        ++i;
-    const double spacing = std::abs(valueAt(marks[static_cast<std::size_t>(i + 1)].position) -
-                                    valueAt(marks[static_cast<std::size_t>(i)].position));
-    const double unit = std::pow(10.0, std::floor(std::log10(spacing)));
-    return std::round(spacing / unit) * unit;
-}
-}  // namespace
-
 double graduationOn(const DrillScale& scale, double reading)
 {
-    // Built long, so that whole-pixel positions blur the spacing by far less than its last figure.
-    static const GraduationTables tables = GraduationTables::build(30000);
-    const double length = tables.scaleLength;
+    const RuleDescription& rule = singleSidedScales();
     const std::string_view name(scale.name);
-    if (name == "L")
-        return tickSpacing(tables.l, tables.lLast, reading * length, [&](int p) { return p / length; });
+    if (name == "L" || name == "A" || name == "K")
+        return finestGraduation(*rule.scale(scale.name), reading);
     if (!(reading > 0.0))
         return 0.0;
-    // A decade of A or K is a part of the table's length; its graduations repeat in each decade.
-    const double m = reduce(reading), decade = reading / m;
-    if (name == "A")
-        return decade * tickSpacing(tables.a, tables.akLast, std::log10(m) * length / 2,
-                                    [&](int p) { return std::pow(10.0, p * 2 / length); });
-    if (name == "K")
-        return decade * tickSpacing(tables.k, tables.akLast, std::log10(m) * length / 3,
-                                    [&](int p) { return std::pow(10.0, p * 3 / length); });
-    // D, and CI, whose ticks stand at the same values in the other direction.
-    return decade * tickSpacing(tables.log, tables.logLast, std::log10(m) * length,
-                                [&](int p) { return std::pow(10.0, p / length); });
+    // D, and CI, whose ticks stand at D's values in the other direction; a decade's ticks again
+    // in every decade.
+    const double m = reduce(reading);
+    return reading / m * finestGraduation(*rule.scale("D"), m);
+}
+
+int32_t settingTolerance(int32_t dPosition)
+{
+    const double d = reduce(std::pow(10.0, static_cast<double>(dPosition) / kDecade));
+    const double graduation = graduationOn(kDrillScales[0], d);
+    const double units = kDecade * std::log10(1 + graduation / (2 * d));
+    return std::max(kUnitsPerPixel, static_cast<int32_t>(units));
 }
 
 TypedNumber readAnswer(QStringView text)
@@ -256,9 +239,9 @@ Miss drillMiss(double answer, const Problem& problem)
     const auto within = [](double a, double reading, const DrillScale& scale) {
         return std::abs(a - reading) <= 0.5 * graduationOn(scale, reading) * (1 + 1e-9);
     };
-    if (problem.drill < 0 || problem.drill >= static_cast<int>(kDrillScales.size()))
+    if (problem.drillScale < 0 || problem.drillScale >= static_cast<int>(kDrillScales.size()))
         return Miss::FarOff;
-    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(problem.drill)];
+    const DrillScale& scale = kDrillScales[static_cast<std::size_t>(problem.drillScale)];
     if (!std::isfinite(answer) || !std::isfinite(exact))
         return Miss::FarOff;
     if (within(answer, exact, scale))
@@ -271,9 +254,9 @@ Miss drillMiss(double answer, const Problem& problem)
     }
     for (int other = 0; other < static_cast<int>(kDrillScales.size()); ++other) {
         Problem there = problem;
-        there.drill = other;
+        there.drillScale = other;
         const double reading = drillReading(there, problem.rule);
-        if (other != problem.drill && reading != kNoValue && within(answer, reading, kDrillScales[static_cast<std::size_t>(other)]))
+        if (other != problem.drillScale && reading != kNoValue && within(answer, reading, kDrillScales[static_cast<std::size_t>(other)]))
             return Miss::OtherScale;
     }
     return Miss::FarOff;

@@ -53,7 +53,7 @@ struct Problem {
     QString expression;  // as the Show how reader takes it: "3.7*2.4"
     double answer = 0.0; // by plain arithmetic; a drill's reading where the rule was set
     // A drill's scale (an index into kDrillScales) and where it sets the rule; -1: no drill.
-    int drill = -1;
+    int drillScale = -1;
     RuleState rule{};
 };
 
@@ -68,6 +68,10 @@ double drillReading(const Problem& drill, const RuleState& state);
 
 // The finest graduation of a scale at `reading`: the distance between the two ticks around it.
 double graduationOn(const DrillScale& scale, double reading);
+
+// Half a graduation of D at a place of D, in position units: how near a setting must come to
+// count as made. Never under a pixel, which the keys can always reach.
+int32_t settingTolerance(int32_t dPosition);
 
 // The number typed, and nothing else: a decimal point or comma, an optional exponent. A comma
 // that may as well group thousands ("1,225") is Ambiguous, as in the edit box.

@@ -30,6 +30,7 @@ double unfoldedPosition(const Scale& scale, double x)
     case ScaleFunction::Folded: return std::log10(x) - std::log10(kPiValue);
     case ScaleFunction::InverseFolded: return 1 - std::log10(kPiValue * x);
     case ScaleFunction::Mantissa: return x;
+    case ScaleFunction::InverseMantissa: return 1 - x;
     case ScaleFunction::NaturalLog: return x / kLn10;
     case ScaleFunction::LogLog: return shift + std::log10(std::log(x));
     case ScaleFunction::NegativeLogLog: return shift + std::log10(-std::log(x));
@@ -52,6 +53,7 @@ double unfoldedValue(const Scale& scale, double p)
     case ScaleFunction::Folded: return kPiValue * std::pow(10.0, p);
     case ScaleFunction::InverseFolded: return std::pow(10.0, 1 - p) / kPiValue;
     case ScaleFunction::Mantissa: return p;
+    case ScaleFunction::InverseMantissa: return 1 - p;
     case ScaleFunction::NaturalLog: return p * kLn10;
     case ScaleFunction::LogLog: return std::exp(std::pow(10.0, p - shift));
     case ScaleFunction::NegativeLogLog: return std::exp(-std::pow(10.0, p - shift));
@@ -208,6 +210,20 @@ std::vector<Tick> ticksOf(const Scale& scale)
         merged.back().labelled = merged.back().labelled || t.labelled;
     }
     return merged;
+}
+
+double finestGraduation(const Scale& scale, double value)
+{
+    const GraduationRow* below = nullptr;
+    for (const GraduationRow& row : scale.graduations) {
+        if (row.start == row.end || row.start > value)
+            continue;  // a lone tick has no step
+        if (value <= row.end)
+            return row.minor;
+        if (!below || row.start > below->start)
+            below = &row;
+    }
+    return below ? below->minor : std::nan("");
 }
 
 std::vector<std::string> checkRule(const RuleDescription& rule)

@@ -22,6 +22,7 @@ enum class ScaleFunction {
     Folded,            // lg x - lg π over [π, 10π]: CF, DF
     InverseFolded,     // 1 - lg(πx) over [1/π, 10/π]: CIF
     Mantissa,          // x: L
+    InverseMantissa,   // 1 - x: L on a slide turned over
     NaturalLog,        // x / ln 10: Ln
     LogLog,            // shift + lg(ln x): LL1, LL2, LL3 (shift 2, 1, 0)
     NegativeLogLog,    // shift + lg(-ln x): LL01, LL02, LL03
@@ -98,6 +99,10 @@ struct Tick {
 // meet.
 std::vector<Tick> ticksOf(const Scale& scale);
 
+// The distance between the ticks around `value`: the finest step of the graduation row that
+// holds it, or of the nearest row below where rows leave a gap; NaN below every row.
+double finestGraduation(const Scale& scale, double value);
+
 // The most ticks a scale may have: more would be a description's mistake, and slow to draw.
 inline constexpr int kMaxTicks = 20000;
 
@@ -106,7 +111,7 @@ std::vector<std::string> checkRule(const RuleDescription& rule);
 
 // The built-in rules.
 const RuleDescription& duplexRule();
-// The stock scales D, A and K of the single-sided rule, with its own graduations.
+// The single-sided rule's stock scales D, A and K and its slide's L, with its own graduations.
 const RuleDescription& singleSidedScales();
 
 }  // namespace calc

@@ -45,7 +45,7 @@ QString readingText(const ScaleReading& reading)
     const double v = reading.value;
     if (!std::isfinite(v) || !reading.scale)
         return QStringLiteral("-------");
-    if (reading.scale->function == ScaleFunction::Mantissa) {
+    if (reading.scale->function == ScaleFunction::Mantissa || reading.scale->function == ScaleFunction::InverseMantissa) {
         QString text = QString::number(v, 'f', 6);
         return text.startsWith(u'0') ? text.mid(1) : text;
     }

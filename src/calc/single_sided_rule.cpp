@@ -42,8 +42,16 @@ RuleDescription build()
     k.function = ScaleFunction::Cube;
     k.last = 1000;
     k.graduations = squareDecades(3, {3, 5, 7}, 1);
-    rule.scales = {k, a, d};
-    rule.faces = {{"front", {{"K", RulePart::Stock}, {"D", RulePart::Stock}, {"A", RulePart::Stock}}}};
+    // On the slide's back: turned over, it runs from 1 at the left index to 0 at the right.
+    Scale l;
+    l.name = "L";
+    l.function = ScaleFunction::InverseMantissa;
+    l.first = 1;
+    l.last = 0;
+    l.graduations = {{0, 1, 0.002, 0.01, 0.05, {}, {3, 5, 7}}};
+    rule.scales = {k, a, d, l};
+    rule.faces = {{"front", {{"K", RulePart::Stock}, {"D", RulePart::Stock}, {"A", RulePart::Stock}}},
+                  {"back", {{"L", RulePart::Slide}, {"D", RulePart::Stock}}}};
     return rule;
 }
 

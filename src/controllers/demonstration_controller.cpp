@@ -34,16 +34,6 @@ int32_t between(int32_t from, int32_t to, double progress)
 {
     return from + static_cast<int32_t>(std::lround((static_cast<double>(to) - from) * progress));
 }
-
-// Half a graduation of D at a place of D, in position units: how near a learner's setting must
-// come to count as made. Never under a pixel, which the keys can always reach.
-int32_t settingTolerance(int32_t dPosition)
-{
-    const double d = calc::reduce(std::pow(10.0, static_cast<double>(dPosition) / calc::kDecade));
-    const double graduation = calc::graduationOn(calc::kDrillScales[0], d);
-    const double units = calc::kDecade * std::log10(1 + graduation / (2 * d));
-    return std::max(calc::kUnitsPerPixel, static_cast<int32_t>(units));
-}
 }  // namespace
 
 DemonstrationController::DemonstrationController(RuleModel& model, StatusLine& status, QWidget* window)
@@ -360,9 +350,8 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
     if (m_waiting) {
         tell(afterRight ? Feedback::Right : Feedback::YourMove);
         // The keys follow to the part the learner is to move, where they were on a bar.
-        emit learnersPart(calc::faceOf(target.slideRev) != m_model.face() ? Part::Slide
-                          : step.part == calc::MovePart::Slide        ? Part::Slide
-                                                                       : Part::Cursor);
+        const bool slideMoves = calc::faceOf(target.slideRev) != m_model.face() || step.part == calc::MovePart::Slide;
+        emit learnersPart(slideMoves ? Part::Slide : Part::Cursor);
         // Next is off while the learner moves: keys in the panel go on to Do It for Me.
         const bool keysOnNext = m_panel->focusWidget() == m_next;
         updateButtons();
@@ -472,8 +461,8 @@ QString DemonstrationController::feedback() const { return m_feedback->text(); }
 bool DemonstrationController::reached(const calc::RuleState& target) const
 {
     return m_model.face() == calc::faceOf(target.slideRev) &&
-           std::abs(m_model.slidePosition() - target.slidePos) <= settingTolerance(calc::slideOffset(target.slidePos)) &&
-           std::abs(m_model.cursorPosition() - target.cursorPos) <= settingTolerance(target.cursorPos);
+           std::abs(m_model.slidePosition() - target.slidePos) <= calc::settingTolerance(calc::slideOffset(target.slidePos)) &&
+           std::abs(m_model.cursorPosition() - target.cursorPos) <= calc::settingTolerance(target.cursorPos);
 }
 
 void DemonstrationController::doItForMe()
@@ -519,8 +508,8 @@ void DemonstrationController::hintLearnersMove()
     const auto offBy = [](int32_t now, int32_t wanted, int32_t tolerance) {
         return std::abs(now - wanted) > tolerance ? now - wanted : 0;
     };
-    const int32_t slideTolerance = settingTolerance(calc::slideOffset(target.slidePos));
-    const int32_t cursorTolerance = settingTolerance(target.cursorPos);
+    const int32_t slideTolerance = calc::settingTolerance(calc::slideOffset(target.slidePos));
+    const int32_t cursorTolerance = calc::settingTolerance(target.cursorPos);
     const int32_t slideOff = offBy(m_model.slidePosition(), target.slidePos, slideTolerance);
     const int32_t cursorOff = offBy(m_model.cursorPosition(), target.cursorPos, cursorTolerance);
     // Well off: more than three graduations, a graduation being two tolerances.

@@ -236,7 +236,7 @@ bool PracticeController::isDrill() const { return m_problem.kind == calc::Practi
 // The hairline where the drill put it, on the face that shows the scale, its reading framed.
 void PracticeController::setRuleForDrill()
 {
-    const calc::DrillScale& scale = calc::kDrillScales[static_cast<std::size_t>(m_problem.drill)];
+    const calc::DrillScale& scale = calc::kDrillScales[static_cast<std::size_t>(m_problem.drillScale)];
     m_model.recordRuleUndoPoint();
     m_model.setConversion(0);
     m_model.setFace(scale.face);
@@ -257,14 +257,14 @@ void PracticeController::answer()
     const calc::TypedNumber typed = calc::readAnswer(text);
     if (typed.kind != calc::TypedNumber::Kind::Number) {
         const bool ambiguous = typed.kind == calc::TypedNumber::Kind::Ambiguous;
-        m_verdict = {ambiguous ? Verdict::Kind::Ambiguous : Verdict::Kind::NotANumber, text.trimmed()};
+        m_verdict = {.kind = ambiguous ? Verdict::Kind::Ambiguous : Verdict::Kind::NotANumber, .typed = text.trimmed()};
         showVerdict();
         emit said(m_panel->verdict->text());
         return;
     }
     const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
     const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
-    m_verdict = {Verdict::Kind::Judged, text, miss, m_shown};
+    m_verdict = {.kind = Verdict::Kind::Judged, .typed = text, .miss = miss, .shown = m_shown};
     showVerdict();
     emit said(m_panel->verdict->text());
     // The first answer counts, unless Show how showed the way to it.

@@ -83,7 +83,7 @@ private:
         QString typed;  // the answer it is for: Enter on it again goes on to the next problem
         calc::Miss miss = calc::Miss::None;
         bool shown = false;  // Show how showed the problem first: not counted
-        QString newScale;    // a drill read right brought this scale into the drills
+        QString newScale{};  // a drill read right brought this scale into the drills
     };
     bool isDrill() const;
     void setRuleForDrill();
