@@ -343,4 +343,7 @@ TEST(SettingsStore, ValuesOutOfRangeAreWrittenBackInRange)
         ASSERT_EQ(writeSettings(readBack(), profile), "");
         EXPECT_EQ(stored(QString("Velmo/") + c.key), c.written) << c.key << "=" << c.stored;
     }
+    // A known conversion focuses C under the hairline, whatever the store says.
+    writeStore({{"Velmo/Unit", "1"}, {"Velmo/NumFoucs", "3"}});
+    EXPECT_EQ(readBack().rule.focusedItem, 10);
 }
