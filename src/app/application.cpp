@@ -68,6 +68,10 @@ bool Application::start(const StartRequest& request)
         return false;
     // Read only now: a copy that was on its way out has saved by now.
     m_settings = readSettings(Profile(kOrganisation));
+    if (request.rule && *request.rule != m_settings.rule.rule) {
+        m_settings.rule.rule = *request.rule;
+        m_settings.rule.ruleFace = 0;
+    }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
     m_mainWindow = new MainWindow(m_settings);
     QObject::connect(m_mainWindow, &MainWindow::closed, [this](const Settings& kept) {
@@ -123,6 +127,7 @@ bool Application::handOver(const StartRequest& request)
     const char* asked = request.show && request.practice ? " to pass on --practice and --show"
                         : request.show                   ? " to pass on --show"
                         : request.practice               ? " to pass on --practice"
+                        : request.rule                   ? " to pass on --rule"
                                                          : "";
     QElapsedTimer waited;
     waited.start();
@@ -152,6 +157,10 @@ bool Application::handOver(const StartRequest& request)
 
 void Application::carryOut(const StartRequest& request)
 {
+    if (request.rule)
+        m_mainWindow->showRule(*request.rule);
+    if ((request.practice || request.show) && !m_mainWindow->teachesOnThisRule())
+        return;
     if (request.practice)
         m_mainWindow->practice().open();
     if (request.show)

@@ -34,6 +34,14 @@ QString usage(const QCommandLineParser& parser, const QString& program)
     return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(firstLineEnd);
 }
 
+QString ruleNames()
+{
+    QStringList names;
+    for (const calc::KnownRule& known : calc::kKnownRules)
+        names << QString::fromLatin1(known.key);
+    return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
@@ -54,6 +62,10 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(show);
+    const QCommandLineOption rule(QStringLiteral("rule"),
+                                  QStringLiteral("Show the rule NAME (%1), in the running copy if there is one.").arg(ruleNames()),
+                                  QStringLiteral("name"));
+    parser.addOption(rule);
     const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel, in the running copy if there is one."));
     parser.addOption(practice);
     for (const QtOption& qt : kQtOptions) {
@@ -82,6 +94,16 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     }
     if (parser.isSet(version))
         return CommandLineAnswer{0, QStringLiteral("kestrin " KESTRIN_VERSION "\n"), {}};
+    std::optional<calc::RuleKind> ruleKind;
+    if (parser.isSet(rule)) {
+        ruleKind = calc::ruleNamed(parser.value(rule).toStdString());
+        if (!ruleKind)
+            return CommandLineAnswer{2, {},
+                                     QStringLiteral("%1: there is no rule '%2'; the rules are %3.\n")
+                                         .arg(program, parser.value(rule), ruleNames())};
+    }
+    if (start)
+        start->rule = ruleKind;
     if (start && parser.isSet(show))
         start->show = parser.value(show);
     if (start)
@@ -89,11 +111,13 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     return std::nullopt;
 }
 
-// "raise", then a line "practice" when asked for, then "show" and the expression to the end
-// (it may hold any character, a line break included).
+// "raise", then a line "rule NAME" and a line "practice" when asked for, then "show" and the
+// expression to the end (it may hold any character, a line break included).
 QByteArray startRequestMessage(const StartRequest& start)
 {
     QByteArray message("raise\n");
+    if (start.rule)
+        message += QByteArray("rule ") + calc::ruleKey(*start.rule) + '\n';
     if (start.practice)
         message += "practice\n";
     if (start.show)
@@ -108,6 +132,13 @@ StartRequest readStartRequestMessage(const QByteArray& message)
     if (!rest.startsWith("raise\n"))
         return start;
     rest = rest.sliced(6);
+    if (rest.startsWith("rule ")) {
+        const qsizetype end = rest.indexOf('\n');
+        if (end < 0)
+            return start;
+        start.rule = calc::ruleNamed(std::string_view(rest.data() + 5, static_cast<size_t>(end - 5)));
+        rest = rest.sliced(end + 1);
+    }
     if (rest.startsWith("practice\n")) {
         start.practice = true;
         rest = rest.sliced(9);

@@ -2,6 +2,8 @@
 // The command line, read before any window or GUI connection exists, so that --help, --version
 // and a mistyped option answer on a terminal without a display.
 
+#include "calc/rule_description.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,9 @@ struct CommandLineAnswer {
 struct StartRequest {
     std::optional<QString> show;  // --show EXPR: the expression to demonstrate
     bool practice = false;        // --practice: the practice panel
+    std::optional<calc::RuleKind> rule;  // --rule NAME: the rule to show
 
-    bool asksAnything() const { return show || practice; }
+    bool asksAnything() const { return show || practice || rule; }
     bool operator==(const StartRequest&) const = default;
 };
 
@@ -30,8 +33,8 @@ QByteArray startRequestMessage(const StartRequest& start);
 StartRequest readStartRequestMessage(const QByteArray& message);
 
 // nullopt: start the program (with what `start`, when given, receives). Otherwise what to
-// print and the exit status: 0 for --help and --version, 2 for an unknown option or any
-// argument (the program takes none). Qt's own options (-platform, -style, ...) are let through
+// print and the exit status: 0 for --help and --version, 2 for an unknown option, a rule that
+// is none, or any argument (the program takes none). Qt's own options (-platform, -style, ...) are let through
 // for QApplication. `program` is the name the usage line shows; `settingsFile` is asked only for
 // the help, which names it.
 std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,

@@ -122,6 +122,10 @@ Settings readSettings(const Profile& profile)
                                    kMaxExtraWidth);
     s.readout = readShort(profile, "Readout", 1) != 0;
     s.overviewStrip = readShort(profile, "OverviewStrip", 1) != 0;
+    // A rule this version does not know shows the single-sided one.
+    s.rule.rule = calc::ruleNamed(profile.getString(kVelmo, "Rule", QString()).toStdString())
+                      .value_or(calc::RuleKind::SingleSided);
+    s.rule.ruleFace = readShort(profile, "RuleFace", 0);
     s.welcomed = readShort(profile, "Welcomed", 0) != 0;
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
         s.practiceTally[i] = calc::parseTally(profile.getString(kPractice, QString::fromLatin1(kTallyKeys[i]), {}));
@@ -168,6 +172,11 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
     };
     for (const auto& [key, value] : words)
         profile.writeInt(kVelmo, key, value);
+    // A store of the single-sided rule alone stays as earlier versions wrote it.
+    if (s.rule.rule != calc::RuleKind::SingleSided || !profile.getString(kVelmo, "Rule", QString()).isEmpty()) {
+        profile.writeString(kVelmo, "Rule", QString::fromLatin1(calc::ruleKey(s.rule.rule)));
+        profile.writeInt(kVelmo, "RuleFace", s.rule.ruleFace);
+    }
     for (int n = 1; n <= kMemorySlots; ++n)
         profile.writeString(kMemory, numberedKey("Memory", n), memoryText(s.rule.memories[n - 1]));
     for (int n = 1; n <= kConstantCount; ++n)

@@ -248,4 +248,22 @@ std::vector<std::string> checkRule(const RuleDescription& rule)
     return problems;
 }
 
+std::optional<RuleKind> ruleNamed(std::string_view key)
+{
+    for (const KnownRule& rule : kKnownRules)
+        if (key == rule.key)
+            return rule.kind;
+    return std::nullopt;
+}
+
+const char* ruleKey(RuleKind kind)
+{
+    for (const KnownRule& rule : kKnownRules)
+        if (rule.kind == kind)
+            return rule.key;
+    return kKnownRules[0].key;
+}
+
+const RuleDescription* describedRule(RuleKind kind) { return kind == RuleKind::Duplex ? &duplexRule() : nullptr; }
+
 }  // namespace calc

@@ -8,7 +8,9 @@
 // rows naming defined scales, a bounded number of ticks.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calc {
@@ -111,6 +113,19 @@ std::vector<std::string> checkRule(const RuleDescription& rule);
 
 // The built-in rules.
 const RuleDescription& duplexRule();
+
+// The rules the program offers, by the name the command line and the settings give them.
+enum class RuleKind { SingleSided, Duplex };
+struct KnownRule {
+    RuleKind kind;
+    const char* key;
+};
+inline constexpr std::array<KnownRule, 2> kKnownRules = {{{RuleKind::SingleSided, "single"}, {RuleKind::Duplex, "duplex"}}};
+std::optional<RuleKind> ruleNamed(std::string_view key);
+const char* ruleKey(RuleKind kind);
+// What a rule is drawn and read from: none for the single-sided rule, whose face has a composer
+// of its own.
+const RuleDescription* describedRule(RuleKind kind);
 // The single-sided rule's stock scales D, A and K and its slide's L, with its own graduations.
 const RuleDescription& singleSidedScales();
 

@@ -22,16 +22,17 @@ std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace
                                      double hairline)
 {
     std::vector<ScaleReading> hairlineReadings, left, right;
-    for (const Row& row : face.rows) {
+    for (int i = 0; i < static_cast<int>(face.rows.size()); ++i) {
+        const Row& row = face.rows[static_cast<size_t>(i)];
         const Scale* scale = rule.scale(row.scale);
         if (!scale)
             continue;
         const bool onSlide = row.part == RulePart::Slide;
         hairlineReadings.push_back(
-            {scale, ReadingPlace::Hairline, onSlide, readAt(*scale, onSlide ? hairline - slideOffset : hairline)});
+            {scale, ReadingPlace::Hairline, onSlide, i, readAt(*scale, onSlide ? hairline - slideOffset : hairline)});
         if (!onSlide) {
-            left.push_back({scale, ReadingPlace::LeftIndex, false, readAt(*scale, slideOffset)});
-            right.push_back({scale, ReadingPlace::RightIndex, false, readAt(*scale, slideOffset + 1)});
+            left.push_back({scale, ReadingPlace::LeftIndex, false, i, readAt(*scale, slideOffset)});
+            right.push_back({scale, ReadingPlace::RightIndex, false, i, readAt(*scale, slideOffset + 1)});
         }
     }
     std::vector<ScaleReading> all = std::move(left);
@@ -57,6 +58,58 @@ QString readingText(const ScaleReading& reading)
     if (std::abs(QString::number(v, 'f', std::max(0, 6 - before)).toDouble()) >= std::pow(10.0, before))
         ++before;
     return QString::number(v, 'f', std::max(0, 6 - before));
+}
+
+double slideOffsetFraction(int32_t slidePos) { return static_cast<double>(slideOffset(slidePos)) / kDecade; }
+double hairlineFraction(int32_t cursorPos) { return static_cast<double>(cursorPos) / kDecade; }
+
+bool readingMovesWith(const ScaleReading& reading, MovePart part)
+{
+    if (part == MovePart::Cursor)
+        return reading.place == ReadingPlace::Hairline;
+    return reading.place != ReadingPlace::Hairline || reading.onSlide;
+}
+
+MoveResult planReadingMove(const ScaleReading& reading, double value, MovePart part, int32_t slidePos,
+                           int32_t cursorPos, bool apply)
+{
+    MoveResult result;
+    result.target = part;
+    result.writesStatus = true;
+    if (!std::isfinite(value) || !reading.scale) {
+        result.error = MoveError::Overflow;
+        return result;
+    }
+    const double at = positionOf(*reading.scale, value);
+    const double a = positionOf(*reading.scale, reading.scale->first), b = positionOf(*reading.scale, reading.scale->last);
+    if (!std::isfinite(at) || at < std::min(a, b) - kEndSlack || at > std::max(a, b) + kEndSlack) {
+        result.error = MoveError::Domain;
+        return result;
+    }
+    if (!readingMovesWith(reading, part)) {
+        result.error = MoveError::CannotMove;
+        return result;
+    }
+    // The place in D's units, then the bar position.
+    double place = 0;
+    if (part == MovePart::Cursor)
+        place = reading.onSlide ? slideOffsetFraction(slidePos) + at : at;
+    else if (reading.place == ReadingPlace::Hairline)
+        place = hairlineFraction(cursorPos) - at;  // the slide's offset
+    else
+        place = reading.place == ReadingPlace::LeftIndex ? at : at - 1;
+    const double units = std::round(place * kDecade);
+    // The bars hold the cursor at its units, the slide at its offset (6 300 000 - SlidePos).
+    const double bar = part == MovePart::Cursor ? units : units + kDecade - kHome;
+    const double stored = part == MovePart::Cursor ? bar : kDecade - bar;
+    if (stored < kPositionMin || stored > kPositionMax) {
+        result.error = MoveError::CannotMove;
+        return result;
+    }
+    result.barPosition = static_cast<int32_t>(bar);
+    result.applied = apply;
+    result.writesStatus = apply;
+    return result;
 }
 
 }  // namespace calc

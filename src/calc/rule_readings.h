@@ -3,6 +3,7 @@
 // scale under the slide's left and right index, in the order of the face's rows; and each
 // reading's text as the readout writes it.
 
+#include "calc/move_to_value.h"
 #include "calc/rule_description.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct ScaleReading {
     const Scale* scale = nullptr;
     ReadingPlace place = ReadingPlace::Hairline;
     bool onSlide = false;
+    int row = 0;       // the face's row, from the top
     double value = 0;  // the scale's value there; NaN where the place lies off the scale
 };
 
@@ -29,5 +31,17 @@ std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace
 // Six significant figures ("20.0855", "1.00000", "0.0000453999"); L's mantissa as ".301030";
 // nothing read as dashes.
 QString readingText(const ScaleReading& reading);
+
+// The slide offset and the hairline of the bars' positions, as fractions of the scale length.
+double slideOffsetFraction(int32_t slidePos);
+double hairlineFraction(int32_t cursorPos);
+
+// Where `part` must go for `reading` to show `value`, as the bar position moveToValue gives:
+// the hairline for a reading under it, the slide for a slide scale under the hairline or a stock
+// scale under an index. A value off the scale is a domain error; a place beyond the bars' reach
+// cannot be moved to.
+bool readingMovesWith(const ScaleReading& reading, MovePart part);
+MoveResult planReadingMove(const ScaleReading& reading, double value, MovePart part, int32_t slidePos,
+                           int32_t cursorPos, bool apply = true);
 
 }  // namespace calc

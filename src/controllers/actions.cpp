@@ -41,6 +41,7 @@ Actions::Actions(QWidget* window) : QObject(window)
 {
     using K = QKeySequence;
     reverseSlide = make(window, {K(Qt::Key_R), K(Qt::SHIFT | Qt::Key_R)});
+    turnOver = make(window, {K(Qt::CTRL | Qt::Key_T)});
     initialize = make(window, {K(Qt::Key_I)});
     blackNumbering = make(window, {}, true);
     redNumbering = make(window, {}, true);
@@ -62,6 +63,12 @@ Actions::Actions(QWidget* window) : QObject(window)
     alwaysOnTop = make(window, {}, true);
     readout = make(window, {}, true);
     overviewStrip = make(window, {}, true);
+    rules = new QActionGroup(this);
+    for (size_t i = 0; i < rule.size(); ++i) {
+        rule[i] = make(window, {}, true);
+        rule[i]->setData(static_cast<int>(calc::kKnownRules[i].kind));
+        rules->addAction(rule[i]);
+    }
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -134,6 +141,11 @@ void Actions::retranslate()
     describe(readout, tr("Rea&dout"), tr("Readout"), tr("Shows the figures of the readout"));
     describe(overviewStrip, tr("&Overview Strip"), tr("Overview Strip"),
              tr("Shows the whole rule small under the face while you practise"));
+    describe(rule[0], tr("&Single-Sided"), tr("Single-Sided rule"), tr("Shows the single-sided rule"));
+    describe(rule[1], tr("&Duplex Log-Log"), tr("Duplex Log-Log rule"),
+             tr("Shows the duplex rule with log-log and trigonometric scales"));
+    describe(turnOver, tr("&Turn the Rule Over"), tr("Turn the Rule Over"),
+             tr("Shows the rule's other face; the slide and the hairline stay where they are"));
 
     describe(undo, tr("&Undo"), tr("Undo"), tr("Undo"));
     describe(copy, tr("&Copy"), tr("Clipboard: Copy"), tr("Copies the reading to the clipboard"));

@@ -4,6 +4,7 @@
 // keys all use these same actions; the controllers connect them to what they do.
 
 #include "calc/conversions.h"
+#include "calc/rule_description.h"
 
 #include <QObject>
 
@@ -26,6 +27,7 @@ public:
 
     // Operation
     QAction* reverseSlide;
+    QAction* turnOver;  // a described rule shows its other face
     QAction* initialize;
     QActionGroup* numbering;
     QAction* blackNumbering;  // the back faces' angle scales read 90-0
@@ -47,6 +49,8 @@ public:
     QAction* alwaysOnTop;
     QAction* readout;  // the readout's figures show
     QAction* overviewStrip;  // the whole rule shows small while a learner works alone
+    QActionGroup* rules;
+    std::array<QAction*, calc::kKnownRules.size()> rule;  // in the order of calc::kKnownRules
 
     // Edit
     QAction* undo;

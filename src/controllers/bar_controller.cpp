@@ -62,7 +62,6 @@ BarController::BarController(RuleModel& model, const ClientArea& view, StatusLin
     m_reverseButton = new QToolButton(parent);
     m_reverseButton->setAutoRaise(true);
     m_reverseButton->setFocusPolicy(Qt::NoFocus);
-    m_reverseButton->setGeometry(kReverseButtonLeftX, kSlideBarTopY, kReverseButtonRightX - kReverseButtonLeftX, kBarHeight);
     connect(&model, &RuleModel::positionChanged, this, &BarController::setThumb);
     place(parent->width());
 }
@@ -180,7 +179,7 @@ void BarController::focusLastBar() { focusBar(m_lastFocused); }
 void BarController::startDrag(const QPoint& point)
 {
     m_drag = {};
-    m_drag.part = layout::dragPartAt(point, m_view.width());
+    m_drag.part = m_view.dragPartAt(point);
     if (m_drag.part < 0)
         return;
     m_drag.pressX = point.x();
@@ -218,8 +217,13 @@ void BarController::endDrag()
 void BarController::place(int clientWidth)
 {
     const int extra = clientWidth - kBaseClientWidth;
+    const int shift = m_view.faceShift();
+    // A described rule's slide is not turned over by the button: the rule is (Ctrl+T).
+    m_reverseButton->setVisible(!m_model.described());
+    m_reverseButton->setGeometry(kReverseButtonLeftX, kSlideBarTopY + shift, kReverseButtonRightX - kReverseButtonLeftX,
+                                 kBarHeight);
     for (Part part : {Part::Slide, Part::Cursor}) {
-        const int top = kBarTops[index(part)];
+        const int top = kBarTops[index(part)] + shift;
         homeButton(part)->setGeometry(kHomeButtonLeftX + extra, top, kHomeButtonRightX - kHomeButtonLeftX, kBarHeight);
         bar(part)->setGeometry(kBarLeftX, top, kBarRightX - kBarLeftX + extra, kBarHeight);
         setThumb(part);

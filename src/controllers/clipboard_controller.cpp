@@ -34,7 +34,18 @@ void ClipboardController::copyItem(int item)
     m_status.showMessage(Messages::copiedToClipboard(text));
 }
 
-void ClipboardController::copy() { copyItem(m_model.focusedItem()); }
+void ClipboardController::copy()
+{
+    if (!m_model.described()) {
+        copyItem(m_model.focusedItem());
+        return;
+    }
+    if (!m_model.focusedHasReading())
+        return;
+    const QString text = m_model.focusedText();
+    Clipboard::putText(text);
+    m_status.showMessage(Messages::copiedToClipboard(text));
+}
 
 void ClipboardController::paste(Part part)
 {

@@ -93,8 +93,11 @@ void EditBoxController::copy()
 {
     if (!m_model.focusedHasReading())
         return;
-    const calc::TextMode mode = calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy;
-    const QString text = calc::format(m_model.focusedReading(), mode);
+    const QString text =
+        m_model.described()
+            ? m_model.focusedText()
+            : calc::format(m_model.focusedReading(),
+                           calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy);
     addToHistory(text);
     m_status.showMessage(Messages::copiedToEditBox(text));
 }
@@ -121,8 +124,11 @@ void EditBoxController::moveToZeroRounded(Part part)
 {
     if (m_rule.canSet(part)) {
         m_model.recordUndoPoint(part);
-        const double rounded = calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.face(),
-                                               m_model.conversionCode());
+        // A described rule's reading rounds to three figures, as a reader takes a reading between graduations.
+        const double rounded = m_model.described()
+                                   ? QString::number(m_model.focusedReading(), 'g', 3).toDouble()
+                                   : calc::zeroRound(m_model.focusedReading(), 0, m_model.focusedItem(), m_model.face(),
+                                                     m_model.conversionCode());
         m_rule.moveToValue(rounded, part);
     }
     m_bars.focusBar(part);

@@ -44,7 +44,7 @@ MenuController::MenuController(const RuleModel& model, Actions& actions, const B
     : m_model(model), m_actions(actions), m_bars(bars), m_window(window)
 {
     createMenuBar();
-    m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering});
+    m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering, actions.turnOver});
     m_editToolbar = createToolbar("editToolbar",
                                   {actions.copy, actions.slidePaste, actions.cursorPaste, nullptr, actions.editBoxCopy,
                                    actions.editBoxSlideMove, actions.editBoxCursorMove, nullptr, actions.zeroRoundSlideMove,
@@ -56,7 +56,7 @@ MenuController::MenuController(const RuleModel& model, Actions& actions, const B
     retranslate();
 
     for (auto change : {&RuleModel::readingsChanged, &RuleModel::focusChanged, &RuleModel::faceChanged,
-                        &RuleModel::undoChanged})
+                        &RuleModel::undoChanged, &RuleModel::ruleChanged})
         connect(&model, change, this, &MenuController::updateStates);
     connect(&bars, &BarController::modesChanged, this, &MenuController::updateStates);
     clipboardChanged();
@@ -113,6 +113,7 @@ void MenuController::createMenuBar()
 
     m.operation = bar->addMenu(QString());
     m.operation->addAction(m_actions.reverseSlide);
+    m.operation->addAction(m_actions.turnOver);
     m.operation->addAction(m_actions.initialize);
     m.numbering = addNumberingMenu(m.operation);
     m.operation->addSeparator();
@@ -134,6 +135,8 @@ void MenuController::createMenuBar()
     m.setting->addAction(m_actions.alwaysOnTop);
     m.setting->addAction(m_actions.readout);
     m.setting->addAction(m_actions.overviewStrip);
+    m.rule = m.setting->addMenu(QString());
+    m.rule->addActions(m_actions.rules->actions());
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);
@@ -169,6 +172,7 @@ void MenuController::retranslate()
     m.setting->setTitle(tr("&Setting"));
     m.rightClick->setTitle(tr("Right &Click"));
     m.language->setTitle(tr("Lan&guage"));
+    m.rule->setTitle(tr("R&ule"));
     m.edit->setTitle(tr("&Edit"));
     m.clipboard->setTitle(tr("Clipboard"));
     m.editBox->setTitle(tr("EditBox"));
@@ -218,11 +222,13 @@ void MenuController::setToolbarImages(const QPalette& palette)
         {m_editToolbar, resources::Bitmap::EditToolbar},
         {m_modeToolbar, resources::Bitmap::ModeToolbar},
     };
+    m_actions.turnOver->setIcon(resources::turnOverIcon(palette));
+    m_actions.turnOver->setIconVisibleInMenu(false);
     for (const auto& [toolbar, strip] : strips) {
         const std::vector<QIcon> images = resources::toolbarIcons(strip, palette);
         size_t image = 0;
         for (QAction* action : toolbar->actions())
-            if (!action->isSeparator() && image < images.size()) {
+            if (!action->isSeparator() && action != m_actions.turnOver && image < images.size()) {
                 action->setIcon(images[image++]);
                 action->setIconVisibleInMenu(false);  // menus show the marks of the modes
             }
@@ -231,6 +237,15 @@ void MenuController::setToolbarImages(const QPalette& palette)
 
 void MenuController::updateStates()
 {
+    // What turns or converts the single-sided rule's slide has no place on a described rule.
+    const bool described = m_model.described();
+    for (QAction* seedOnly : {m_actions.reverseSlide, m_actions.blackNumbering, m_actions.redNumbering})
+        seedOnly->setVisible(!described);
+    m_actions.turnOver->setVisible(described);
+    m_menus.numbering->menuAction()->setVisible(!described);
+    m_menus.change->menuAction()->setVisible(!described);
+    m_menus.changeUnit->menuAction()->setVisible(!described);
+    m_actions.rule[static_cast<size_t>(m_model.rule())]->setChecked(true);
     const bool backFace = m_model.face() != Face::Front;
     m_actions.blackNumbering->setEnabled(backFace);
     m_actions.redNumbering->setEnabled(backFace);

@@ -73,6 +73,7 @@ private:
         QMenu* setting;
         QMenu* rightClick;
         QMenu* language;
+        QMenu* rule;
         QMenu* edit;
         QMenu* clipboard;
         QMenu* editBox;

@@ -37,10 +37,12 @@ QString Messages::noNegative(const char* scale)
 
 QString Messages::noZero(const char* scale) { return tr("The %1 scale has no zero.").arg(QLatin1String(scale)); }
 
-QString Messages::readingName(int item, calc::Face face)
+QString Messages::readingName(int item, calc::Face face) { return readingName(calc::scaleOf(item, face), calc::columnOf(item)); }
+
+QString Messages::readingName(const char* name, calc::ItemColumn column)
 {
-    const QLatin1String scale(calc::scaleOf(item, face));
-    switch (calc::columnOf(item)) {
+    const QLatin1String scale(name);
+    switch (column) {
     case calc::ItemColumn::LeftIndex: return tr("%1 at the left index").arg(scale);
     case calc::ItemColumn::Hairline: return tr("%1 under the hairline").arg(scale);
     case calc::ItemColumn::RightIndex: break;
@@ -48,12 +50,12 @@ QString Messages::readingName(int item, calc::Face face)
     return tr("%1 at the right index").arg(scale);
 }
 
-QString Messages::noReading(int item, calc::Face face) { return tr("%1 shows no reading.").arg(readingName(item, face)); }
+QString Messages::noReading(const QString& reading) { return tr("%1 shows no reading.").arg(reading); }
 
-QString Messages::notMovedBy(calc::MovePart part, int item, calc::Face face)
+QString Messages::notMovedBy(calc::MovePart part, const QString& reading)
 {
-    return part == calc::MovePart::Slide ? tr("Moving the slide does not change %1.").arg(readingName(item, face))
-                                         : tr("Moving the cursor does not change %1.").arg(readingName(item, face));
+    return part == calc::MovePart::Slide ? tr("Moving the slide does not change %1.").arg(reading)
+                                         : tr("Moving the cursor does not change %1.").arg(reading);
 }
 
 QString Messages::copiedToEditBox(const QString& text) { return tr("Copied \"%1\" in the EditBox.").arg(text); }

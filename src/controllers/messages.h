@@ -1,6 +1,7 @@
 #pragma once
 // The status line's messages, in the language now installed.
 
+#include "calc/items.h"
 #include "calc/move_to_value.h"
 
 #include <QCoreApplication>
@@ -19,10 +20,11 @@ public:
     static QString clipboardHasNoNumber();
     static QString noNegative(const char* scale);
     static QString noZero(const char* scale);
-    static QString noReading(int item, calc::Face face);
-    static QString notMovedBy(calc::MovePart part, int item, calc::Face face);
+    static QString noReading(const QString& reading);
+    static QString notMovedBy(calc::MovePart part, const QString& reading);
     // A reading by where it is: "D under the hairline".
     static QString readingName(int item, calc::Face face);
+    static QString readingName(const char* scale, calc::ItemColumn column);
 
     static QString copiedToEditBox(const QString& text);
     static QString copiedToClipboard(const QString& text);

@@ -1,5 +1,7 @@
 #include "controllers/mouse_controller.h"
 
+#include <cmath>
+
 #include "calc/items.h"
 #include "drawing/layout.h"
 #include "controllers/bar_controller.h"
@@ -45,18 +47,28 @@ MouseController::MouseController(RuleModel& model, ClientArea& view, BarControll
 void MouseController::leftPressed(const QPoint& point)
 {
     m_status.clearMessage();
-    if (const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth)) {
+    if (m_model.described()) {
+        m_model.setFocusedScale(m_view.describedReadingAt(point));
+    } else if (const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth)) {
         m_model.setFocusedItem(item);
         m_view.repaintFace();
     }
-    if (inBarRect(point, layout::kSlideBarTopY))
+    const int shift = m_view.faceShift();
+    if (inBarRect(point, layout::kSlideBarTopY + shift))
         m_model.recordUndoPoint(Part::Slide);
-    else if (inBarRect(point, layout::kCursorBarTopY))
+    else if (inBarRect(point, layout::kCursorBarTopY + shift))
         m_model.recordUndoPoint(Part::Cursor);
 }
 
 void MouseController::rightPressed(const QPoint& point, const QPoint& globalPoint)
 {
+    if (m_model.described()) {
+        const int reading = m_view.describedReadingAt(point);
+        if (reading >= 0 && std::isfinite(m_model.scaleReadings()[static_cast<size_t>(reading)].value))
+            m_model.setFocusedScale(reading);
+        m_menus.openContextMenu(&m_view, globalPoint);
+        return;
+    }
     const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
     if (item != 0 && m_model.readings()[item] != calc::kNoValue) {
         m_model.setFocusedItem(item);
@@ -69,6 +81,12 @@ void MouseController::leftDoubleClicked(const QPoint& point)
 {
     // Only the cell that was double-clicked is copied: where the first click could not move
     // the focus to it (a conversion, or an index cell the focus left), nothing is.
+    if (m_model.described()) {
+        const int reading = m_view.describedReadingAt(point);
+        if (reading >= 0 && reading == m_model.focusedScale() && m_model.focusedHasReading())
+            m_clipboard.copy();
+        return;
+    }
     const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
     if (item != 0 && item == m_model.focusedItem() && m_model.focusedHasReading()) {
         m_view.repaintFace();

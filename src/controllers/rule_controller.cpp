@@ -7,6 +7,8 @@
 #include "controllers/status_line.h"
 #include "platform/keys.h"
 
+#include <cmath>
+
 namespace {
 constexpr int32_t kDecade = calc::kDecade;
 constexpr int32_t kHome = calc::kHome;
@@ -40,7 +42,8 @@ int32_t RuleController::moveToValue(double value, Part part)
 bool RuleController::moveToText(const QString& text, Part part, Source source)
 {
     const calc::TypedNumber number = calc::readTypedNumber(text);
-    const char* scale = calc::scaleOf(m_model.focusedItem(), m_model.face());
+    const calc::ScaleReading* reading = m_model.focusedScaleReading();
+    const char* scale = reading ? reading->scale->name.c_str() : calc::scaleOf(m_model.focusedItem(), m_model.face());
     QString refusal;
     if (number.kind == calc::TypedNumber::Kind::NotANumber)
         refusal = source == Source::Clipboard ? Messages::clipboardHasNoNumber()
@@ -66,9 +69,10 @@ bool RuleController::canSet(Part part)
     if (part == Part::Slide ? m_model.slideEligible() : m_model.cursorEligible())
         return true;
     const calc::MovePart movePart = part == Part::Slide ? calc::MovePart::Slide : calc::MovePart::Cursor;
-    m_status.showMessage(m_model.focusedHasReading()
-                             ? Messages::notMovedBy(movePart, m_model.focusedItem(), m_model.face())
-                             : Messages::noReading(m_model.focusedItem(), m_model.face()));
+    const calc::ScaleReading* reading = m_model.focusedScaleReading();
+    const QString name = reading ? Messages::readingName(reading->scale->name.c_str(), static_cast<calc::ItemColumn>(reading->place))
+                                 : Messages::readingName(m_model.focusedItem(), m_model.face());
+    m_status.showMessage(m_model.focusedHasReading() ? Messages::notMovedBy(movePart, name) : Messages::noReading(name));
     return false;
 }
 
@@ -134,10 +138,32 @@ void RuleController::cursorHome()
 
 void RuleController::nextItem()
 {
+    if (m_model.described()) {
+        stepScaleFocus(1);
+        return;
+    }
     m_model.setFocusedItem(calc::nextItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
+}
+
+// Tab and Shift+Tab on a described rule: the next or previous reading that shows a value, round.
+void RuleController::stepScaleFocus(int step)
+{
+    const auto& readings = m_model.scaleReadings();
+    const int count = static_cast<int>(readings.size());
+    for (int i = 1; i <= count; ++i) {
+        const int next = ((m_model.focusedScale() + step * i) % count + count) % count;
+        if (std::isfinite(readings[static_cast<size_t>(next)].value)) {
+            m_model.setFocusedScale(next);
+            return;
+        }
+    }
 }
 
 void RuleController::previousItem()
 {
+    if (m_model.described()) {
+        stepScaleFocus(-1);
+        return;
+    }
     m_model.setFocusedItem(calc::previousItem(m_model.focusedItem(), m_model.slidePosition(), m_model.conversionCode()));
 }

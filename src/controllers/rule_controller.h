@@ -39,6 +39,7 @@ public slots:
     void previousItem();
 
 private:
+    void stepScaleFocus(int step);
     RuleModel& m_model;
     BarFocus& m_bars;
     StatusLine& m_status;

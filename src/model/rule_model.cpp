@@ -3,6 +3,7 @@
 #include "calc/items.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 int32_t limited(int64_t position) { return static_cast<int32_t>(std::clamp<int64_t>(position, calc::kPositionMin, calc::kPositionMax)); }
@@ -28,8 +29,11 @@ void RuleModel::restore(const RuleSettings& state)
     if (state.conversion != 0)
         m_state.focusedItem = calc::kSlideRow6;  // a conversion, even one this version does not know, focuses C
     m_undoPart = -1;
+    adoptRule();
     followSlide();
     updateReadings();
+    focusScale("D", calc::ReadingPlace::Hairline);
+    emit ruleChanged();
     emit faceChanged();
     emit positionChanged(Part::Slide);
     emit positionChanged(Part::Cursor);
@@ -53,15 +57,57 @@ const SlideMemory& RuleModel::memory(int slot) const
 
 double RuleModel::focusedReading() const
 {
+    if (described()) {
+        const calc::ScaleReading* reading = focusedScaleReading();
+        return reading && std::isfinite(reading->value) ? reading->value : calc::kNoValue;
+    }
     return calc::isItem(m_state.focusedItem) ? m_readings[m_state.focusedItem] : calc::kNoValue;
 }
 
 bool RuleModel::focusedHasReading() const { return focusedReading() != calc::kNoValue; }
-bool RuleModel::slideEligible() const { return calc::isSlideEligible(m_state.focusedItem, focusedReading()); }
-bool RuleModel::cursorEligible() const { return calc::isCursorEligible(m_state.focusedItem, focusedReading()); }
+
+bool RuleModel::slideEligible() const
+{
+    if (described())
+        return focusedHasReading() && calc::readingMovesWith(*focusedScaleReading(), Part::Slide);
+    return calc::isSlideEligible(m_state.focusedItem, focusedReading());
+}
+
+bool RuleModel::cursorEligible() const
+{
+    if (described())
+        return focusedHasReading() && calc::readingMovesWith(*focusedScaleReading(), Part::Cursor);
+    return calc::isCursorEligible(m_state.focusedItem, focusedReading());
+}
+
+const calc::RuleFace* RuleModel::faceInView() const
+{
+    return m_description ? &m_description->faces.at(static_cast<size_t>(m_state.ruleFace)) : nullptr;
+}
+
+const calc::ScaleReading* RuleModel::focusedScaleReading() const
+{
+    return m_focusedScale >= 0 && m_focusedScale < static_cast<int>(m_scaleReadings.size())
+               ? &m_scaleReadings[static_cast<size_t>(m_focusedScale)]
+               : nullptr;
+}
+
+QString RuleModel::focusedText() const
+{
+    const calc::ScaleReading* reading = focusedScaleReading();
+    return reading ? calc::readingText(*reading) : QString();
+}
 
 calc::MoveResult RuleModel::planMove(double value, Part part, bool apply) const
 {
+    if (described()) {
+        const calc::ScaleReading* reading = focusedScaleReading();
+        calc::MoveResult none;
+        none.target = part;
+        none.error = calc::MoveError::CannotMove;
+        return reading ? calc::planReadingMove(*reading, value, part, m_state.slidePosition, m_state.cursorPosition, apply)
+                       : none;
+    }
     calc::MoveRequest request;
     request.value = value;
     request.target = part;
@@ -142,6 +188,63 @@ void RuleModel::setFocusedItem(int item)
     if (!calc::isItem(item) || !calc::conversionShowsItem(m_state.conversion, item) || item == m_state.focusedItem)
         return;
     m_state.focusedItem = item;
+    emit focusChanged();
+}
+
+void RuleModel::adoptRule()
+{
+    m_description = calc::describedRule(m_state.rule);
+    const int faces = m_description ? static_cast<int>(m_description->faces.size()) : 1;
+    if (m_state.ruleFace < 0 || m_state.ruleFace >= faces)
+        m_state.ruleFace = 0;
+}
+
+void RuleModel::setRule(calc::RuleKind rule)
+{
+    if (rule == m_state.rule)
+        return;
+    m_state.rule = rule;
+    m_state.ruleFace = 0;
+    adoptRule();
+    updateReadings();
+    focusScale("D", calc::ReadingPlace::Hairline);
+    emit ruleChanged();
+    emit faceChanged();
+    emit focusChanged();
+    emit readingsChanged();
+}
+
+void RuleModel::turnOver()
+{
+    if (!m_description || m_description->faces.size() < 2)
+        return;
+    const calc::ScaleReading* was = focusedScaleReading();
+    const std::string scale = was ? was->scale->name : std::string("D");
+    const calc::ReadingPlace place = was ? was->place : calc::ReadingPlace::Hairline;
+    m_state.ruleFace = (m_state.ruleFace + 1) % static_cast<int>(m_description->faces.size());
+    updateReadings();
+    focusScale(scale, place);
+    if (!focusedScaleReading())
+        focusScale("D", calc::ReadingPlace::Hairline);
+    emit ruleChanged();
+    emit faceChanged();
+    emit focusChanged();
+    emit readingsChanged();
+}
+
+void RuleModel::focusScale(const std::string& scale, calc::ReadingPlace place)
+{
+    m_focusedScale = -1;
+    for (size_t i = 0; i < m_scaleReadings.size(); ++i)
+        if (m_scaleReadings[i].scale->name == scale && m_scaleReadings[i].place == place)
+            m_focusedScale = static_cast<int>(i);
+}
+
+void RuleModel::setFocusedScale(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_scaleReadings.size()) || index == m_focusedScale)
+        return;
+    m_focusedScale = index;
     emit focusChanged();
 }
 
@@ -234,7 +337,9 @@ void RuleModel::initialize()
     setConversion(0);
     setFace(Face::Front);
     setNumbering(AngleNumbering::Black);
-    if (m_state.focusedItem != calc::kHairlineD) {
+    const int scaleFocus = m_focusedScale;
+    focusScale("D", calc::ReadingPlace::Hairline);
+    if (m_state.focusedItem != calc::kHairlineD || m_focusedScale != scaleFocus) {
         m_state.focusedItem = calc::kHairlineD;
         emit focusChanged();
     }
@@ -249,6 +354,11 @@ void RuleModel::updateReadings()
     in.sinNum = sinNum();
     in.conversion = m_conversion;
     m_readings = calc::readoutValues(in);
+    if (const calc::RuleFace* face = faceInView())
+        m_scaleReadings = calc::readingsOf(*m_description, *face, calc::slideOffsetFraction(m_state.slidePosition),
+                                           calc::hairlineFraction(m_state.cursorPosition));
+    else
+        m_scaleReadings.clear();
 }
 
 void RuleModel::setReadoutOn(bool on) { setModes(on, m_practising, m_guidedTurn); }

@@ -10,11 +10,13 @@
 #include "calc/move_to_value.h"
 #include "calc/position.h"
 #include "calc/readout.h"
+#include "calc/rule_readings.h"
 
 #include <QObject>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 using Part = calc::MovePart;
 using calc::Face;
@@ -42,6 +44,8 @@ struct RuleSettings {
     int focusedItem = calc::kHairlineD;
     int conversion = 0;    // a conversion's code; 0 for none
     std::array<SlideMemory, kMemorySlots> memories{};
+    calc::RuleKind rule = calc::RuleKind::SingleSided;
+    int ruleFace = 0;  // a described rule's face in view, from its first
     bool operator==(const RuleSettings&) const = default;
 };
 
@@ -74,6 +78,20 @@ public:
     bool slideEligible() const;
     bool cursorEligible() const;
 
+    // A rule described as data (calc/rule_description.h) reads from its description; the
+    // single-sided rule has none and reads from its items.
+    calc::RuleKind rule() const { return m_state.rule; }
+    const calc::RuleDescription* description() const { return m_description; }
+    bool described() const { return m_description != nullptr; }
+    int ruleFace() const { return m_state.ruleFace; }
+    const calc::RuleFace* faceInView() const;
+    // A described rule's readings on the face in view (readingsOf's order), the focused one's
+    // index (-1 for none) and its text.
+    const std::vector<calc::ScaleReading>& scaleReadings() const { return m_scaleReadings; }
+    int focusedScale() const { return m_focusedScale; }
+    const calc::ScaleReading* focusedScaleReading() const;
+    QString focusedText() const;
+
     // Where a part would have to stand to show `value` in the focused reading, or why it cannot.
     calc::MoveResult planMove(double value, Part part, bool apply = true) const;
 
@@ -86,6 +104,13 @@ public:
     void setFace(Face face);
     void setNumbering(AngleNumbering numbering);
     void setFocusedItem(int item);
+    // Another rule: the parts stay where they stand, its first face shows, D under the hairline
+    // is focused.
+    void setRule(calc::RuleKind rule);
+    // A described rule shows its next face (the rule turned over about its long axis); the slide
+    // and the hairline stay, and the focus stays on the same scale and place where the new face has it.
+    void turnOver();
+    void setFocusedScale(int index);
 
     // The undo point holds one part's position; undo swaps it with where the part stands now,
     // so a second undo redoes.
@@ -121,6 +146,7 @@ public:
 signals:
     void positionChanged(Part part);
     void faceChanged();          // face or numbering: the composed face and its captions change
+    void ruleChanged();          // another rule or another face of it: the face's layout changes
     void focusChanged();
     void conversionChanged();
     void undoChanged();
@@ -133,9 +159,15 @@ private:
     void updateReadings();
     void followSlide();
 
+    void focusScale(const std::string& scale, calc::ReadingPlace place);
+    void adoptRule();
+
     RuleSettings m_state;
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
+    const calc::RuleDescription* m_description = nullptr;
+    std::vector<calc::ScaleReading> m_scaleReadings;
+    int m_focusedScale = -1;
     void undoWholeRule();
     void setModes(bool readoutOn, bool practising, bool guidedTurn);
 

@@ -325,4 +325,27 @@ QIcon applicationIcon()
     return QIcon(engine);
 }
 
+QIcon turnOverIcon(const QPalette& palette)
+{
+    QIcon icon;
+    const QColor ink = palette.color(QPalette::ButtonText);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        QPixmap picture(kToolbarImageSize * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, 1.2));
+        // The rule end on: a flat bar; the arrow goes over it and under it.
+        painter.drawRect(QRectF(4.5, 7.5, 9, 2));
+        painter.drawArc(QRectF(1.5, 2.5, 15, 12), 30 * 16, 300 * 16);
+        const QPointF tip(15.0, 5.0);
+        painter.drawLine(tip, tip + QPointF(-3.2, -0.6));
+        painter.drawLine(tip, tip + QPointF(0.4, 3.2));
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 }  // namespace resources

@@ -42,6 +42,8 @@ QIcon buttonIcon(Bitmap bitmap, const QPalette& palette);
 // The vector source of a picture (a strip's button `button`), drawn mapped at `ratio` device
 // pixels per pixel; a null image for a bitmap without one.
 QImage drawnPicture(Bitmap bitmap, const QPalette& palette, double ratio, int button = 0);
+// Turn the Rule Over: the rule seen end on, with an arrow round it, in the button text colour.
+QIcon turnOverIcon(const QPalette& palette);
 // The program's icon: every PNG size rendered from the SVG, 16 to 256 pixels.
 QIcon applicationIcon();
 

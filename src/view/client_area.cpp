@@ -1,5 +1,6 @@
 #include "view/client_area.h"
 
+#include "drawing/described_face.h"
 #include "drawing/layout.h"
 #include "calc/items.h"
 #include "calc/position.h"
@@ -82,11 +83,41 @@ ClientArea::ClientArea(const RuleModel& model, QWidget* parent) : QWidget(parent
     connect(&model, &RuleModel::conversionChanged, this, repaintAll);
     connect(&model, &RuleModel::figuresHiddenChanged, this, repaintAll);
     connect(&model, &RuleModel::faceChanged, this, &ClientArea::faceChanged);
+    connect(&model, &RuleModel::ruleChanged, this, [this] {
+        m_backgroundChanged = true;
+        update();
+    });
 }
 
 ClientArea::~ClientArea() = default;
 
-QRect ClientArea::faceRect() const { return QRect(QPoint(0, kFaceTopY - 1), QPoint(width() - 1, kFaceBottomY)); }
+QRect ClientArea::faceRect() const
+{
+    return QRect(QPoint(0, kFaceTopY - 1), QPoint(width() - 1, kFaceBottomY + faceShift()));
+}
+
+int ClientArea::faceShift() const { return described::faceShift(m_model.description()); }
+int ClientArea::clientHeight() const { return kClientHeight + faceShift(); }
+
+int ClientArea::dragPartAt(QPoint client) const
+{
+    if (const calc::RuleFace* face = m_model.faceInView())
+        return described::dragPartAt(client, *face, width());
+    return layout::dragPartAt(client, width());
+}
+
+int ClientArea::describedReadingAt(QPoint client) const
+{
+    return described::readingAt(client, m_model.scaleReadings(), width() - kBaseClientWidth);
+}
+
+QRect ClientArea::describedCell(int reading) const
+{
+    const auto& readings = m_model.scaleReadings();
+    return reading >= 0 && reading < static_cast<int>(readings.size())
+               ? described::cellOf(readings[static_cast<size_t>(reading)], width() - kBaseClientWidth)
+               : QRect();
+}
 
 void ClientArea::resizeEvent(QResizeEvent*)
 {
@@ -165,6 +196,10 @@ void ClientArea::faceChanged()
 
 void ClientArea::paintFace()
 {
+    if (m_model.described()) {
+        paintDescribedFace();
+        return;
+    }
     // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
     if (!m_canvasDc || devicePixelRatioF() != m_paintScale)
         adoptPaintScale(devicePixelRatioF());
@@ -220,6 +255,47 @@ void ClientArea::paintFace()
     m_paint.paintedOnce = true;
 }
 
+// A described face is drawn whole at every paint (make bench: DuplexFaces) and cut into the views.
+void ClientArea::paintDescribedFace()
+{
+    m_paintScale = devicePixelRatioF();
+    prepareImage(m_paintScale);
+    const QImage face = described::faceImage(*m_model.description(), *m_model.faceInView(), m_model.slidePosition(),
+                                             m_model.cursorPosition(), m_paintScale);
+    QPainter painter(&m_image);
+    painter.scale(m_scale, m_scale);
+    const QColor background = palette().color(QPalette::Window);
+    painter.fillRect(rect(), background);
+    described::Paint paint;
+    paint.face = m_model.faceInView();
+    paint.readings = &m_model.scaleReadings();
+    paint.slidePos = m_model.slidePosition();
+    paint.cursorPos = m_model.cursorPosition();
+    paint.focused = m_model.focusedScale();
+    paint.figuresHidden = m_model.figuresHidden();
+    paint.extraWidth = width() - kBaseClientWidth;
+    paint.background = background;
+    paint.text = palette().color(QPalette::WindowText);
+    paint.highlight = palette().color(QPalette::Highlight);
+    paint.highlightedText = palette().color(QPalette::HighlightedText);
+    described::paint(painter, face, paint);
+    // The bar labels, as the single-sided rule has them, lower by the face's added height.
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(-kBoldFontHeight);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(paint.text);
+    const int shift = faceShift();
+    for (const auto& [label, y] : {std::pair{tr("SLIDE"), kSlideLabelY}, std::pair{tr("CURSOR"), kCursorLabelY}})
+        painter.drawText(QPoint(kBarLabelX, y + shift + bold.pixelSize()), label);
+    m_paint.paintedSlidePos = m_model.slidePosition();
+    m_paint.paintedCursorPos = m_model.cursorPosition();
+    m_paint.paintedOnce = true;
+    // Back on the single-sided rule, its paint starts from the background.
+    m_paint.mask = painting::kRepaintAll;
+    m_backgroundChanged = true;
+}
+
 // Qt's backing image of the window is new at the first paint and after a resize, and that paint
 // writes all of it: its pages are brought in on a second thread while the face is drawn. Measured
 // (make bench): start-up 1.17 x the empty window with it at k = 1 and 2, 1.27 x and 1.39 x without.
@@ -262,7 +338,7 @@ bool ClientArea::event(QEvent* event)
         m_backgroundChanged = true;
         update();
     }
-    if (event->type() == QEvent::ToolTip) {
+    if (event->type() == QEvent::ToolTip && !m_model.described()) {
         auto* help = static_cast<QHelpEvent*>(event);
         showCaptionTip(help->pos(), help->globalPos());
         return true;
@@ -321,7 +397,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() & Qt::LeftButton)
         emit dragMoved(at);
     else
-        setCursor(layout::dragPartAt(at, width()) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        setCursor(dragPartAt(at) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event)

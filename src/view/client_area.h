@@ -54,6 +54,16 @@ public:
 
     QString captionTipText(int row) const;  // row 0-7, the scale name column's formula
 
+    // A rule described as data has a face of its own height: what it adds to the single-sided
+    // face's, by which the bars and the status line lie lower, and the client area's height.
+    int faceShift() const;
+    int clientHeight() const;
+    // The part a press would drag (0 slide, 1 cursor) or -1, and the reading cell a point is in
+    // (an item of the single-sided rule, an index of a described rule's readings; 0 or -1 for none).
+    int dragPartAt(QPoint client) const;
+    int describedReadingAt(QPoint client) const;
+    QRect describedCell(int reading) const;
+
 signals:
     void resized(int width);
     void leftPressed(const QPoint& point);
@@ -78,6 +88,7 @@ private:
     void composeFace();
     void faceChanged();
     void showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
+    void paintDescribedFace();
 
     std::future<void> faultInNewBackingImage();
 

@@ -16,7 +16,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -51,16 +53,62 @@ public:
 
 const RuleModel* modelOf(const ClientArea* face) { return face ? &face->model() : nullptr; }
 
+// The table's cells are numbered from 1: the single-sided rule's items, or a described rule's
+// readings in their order. Room for the cells of a rule's largest face.
+constexpr int kMaxCells = 64;
+
+bool describedRule(const RuleModel* model) { return model && model->described(); }
+
+const calc::ScaleReading* describedReading(const RuleModel* model, int cell)
+{
+    if (!describedRule(model) || cell < 1 || cell > static_cast<int>(model->scaleReadings().size()))
+        return nullptr;
+    return &model->scaleReadings()[static_cast<std::size_t>(cell - 1)];
+}
+
+int cellCount(const RuleModel* model)
+{
+    return describedRule(model) ? std::min(kMaxCells, static_cast<int>(model->scaleReadings().size())) : calc::kItemCount;
+}
+
+bool isCell(const RuleModel* model, int cell) { return cell >= 1 && cell <= cellCount(model); }
+
+int columnOfCell(const RuleModel* model, int cell)
+{
+    if (const calc::ScaleReading* reading = describedReading(model, cell))
+        return static_cast<int>(reading->place);
+    return static_cast<int>(calc::columnOf(cell));
+}
+
+int rowOfCell(const RuleModel* model, int cell)  // from 0
+{
+    if (const calc::ScaleReading* reading = describedReading(model, cell))
+        return reading->row;
+    return calc::rowOf(cell) - 1;
+}
+
+int rowCountOf(const RuleModel* model)
+{
+    return describedRule(model) ? static_cast<int>(model->faceInView()->rows.size()) : 8;
+}
+
 QString scaleName(const RuleModel* model, int item)
 {
+    if (const calc::ScaleReading* reading = describedReading(model, item))
+        return QString::fromStdString(reading->scale->name);
     return QString::fromLatin1(calc::scaleOf(item, model ? model->face() : Face::Front));
 }
 
-int focusedItem(const RuleModel* model) { return model ? model->focusedItem() : 0; }
+int focusedItem(const RuleModel* model)
+{
+    if (describedRule(model))
+        return model->focusedScale() + 1;
+    return model ? model->focusedItem() : 0;
+}
 
 QString itemName(const RuleModel* model, int item)
 {
-    return Words::cellName(scaleName(model, item), Words::column(static_cast<int>(calc::columnOf(item))));
+    return Words::cellName(scaleName(model, item), Words::column(columnOfCell(model, item)));
 }
 
 // What the cell shows, as the painter formats it.
@@ -69,6 +117,10 @@ QString readingText(const RuleModel& model, int item)
     // A hidden readout gives no figures away, not even whether there are any.
     if (model.figuresHidden())
         return Words::hidden();
+    if (model.described()) {
+        const calc::ScaleReading* reading = describedReading(&model, item);
+        return reading && std::isfinite(reading->value) ? calc::readingText(*reading) : Words::noValue();
+    }
     const double value = model.readings()[item];
     if (value == calc::kNoValue)
         return Words::noValue();
@@ -90,13 +142,13 @@ const ClientArea* faceOf(const QWidget* widget)
     return nullptr;
 }
 
-// The table's cells lie in an 8 x 3 grid of face rows and columns; the index columns fill only
-// the rows of the stator scales.
-int itemInGrid(int row, int column)
+// The table's cells lie in a grid of face rows and three columns; the index columns fill only
+// the rows of the stock's scales.
+int itemInGrid(const RuleModel* model, int row, int column)
 {
-    for (int item = 1; item <= calc::kItemCount; ++item)
-        if (calc::rowOf(item) == row + 1 && static_cast<int>(calc::columnOf(item)) == column)
-            return item;
+    for (int cell = 1; cell <= cellCount(model); ++cell)
+        if (rowOfCell(model, cell) == row && columnOfCell(model, cell) == column)
+            return cell;
     return 0;
 }
 
@@ -147,8 +199,8 @@ public:
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return static_cast<int>(calc::columnOf(m_item)); }
-    int rowIndex() const override { return calc::rowOf(m_item) - 1; }
+    int columnIndex() const override;
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
@@ -163,7 +215,7 @@ class ReadoutTable : public QAccessibleInterface, public QAccessibleTableInterfa
 public:
     ReadoutTable(QAccessibleWidget* face, ClientArea* area) : m_face(face), m_area(area)
     {
-        for (int item = 1; item <= calc::kItemCount; ++item)
+        for (int item = 1; item <= kMaxCells; ++item)
             m_cellIds[static_cast<std::size_t>(item - 1)] = QAccessible::registerAccessibleInterface(new ReadoutCell(this, item));
     }
     ~ReadoutTable() override
@@ -177,8 +229,8 @@ public:
 
     QAccessibleInterface* cell(int item) const
     {
-        return calc::isItem(item) ? QAccessible::accessibleInterface(m_cellIds[static_cast<std::size_t>(item - 1)])
-                                  : nullptr;
+        return isCell(model(), item) ? QAccessible::accessibleInterface(m_cellIds[static_cast<std::size_t>(item - 1)])
+                                     : nullptr;
     }
 
     bool isValid() const override { return m_face->isValid(); }
@@ -186,17 +238,17 @@ public:
     QWindow* window() const override { return m_face->window(); }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int item = 1; item <= calc::kItemCount; ++item)
+        for (int item = 1; item <= cellCount(model()); ++item)
             if (cell(item)->rect().contains(x, y))
                 return cell(item);
         return nullptr;
     }
     QAccessibleInterface* parent() const override { return m_face; }
-    int childCount() const override { return calc::kItemCount; }
+    int childCount() const override { return cellCount(model()); }
     QAccessibleInterface* child(int index) const override { return cell(index + 1); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int item = 1; item <= calc::kItemCount; ++item)
+        for (int item = 1; item <= cellCount(model()); ++item)
             if (cell(item) == child)
                 return item - 1;
         return -1;
@@ -206,7 +258,7 @@ public:
     QRect rect() const override
     {
         QRect cells;
-        for (int item = 1; item <= calc::kItemCount; ++item)
+        for (int item = 1; item <= cellCount(model()); ++item)
             cells |= cell(item)->rect();
         return cells;
     }
@@ -224,8 +276,8 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return cell(itemInGrid(row, column)); }
-    int selectedCellCount() const override { return calc::isItem(focusedItem(model())) ? 1 : 0; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return cell(itemInGrid(model(), row, column)); }
+    int selectedCellCount() const override { return isCell(model(), focusedItem(model())) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
         if (QAccessibleInterface* focused = cell(focusedItem(model())))
@@ -238,13 +290,13 @@ public:
     }
     QString rowDescription(int row) const override
     {
-        const int item = itemInGrid(row, static_cast<int>(calc::ItemColumn::Hairline));
+        const int item = itemInGrid(model(), row, static_cast<int>(calc::ItemColumn::Hairline));
         return item ? scaleName(model(), item) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return 3; }
-    int rowCount() const override { return 8; }
+    int rowCount() const override { return rowCountOf(model()); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -258,7 +310,7 @@ public:
 private:
     QAccessibleWidget* m_face;
     ClientArea* m_area;
-    std::array<QAccessible::Id, calc::kItemCount> m_cellIds{};
+    std::array<QAccessible::Id, kMaxCells> m_cellIds{};
 };
 
 bool ReadoutCell::isSelected() const { return m_item == focusedItem(m_table->model()); }
@@ -266,6 +318,8 @@ bool ReadoutCell::isValid() const { return m_table->isValid(); }
 QWindow* ReadoutCell::window() const { return m_table->window(); }
 QAccessibleInterface* ReadoutCell::parent() const { return m_table; }
 QAccessibleInterface* ReadoutCell::table() const { return m_table; }
+int ReadoutCell::columnIndex() const { return columnOfCell(m_table->model(), m_item); }
+int ReadoutCell::rowIndex() const { return rowOfCell(m_table->model(), m_item); }
 
 QString ReadoutCell::text(QAccessible::Text t) const
 {
@@ -283,7 +337,9 @@ QString ReadoutCell::text(QAccessible::Text t) const
 QRect ReadoutCell::rect() const
 {
     const QWidget* area = m_table->area();
-    const QRect cell = layout::cellOf(m_item, area->width() - layout::kBaseClientWidth);
+    const QRect cell = m_table->model() && m_table->model()->described()
+                           ? m_table->area()->describedCell(m_item - 1)
+                           : layout::cellOf(m_item, area->width() - layout::kBaseClientWidth);
     return QRect(area->mapToGlobal(cell.topLeft()), cell.size());
 }
 
@@ -365,12 +421,12 @@ public:
     void announceChanges()
     {
         const RuleModel& model = m_area->model();
-        const std::array<QString, calc::kItemCount> before = m_announced;
+        const std::array<QString, kMaxCells> before = m_announced;
         const bool slideMoved = model.slidePosition() != m_announcedSlide;
         const bool cursorMoved = model.cursorPosition() != m_announcedCursor;
         m_announcedSlide = model.slidePosition();
         m_announcedCursor = model.cursorPosition();
-        for (int item = 1; item <= calc::kItemCount; ++item) {
+        for (int item = 1; item <= cellCount(&model); ++item) {
             QString& announced = m_announced[static_cast<std::size_t>(item - 1)];
             const QString shown = spokenReading(model, item);
             if (shown == announced)
@@ -380,7 +436,7 @@ public:
             announce(event);
         }
         const int item = focusedItem(&model);
-        if (!calc::isItem(item))
+        if (!isCell(&model, item))
             return;
         const QString said = spokenReading(model, item);
         if (said != m_said) {
@@ -395,9 +451,17 @@ public:
         say(spokenReading(model, steppedReading(model, item, slideMoved, before)));
     }
 
+    // Another rule or face: other cells, in another grid.
+    void announceStructure()
+    {
+        QAccessibleTableModelChangeEvent reset(m_table, QAccessibleTableModelChangeEvent::ModelReset);
+        announce(reset);
+        announceNames();
+    }
+
     void announceNames()
     {
-        for (int item = 1; item <= calc::kItemCount; ++item) {
+        for (int item = 1; item <= cellCount(&m_area->model()); ++item) {
             QAccessibleEvent event(m_table->cell(item), QAccessible::NameChanged);
             announce(event);
         }
@@ -410,10 +474,10 @@ private:
     // under the hairline first, then D under its index; for the cursor D under the hairline), so
     // that a step finer than one reading's figures is not told by the same figures again.
     static int steppedReading(const RuleModel& model, int focused, bool slideStepped,
-                              const std::array<QString, calc::kItemCount>& before)
+                              const std::array<QString, kMaxCells>& before)
     {
         using namespace calc;
-        if (slideStepped ? isSlideItem(focused) : isCursorItem(focused))
+        if (model.described() || (slideStepped ? isSlideItem(focused) : isCursorItem(focused)))
             return focused;
         std::vector<int> told;
         if (slideStepped) {
@@ -437,14 +501,15 @@ private:
     void rememberSaid()
     {
         const RuleModel& model = m_area->model();
-        if (calc::isItem(focusedItem(&model)))
+        if (isCell(&model, focusedItem(&model)))
             m_said = spokenReading(model, focusedItem(&model));
     }
 
     void rememberAnnounced()
     {
         const RuleModel& model = m_area->model();
-        for (int item = 1; item <= calc::kItemCount; ++item)
+        m_announced = {};
+        for (int item = 1; item <= cellCount(&model); ++item)
             m_announced[static_cast<std::size_t>(item - 1)] = spokenReading(model, item);
         m_announcedSlide = model.slidePosition();
         m_announcedCursor = model.cursorPosition();
@@ -453,7 +518,7 @@ private:
     ClientArea* m_area;
     ReadoutTable* m_table;
     QAccessible::Id m_tableId = 0;
-    std::array<QString, calc::kItemCount> m_announced;
+    std::array<QString, kMaxCells> m_announced;
     int32_t m_announcedSlide = 0;   // where the parts stood at the last announcement
     int32_t m_announcedCursor = 0;
     QString m_said;  // the focused reading as last told
@@ -471,7 +536,7 @@ public:
     {
         const RuleModel* model = modelOf(faceOf(widget()));
         const int item = focusedItem(model);
-        if (!model || !calc::isItem(item) || (t != QAccessible::Value && t != QAccessible::Description))
+        if (!model || !isCell(model, item) || (t != QAccessible::Value && t != QAccessible::Description))
             return QAccessibleWidget::text(t);
         return t == QAccessible::Value ? readingText(*model, item) : spokenReading(*model, item);
     }
@@ -527,6 +592,12 @@ void say(ClientArea& face, const QString& sentence)
 }
 
 void listenInstead(Listener listener) { g_listener = listener; }
+
+void ruleChanged(ClientArea& face)
+{
+    if (FaceView* view = listenedFace(face))
+        view->announceStructure();
+}
 
 void languageChanged(ClientArea& face)
 {

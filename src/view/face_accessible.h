@@ -25,6 +25,9 @@ bool listening();
 // Says a sentence (a demonstration's step) to a screen reader, wherever the keyboard focus is.
 void say(ClientArea& face, const QString& sentence);
 
+// After the rule or its face in view changed: the table has other cells.
+void ruleChanged(ClientArea& face);
+
 // After the language changed: the names and descriptions that follow it.
 void languageChanged(ClientArea& face);
 

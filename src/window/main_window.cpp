@@ -67,10 +67,10 @@ MainWindow::MainWindow(const Settings& settings)
     accessibility::installFactory();
 
     m_client = std::make_unique<ClientArea>(m_model, this);
-    m_client->setFixedHeight(kClientHeight);
+    m_client->setFixedHeight(m_client->clientHeight());
     // A stored width outside what the window can take would break the layout.
     const int width = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
-    m_client->resize(width, kClientHeight);
+    m_client->resize(width, m_client->clientHeight());
     placeOnScreen(width);
 
     m_actions = new Actions(this);
@@ -83,7 +83,7 @@ MainWindow::MainWindow(const Settings& settings)
     connect(&m_model, &RuleModel::learnerModeChanged, this, &MainWindow::showOverview);
     connect(m_client.get(), &ClientArea::resized, this, &MainWindow::clientResized);
     applyWidthLimits(width);
-    resize(width, kClientHeight + menuBar()->sizeHint().height());
+    resize(width, m_client->clientHeight() + menuBar()->sizeHint().height());
     clientResized(m_client->width());
     loadBitmaps();
     m_language->setLanguage(settings.language);
@@ -149,6 +149,19 @@ void MainWindow::connectActions()
     Actions& a = *m_actions;
     RuleController* rule = m_rule.get();
     connect(a.reverseSlide, &QAction::triggered, rule, &RuleController::reverseSlide);
+    connect(a.turnOver, &QAction::triggered, this, [this] {
+        m_model.turnOver();
+        m_bars->focusBar(Part::Cursor);
+    });
+    for (QAction* choice : a.rule)
+        connect(choice, &QAction::triggered, this,
+                [this, choice] { showRule(static_cast<calc::RuleKind>(choice->data().toInt())); });
+    // A described rule's face changes height: the bars and the status line go with its bottom.
+    connect(&m_model, &RuleModel::ruleChanged, this, [this] {
+        clientResized(m_client->width());
+        fitHeight();
+        accessibility::ruleChanged(*m_client);
+    });
     connect(a.initialize, &QAction::triggered, rule, &RuleController::initialize);
     connect(a.blackNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Black); });
     connect(a.redNumbering, &QAction::triggered, rule, [rule] { rule->setNumbering(AngleNumbering::Red); });
@@ -202,10 +215,16 @@ void MainWindow::connectActions()
     });
     const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
     PracticeController* practice = m_practice.get();
-    connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
+    connect(a.practice, &QAction::triggered, practice, [this, practice] {
+        if (teachesOnThisRule())
+            practice->open();
+    });
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
-    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
+    connect(a.showHow, &QAction::triggered, demonstration, [this, demonstration] {
+        if (teachesOnThisRule())
+            demonstration->open();
+    });
     connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
     connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
     connect(demonstration, &DemonstrationController::said, this, say);
@@ -241,12 +260,36 @@ void MainWindow::createRebar()
     m_rebar->addBand(m_menus->modeToolbar(), 170);
 }
 
+void MainWindow::showRule(calc::RuleKind rule)
+{
+    if (rule != m_model.rule()) {
+        m_demonstration->stop();
+        for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())})
+            if (panel)
+                panel->hide();
+    }
+    m_model.setConversion(0);
+    m_model.setRule(rule);
+    m_actions->rule[static_cast<size_t>(rule)]->setChecked(true);
+    m_bars->focusBar(Part::Cursor);
+}
+
+// Show how and practice are written for the single-sided rule's scales.
+bool MainWindow::teachesOnThisRule()
+{
+    if (!m_model.described())
+        return true;
+    m_status->showMessage(tr("Show how and practice work on the single-sided rule: Setting > Rule > Single-Sided."));
+    return false;
+}
+
 // Every change of what settings() gives, from the moment the window stands as the settings made it.
 void MainWindow::watchSettings()
 {
     const auto changed = [this] { emit settingsChanged(); };
     connect(&m_model, &RuleModel::positionChanged, this, changed);
     connect(&m_model, &RuleModel::faceChanged, this, changed);
+    connect(&m_model, &RuleModel::ruleChanged, this, changed);
     connect(&m_model, &RuleModel::focusChanged, this, changed);
     connect(&m_model, &RuleModel::conversionChanged, this, changed);
     connect(&m_model, &RuleModel::memoryChanged, this, changed);
@@ -442,7 +485,7 @@ void MainWindow::clientResized(int clientWidth)
     }
     m_bars->place(clientWidth);
     m_rebar->placeAlongParent();
-    m_status->place(clientWidth, kClientHeight);
+    m_status->place(clientWidth, m_client->clientHeight());
     if (!m_overview->isHidden())
         fitHeight();  // the strip is as tall as the whole rule is at the new width
     if (m_client->paintState().paintedOnce)
@@ -463,7 +506,8 @@ void MainWindow::showOverview()
 void MainWindow::fitHeight()
 {
     const int strip = m_overview->isHidden() ? 0 : OverviewStrip::heightFor(m_client->width());
-    setFixedHeight(kClientHeight + menuBar()->sizeHint().height() + strip);
+    m_client->setFixedHeight(m_client->clientHeight());
+    setFixedHeight(m_client->clientHeight() + menuBar()->sizeHint().height() + strip);
 }
 
 // The strip lies under the face, outside the central widget, whose height is fixed.

@@ -36,6 +36,11 @@ public:
     explicit MainWindow(const Settings& settings = Settings());
     ~MainWindow() override;
 
+    // Shows another rule (from the menu or a second start's --rule).
+    void showRule(calc::RuleKind rule);
+    // Whether Show how and practice work on the rule shown; says why not in the status line.
+    bool teachesOnThisRule();
+
     // What to keep for the next run: the rule and the window as they are now.
     Settings settings() const;
     Language language() const;
@@ -87,6 +92,7 @@ private:
     void clientResized(int clientWidth);
     void showOverview();
     void fitHeight();
+    bool onSingleSidedRule();
     void watchSettings();
     void nameEditBox();
 
