@@ -263,3 +263,65 @@ TEST(SingleSidedScales, TicksAreTheFacesTables)
     expectSame("K", ticksOf(*rule.scale("K")), tables.k.data(), tables.akLast, 700, 3);
     expectSame("L", ticksOf(*rule.scale("L")), tables.l.data(), tables.lLast, 2100, 1);
 }
+
+// A value typed for any reading of either duplex face moves the part that changes it so that the
+// reading shows the value again, to the figures a position unit resolves; a part that does not
+// change the reading, and a value off its scale, are refused.
+TEST(RuleReadings, MovingToAReadingsValueShowsIt)
+{
+    const RuleDescription& rule = duplexRule();
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int32_t> slideAt(kHome - 2000000, kHome + 2000000), cursorAt(300000, 6000000);
+    for (const RuleFace& face : rule.faces) {
+        for (int i = 0; i < 40; ++i) {
+            const int32_t slide = slideAt(random), cursor = cursorAt(random);
+            const std::vector<ScaleReading> before =
+                readingsOf(rule, face, slideOffsetFraction(slide), hairlineFraction(cursor));
+            // The value a reading shows at another place of the parts: where the move must go.
+            const int32_t otherSlide = slideAt(random), otherCursor = cursorAt(random);
+            const std::vector<ScaleReading> there =
+                readingsOf(rule, face, slideOffsetFraction(otherSlide), hairlineFraction(otherCursor));
+            for (size_t r = 0; r < before.size(); ++r) {
+                const double value = there[r].value;
+                if (!std::isfinite(value))
+                    continue;
+                for (MovePart part : {MovePart::Slide, MovePart::Cursor}) {
+                    const MoveResult move = planReadingMove(before[r], value, part, slide, cursor);
+                    if (!readingMovesWith(before[r], part)) {
+                        EXPECT_EQ(move.error, MoveError::CannotMove);
+                        continue;
+                    }
+                    if (!move.ok())
+                        continue;  // beyond the bars' reach from here
+                    const int32_t s = part == MovePart::Slide ? move.storedPosition() : slide;
+                    const int32_t c = part == MovePart::Cursor ? move.storedPosition() : cursor;
+                    const ScaleReading after =
+                        readingsOf(rule, face, slideOffsetFraction(s), hairlineFraction(c))[r];
+                    const double unit = 1.0 / kDecade;
+                    EXPECT_NEAR(positionOf(*after.scale, after.value), positionOf(*after.scale, value), unit)
+                        << after.scale->name << " " << int(after.place) << " to " << value;
+                }
+            }
+        }
+    }
+    const ScaleReading ll3{duplexRule().scale("LL3"), ReadingPlace::Hairline, false, 20.0};
+    EXPECT_EQ(planReadingMove(ll3, 2.0, MovePart::Cursor, kHome, kHome).error, MoveError::Domain);  // LL3 starts at e
+    EXPECT_EQ(planReadingMove(ll3, -1.0, MovePart::Cursor, kHome, kHome).error, MoveError::Domain);
+    EXPECT_EQ(planReadingMove(ll3, std::nan(""), MovePart::Cursor, kHome, kHome).error, MoveError::Overflow);
+    const MoveResult e3 = planReadingMove(ll3, std::exp(3.0), MovePart::Cursor, kHome, kHome);
+    ASSERT_TRUE(e3.ok());
+    EXPECT_EQ(e3.storedPosition(), static_cast<int32_t>(std::round(std::log10(3.0) * kDecade)));
+}
+
+TEST(KnownRules, NamesAndDescriptions)
+{
+    EXPECT_EQ(ruleNamed("single"), RuleKind::SingleSided);
+    EXPECT_EQ(ruleNamed("duplex"), RuleKind::Duplex);
+    for (const char* none : {"", "Duplex", "duplex ", "single-sided"})
+        EXPECT_FALSE(ruleNamed(none).has_value()) << none;
+    for (const KnownRule& known : kKnownRules)
+        EXPECT_STREQ(ruleKey(known.kind), known.key);
+    EXPECT_EQ(describedRule(RuleKind::SingleSided), nullptr);
+    ASSERT_NE(describedRule(RuleKind::Duplex), nullptr);
+    EXPECT_TRUE(checkRule(*describedRule(RuleKind::Duplex)).empty());
+}

@@ -189,12 +189,37 @@ TEST(CommandLine, StartRequestsPassToTheRunningCopyWhole)
         {QStringLiteral("2.5*3.2"), false},
         {QStringLiteral("√2 ÷ 3\nshow\npractice\n"), true},  // the expression is taken whole
         {QString(), false},
+        {std::nullopt, false, calc::RuleKind::Duplex},
+        {QStringLiteral("2*3"), true, calc::RuleKind::SingleSided},
     };
     for (const StartRequest& request : requests)
         EXPECT_EQ(readStartRequestMessage(startRequestMessage(request)), request)
             << startRequestMessage(request).toStdString();
     // An older copy's bare request, and bytes that are no request, ask only to come forward.
     for (const QByteArray& message : {QByteArray("raise"), QByteArray(), QByteArray("show\n2*3"),
-                                     QByteArray("\xff\xfe raise\npractice\n")})
+                                     QByteArray("\xff\xfe raise\npractice\n"), QByteArray("raise\nrule duplex")})
         EXPECT_EQ(readStartRequestMessage(message), StartRequest{}) << message.toStdString();
+}
+
+// --rule names the rule to show; a name that is none is refused in one line naming the rules
+// there are, before anything starts or is written.
+TEST(CommandLine, RuleNamesTheRuleToShow)
+{
+    const auto ruleOf = [](const QStringList& options) {
+        StartRequest start;
+        EXPECT_FALSE(readCommandLine(QStringList{"kestrin"} + options, "kestrin", [] { return QString(); }, &start))
+            << options.join(' ').toStdString();
+        return start.rule;
+    };
+    EXPECT_EQ(ruleOf({"--rule", "duplex"}), calc::RuleKind::Duplex);
+    EXPECT_EQ(ruleOf({"--rule=single", "-style", "fusion"}), calc::RuleKind::SingleSided);
+    EXPECT_EQ(ruleOf({}), std::nullopt);
+    EXPECT_TRUE(read({"--help"})->out.contains("--rule <name>"));
+
+    const ProcessRun run = runWithoutDisplay({"--rule", "slipstick"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, "kestrin: there is no rule 'slipstick'; the rules are single, duplex.\n");
+    EXPECT_FALSE(QFile::exists(testsupport::testDir() + "/config/Orbane/kestrin.ini"));
+    EXPECT_EQ(runWithoutDisplay({"--rule"}).exitCode, 2);
 }

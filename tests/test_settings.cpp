@@ -347,3 +347,33 @@ TEST(SettingsStore, ValuesOutOfRangeAreWrittenBackInRange)
     writeStore({{"Velmo/Unit", "1"}, {"Velmo/NumFoucs", "3"}});
     EXPECT_EQ(readBack().rule.focusedItem, 10);
 }
+
+// The rule shown is kept by its name. A store of the single-sided rule alone stays as earlier
+// versions wrote it; once a store names a rule it always does; a name this version does not
+// know shows the single-sided rule.
+TEST(SettingsStore, TheRuleIsKeptByName)
+{
+    writeStore({});
+    Profile plain("Orbane");
+    ASSERT_EQ(writeSettings(Settings(), plain), "");
+    EXPECT_FALSE(QSettings(testsupport::settingsFile(), QSettings::IniFormat).contains("Velmo/Rule"));
+
+    Settings duplex;
+    duplex.rule.rule = calc::RuleKind::Duplex;
+    duplex.rule.ruleFace = 1;
+    Profile second("Orbane");
+    ASSERT_EQ(writeSettings(duplex, second), "");
+    EXPECT_EQ(stored("Velmo/Rule"), "duplex");
+    EXPECT_EQ(readBack().rule.rule, calc::RuleKind::Duplex);
+    EXPECT_EQ(readBack().rule.ruleFace, 1);
+
+    Profile third("Orbane");
+    ASSERT_EQ(writeSettings(Settings(), third), "");
+    EXPECT_EQ(stored("Velmo/Rule"), "single");
+    EXPECT_EQ(readBack().rule.rule, calc::RuleKind::SingleSided);
+
+    for (const char* name : {"slipstick", "", "DUPLEX"}) {
+        writeStore({{"Velmo/Rule", name}, {"Velmo/RuleFace", "7"}});
+        EXPECT_EQ(readBack().rule.rule, calc::RuleKind::SingleSided) << name;
+    }
+}

@@ -478,6 +478,42 @@
         <source>Shows the whole rule small under the face while you practise</source>
         <translation>練習中、計算尺の全体を面の下に小さく表示します</translation>
     </message>
+    <message>
+        <source>&amp;Single-Sided</source>
+        <translation>片面尺(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Single-Sided rule</source>
+        <translation>片面尺</translation>
+    </message>
+    <message>
+        <source>Shows the single-sided rule</source>
+        <translation>片面の計算尺を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex Log-Log</source>
+        <translation>両面ログログ尺(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Duplex Log-Log rule</source>
+        <translation>両面ログログ尺</translation>
+    </message>
+    <message>
+        <source>Shows the duplex rule with log-log and trigonometric scales</source>
+        <translation>ログログ尺と三角関数尺のある両面の計算尺を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Turn the Rule Over</source>
+        <translation>計算尺を裏返す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Turn the Rule Over</source>
+        <translation>計算尺を裏返す</translation>
+    </message>
+    <message>
+        <source>Shows the rule&apos;s other face; the slide and the hairline stay where they are</source>
+        <translation>計算尺の反対の面を表示します。滑尺とカーソル線はそのままです</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -1058,6 +1094,10 @@ Single-sided digital slide rule</source>
         <source>Moves the cursor and its hairline: drag the thumb, click beside it, or use the arrow and Page keys (C)</source>
         <translation>カーソルとカーソル線を動かします: つまみをドラッグするか、その横をクリックするか、矢印キーと Page キーを使います (C)</translation>
     </message>
+    <message>
+        <source>Show how and practice work on the single-sided rule: Setting &gt; Rule &gt; Single-Sided.</source>
+        <translation>やり方を見ると練習は片面尺で使えます: 設定 &gt; 尺の種類 &gt; 片面尺。</translation>
+    </message>
 </context>
 <context>
     <name>MenuController</name>
@@ -1120,6 +1160,10 @@ Single-sided digital slide rule</source>
     <message>
         <source>More commands</source>
         <translation>その他のコマンド</translation>
+    </message>
+    <message>
+        <source>R&amp;ule</source>
+        <translation>尺の種類(&amp;U)</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,10 @@ std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace
             continue;
         const bool onSlide = row.part == RulePart::Slide;
         hairlineReadings.push_back(
-            {scale, ReadingPlace::Hairline, onSlide, i, readAt(*scale, onSlide ? hairline - slideOffset : hairline)});
+            {scale, ReadingPlace::Hairline, onSlide, readAt(*scale, onSlide ? hairline - slideOffset : hairline), i});
         if (!onSlide) {
-            left.push_back({scale, ReadingPlace::LeftIndex, false, i, readAt(*scale, slideOffset)});
-            right.push_back({scale, ReadingPlace::RightIndex, false, i, readAt(*scale, slideOffset + 1)});
+            left.push_back({scale, ReadingPlace::LeftIndex, false, readAt(*scale, slideOffset), i});
+            right.push_back({scale, ReadingPlace::RightIndex, false, readAt(*scale, slideOffset + 1), i});
         }
     }
     std::vector<ScaleReading> all = std::move(left);

@@ -18,8 +18,8 @@ struct ScaleReading {
     const Scale* scale = nullptr;
     ReadingPlace place = ReadingPlace::Hairline;
     bool onSlide = false;
-    int row = 0;       // the face's row, from the top
     double value = 0;  // the scale's value there; NaN where the place lies off the scale
+    int row = 0;       // the face's row, from the top
 };
 
 // The slide's left index over D at `slideOffset`, the hairline over D at `hairline` (fractions

@@ -44,7 +44,7 @@ MenuController::MenuController(const RuleModel& model, Actions& actions, const B
     : m_model(model), m_actions(actions), m_bars(bars), m_window(window)
 {
     createMenuBar();
-    m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering, actions.turnOver});
+    m_numberingToolbar = createToolbar("numberingToolbar", {actions.blackNumbering, actions.redNumbering});
     m_editToolbar = createToolbar("editToolbar",
                                   {actions.copy, actions.slidePaste, actions.cursorPaste, nullptr, actions.editBoxCopy,
                                    actions.editBoxSlideMove, actions.editBoxCursorMove, nullptr, actions.zeroRoundSlideMove,
@@ -113,7 +113,6 @@ void MenuController::createMenuBar()
 
     m.operation = bar->addMenu(QString());
     m.operation->addAction(m_actions.reverseSlide);
-    m.operation->addAction(m_actions.turnOver);
     m.operation->addAction(m_actions.initialize);
     m.numbering = addNumberingMenu(m.operation);
     m.operation->addSeparator();
@@ -235,17 +234,37 @@ void MenuController::setToolbarImages(const QPalette& palette)
     }
 }
 
-void MenuController::updateStates()
+// What turns or converts the single-sided rule's slide has no place on a described rule, which
+// turns over as a whole instead. Its command stands in the menu and on the toolbar only there,
+// so the single-sided rule's menus and their keys stay as they always were.
+void MenuController::showRuleCommands()
 {
-    // What turns or converts the single-sided rule's slide has no place on a described rule.
     const bool described = m_model.described();
     for (QAction* seedOnly : {m_actions.reverseSlide, m_actions.blackNumbering, m_actions.redNumbering})
         seedOnly->setVisible(!described);
-    m_actions.turnOver->setVisible(described);
     m_menus.numbering->menuAction()->setVisible(!described);
     m_menus.change->menuAction()->setVisible(!described);
     m_menus.changeUnit->menuAction()->setVisible(!described);
     m_actions.rule[static_cast<size_t>(m_model.rule())]->setChecked(true);
+    m_actions.turnOver->setEnabled(described);
+    if (described == m_menus.operation->actions().contains(m_actions.turnOver))
+        return;
+    if (described) {
+        m_menus.operation->insertAction(m_actions.initialize, m_actions.turnOver);
+        m_numberingToolbar->addAction(m_actions.turnOver);
+        if (QWidget* button = m_numberingToolbar->widgetForAction(m_actions.turnOver)) {
+            button->setFixedSize(30, 23);
+            button->setAccessibleName(m_actions.turnOver->toolTip());
+        }
+    } else {
+        m_menus.operation->removeAction(m_actions.turnOver);
+        m_numberingToolbar->removeAction(m_actions.turnOver);
+    }
+}
+
+void MenuController::updateStates()
+{
+    showRuleCommands();
     const bool backFace = m_model.face() != Face::Front;
     m_actions.blackNumbering->setEnabled(backFace);
     m_actions.redNumbering->setEnabled(backFace);

@@ -65,6 +65,7 @@ private:
     QToolBar* m_numberingToolbar;
     QToolBar* m_editToolbar;
     QToolBar* m_modeToolbar;
+    void showRuleCommands();
     struct Menus {
         QMenu* operation;
         QMenu* numbering;

@@ -208,8 +208,8 @@ void RuleModel::setRule(calc::RuleKind rule)
     adoptRule();
     updateReadings();
     focusScale("D", calc::ReadingPlace::Hairline);
+    // The single-sided rule's face is not composed again: it stays as it was drawn.
     emit ruleChanged();
-    emit faceChanged();
     emit focusChanged();
     emit readingsChanged();
 }
@@ -227,7 +227,6 @@ void RuleModel::turnOver()
     if (!focusedScaleReading())
         focusScale("D", calc::ReadingPlace::Hairline);
     emit ruleChanged();
-    emit faceChanged();
     emit focusChanged();
     emit readingsChanged();
 }

@@ -146,7 +146,7 @@ public:
 signals:
     void positionChanged(Part part);
     void faceChanged();          // face or numbering: the composed face and its captions change
-    void ruleChanged();          // another rule or another face of it: the face's layout changes
+    void ruleChanged();          // another rule or another face of a described one: its layout and readings change
     void focusChanged();
     void conversionChanged();
     void undoChanged();

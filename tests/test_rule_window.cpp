@@ -1,0 +1,247 @@
+// The duplex rule in the window: chosen from the menu, turned over with Ctrl+T, read as a table
+// whose cells are their formulas at the hairline to the last printed figure, and moved by a typed,
+// pasted or clicked value; the single-sided rule's face is as it was after a visit.
+
+#include "controllers/actions.h"
+#include "controllers/bar_controller.h"
+#include "controllers/clipboard_controller.h"
+#include "controllers/edit_box_controller.h"
+#include "controllers/memory_controller.h"
+#include "controllers/rule_controller.h"
+#include "controllers/status_line.h"
+#include "drawing/described_face.h"
+#include "view/client_area.h"
+#include "window/main_window.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <set>
+
+namespace {
+std::unique_ptr<MainWindow> duplexWindow()
+{
+    Settings settings;
+    settings.rule.rule = calc::RuleKind::Duplex;
+    auto w = testsupport::makeWindow(settings);
+    EXPECT_TRUE(testsupport::showWindow(*w));
+    w->clientArea()->repaint();
+    return w;
+}
+
+QAccessibleInterface* tableOf(MainWindow& w) { return QAccessible::queryAccessibleInterface(w.clientArea())->child(0); }
+
+QString cellName(MainWindow& w, const QString& place)
+{
+    QAccessibleInterface* table = tableOf(w);
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface* cell = table->child(i); cell->text(QAccessible::Description) == place)
+            return cell->text(QAccessible::Name);
+    return {};
+}
+
+// The reading's formula at D (stock) or C (slide) under the hairline, written as the readout does.
+QString formulaText(const calc::ScaleReading& reading, double d, double c)
+{
+    const double pi = std::numbers::pi, deg = pi / 180;
+    const std::string& n = reading.scale->name;
+    const double x = reading.onSlide ? c : d;
+    const auto decade = [](double v) { return v >= 10 ? v / 10 : v < 1 ? v * 10 : v; };
+    double v = n == "LL3"    ? std::exp(x)
+             : n == "LL2"    ? std::exp(x / 10)
+             : n == "LL1"    ? std::exp(x / 100)
+             : n == "LL03"   ? std::exp(-x)
+             : n == "LL02"   ? std::exp(-x / 10)
+             : n == "LL01"   ? std::exp(-x / 100)
+             : n == "A" || n == "B" ? x * x
+             : n == "K"      ? x * x * x
+             : n == "L"      ? std::log10(x)
+             : n == "Ln"     ? std::log(x)
+             : n == "DI" || n == "CI" ? 10 / x
+             : n == "DF" || n == "CF" ? decade(pi * x)
+             : n == "CIF"    ? decade(10 / (pi * x))
+             : n == "S"      ? std::asin(x / 10) / deg
+             : n == "T"      ? std::atan(x / 10) / deg
+             : n == "ST"     ? x / 100 / deg
+             : n == "P"      ? std::sqrt(1 - x * x / 100)
+                             : x;
+    if (!std::isfinite(reading.value))
+        return QStringLiteral("no value");  // the part under the hairline has left the rule
+    calc::ScaleReading expected = reading;
+    expected.value = v;
+    return calc::readingText(expected);
+}
+}  // namespace
+
+// The table holds every scale of the face in view under the hairline and each stock scale at
+// both indexes, named "LL3, hairline, 20.0855"; each is its formula at the hairline's D or C to
+// the last printed figure. Ctrl+T turns the rule over and leaves the slide and the hairline.
+TEST(DuplexWindow, TheReadingsTableReadsEveryScaleOfTheFaceInView)
+{
+    auto w = duplexWindow();
+    RuleModel& model = w->model();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int32_t> slideAt(calc::kHome - 1500000, calc::kHome + 1500000),
+        cursorAt(0, calc::kDecade);
+    for (int face = 0; face < 2; ++face) {
+        ASSERT_EQ(model.ruleFace(), face);
+        const size_t stock = std::count_if(model.faceInView()->rows.begin(), model.faceInView()->rows.end(),
+                                           [](const calc::Row& r) { return r.part == calc::RulePart::Stock; });
+        for (int i = 0; i < 20; ++i) {
+            model.setPosition(Part::Slide, slideAt(random));
+            model.setPosition(Part::Cursor, cursorAt(random));
+            ASSERT_EQ(tableOf(*w)->childCount(), static_cast<int>(model.faceInView()->rows.size() + 2 * stock));
+            const double h = calc::hairlineFraction(model.cursorPosition());
+            const double s = calc::slideOffsetFraction(model.slidePosition());
+            for (const calc::ScaleReading& r : model.scaleReadings()) {
+                if (r.place != calc::ReadingPlace::Hairline)
+                    continue;
+                const QString place = QString::fromStdString(r.scale->name) + ", hairline";
+                EXPECT_EQ(cellName(*w, place), place + ", " + formulaText(r, std::pow(10, h), std::pow(10, h - s)))
+                    << place.toStdString();
+            }
+        }
+        const int32_t slide = model.slidePosition(), cursor = model.cursorPosition();
+        QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(model.slidePosition(), slide);
+        EXPECT_EQ(model.cursorPosition(), cursor);
+    }
+    EXPECT_EQ(model.ruleFace(), 0);  // turned over twice
+    model.setPosition(Part::Slide, calc::kHome);
+    model.setPosition(Part::Cursor, static_cast<int32_t>(std::round(std::log10(3.0) * calc::kDecade)));
+    QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(cellName(*w, "LL3, hairline"), "LL3, hairline, 20.0855");
+    EXPECT_EQ(cellName(*w, "LL3, left index"), "LL3, left index, 2.71828");
+    EXPECT_EQ(cellName(*w, "D, hairline"), "D, hairline, 3.00000");
+}
+
+// A value typed, pasted or set from memory moves the part that changes the focused reading;
+// undo takes it back; a part that cannot change it, and a value off its scale, are refused
+// with a reason.
+TEST(DuplexWindow, MovesToAValueOfTheFocusedReading)
+{
+    auto w = duplexWindow();
+    RuleModel& model = w->model();
+    QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);  // LL02 LL03 DF | CF CIF CI C | D LL3 LL2
+    const auto focus = [&model](const char* scale, calc::ReadingPlace place) {
+        for (size_t i = 0; i < model.scaleReadings().size(); ++i)
+            if (model.scaleReadings()[i].scale->name == scale && model.scaleReadings()[i].place == place)
+                model.setFocusedScale(static_cast<int>(i));
+        ASSERT_EQ(model.focusedScaleReading()->scale->name, scale);
+    };
+    focus("LL3", calc::ReadingPlace::Hairline);
+    EXPECT_FALSE(model.slideEligible());
+    ASSERT_TRUE(w->rule().moveToText("20.0855", Part::Cursor, RuleController::Source::EditBox));
+    EXPECT_EQ(model.focusedText(), "20.0855");
+    EXPECT_NEAR(std::pow(10, calc::hairlineFraction(model.cursorPosition())), 3.0, 1e-5);
+    model.undo();
+    EXPECT_EQ(model.cursorPosition(), calc::kHome);
+
+    w->rule().moveToText("2", Part::Cursor, RuleController::Source::EditBox);  // LL3 begins at e
+    EXPECT_EQ(w->statusLine().text(), "DOMAIN error.");
+    EXPECT_EQ(model.cursorPosition(), calc::kHome);
+    EXPECT_FALSE(w->rule().canSet(Part::Slide));
+    EXPECT_EQ(w->statusLine().text(), "Moving the slide does not change LL3 under the hairline.");
+
+    // The slide's C under the hairline, and D at its right index, pasted.
+    focus("C", calc::ReadingPlace::Hairline);
+    QGuiApplication::clipboard()->setText("2");
+    w->clipboard().pasteToSlide();
+    EXPECT_EQ(model.focusedText(), "2.00000");
+    focus("D", calc::ReadingPlace::RightIndex);
+    EXPECT_FALSE(model.focusedHasReading());  // the right index is beyond D's 10
+    EXPECT_FALSE(w->rule().canSet(Part::Slide));
+    EXPECT_EQ(w->statusLine().text(), "D at the right index shows no reading.");
+    model.setPosition(Part::Slide, calc::kHome);
+    QGuiApplication::clipboard()->setText("4");
+    w->clipboard().pasteToSlide();
+    EXPECT_EQ(model.focusedText(), "4.00000");
+    w->clipboard().copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4.00000");
+
+    // A memory keeps the slide's place on this rule as on the other.
+    const int32_t slide = model.slidePosition();
+    model.storeMemory(3);
+    model.setPosition(Part::Slide, calc::kHome);
+    model.recallMemory(3);
+    EXPECT_EQ(model.slidePosition(), slide);
+}
+
+// Tab steps through the readings that show a value; a click on a cell focuses it; a drag on a
+// slide row moves the slide, on a stock row the cursor.
+TEST(DuplexWindow, KeysAndMouseReachEveryReading)
+{
+    auto w = duplexWindow();
+    RuleModel& model = w->model();
+    const int count = static_cast<int>(model.scaleReadings().size());
+    std::set<int> visited;
+    for (int i = 0; i < count; ++i) {
+        w->actions().nextItem->trigger();
+        visited.insert(model.focusedScale());
+    }
+    EXPECT_EQ(static_cast<int>(visited.size()), count);  // every cell shows a value at home
+
+    ClientArea* face = w->clientArea();
+    const calc::ScaleReading& ll01 = model.scaleReadings().front();  // LL01 at the left index
+    QTest::mouseClick(face, Qt::LeftButton, {}, described::cellOf(ll01, face->width() - 625).center());
+    EXPECT_EQ(model.focusedScale(), 0);
+
+    const int slideRowY = described::kFaceTop + 1 + 6 * described::kRowHeight + 5;  // T
+    const int stockRowY = described::kFaceTop + 1 + 9 * described::kRowHeight + 5;  // D
+    const int x = described::kHairlineX + (face->width() - 625) / 2 + 30;
+    for (const auto& [y, part] : {std::pair{slideRowY, Part::Slide}, std::pair{stockRowY, Part::Cursor}}) {
+        const int32_t before = model.position(part);
+        QTest::mousePress(face, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseMove(face, QPoint(x + 20, y));
+        QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(x + 20, y));
+        EXPECT_NE(model.position(part), before) << int(part);
+    }
+}
+
+// Setting > Rule changes the rule; the window grows by the face's height and the bars move with
+// its bottom; Show how and practice say they work on the single-sided rule. Back there, the face
+// is drawn as before the visit.
+TEST(DuplexWindow, TheRuleMenuSwitchesAndTheSingleSidedFaceStaysAsItWas)
+{
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showWindow(*w));
+    w->clientArea()->repaint();
+    const QImage seed = w->clientArea()->image().copy();
+    const int height = w->height(), barTop = w->bars().bar(Part::Cursor)->y();
+
+    w->actions().rule[1]->trigger();
+    EXPECT_TRUE(w->model().described());
+    const int shift = described::faceShift(w->model().description());
+    EXPECT_GT(shift, 0);
+    EXPECT_EQ(w->height(), height + shift);
+    EXPECT_EQ(w->bars().bar(Part::Cursor)->y(), barTop + shift);
+    EXPECT_TRUE(w->actions().turnOver->isVisible());
+    EXPECT_FALSE(w->actions().reverseSlide->isVisible());
+    w->actions().showHow->trigger();
+    EXPECT_EQ(w->statusLine().text(),
+              "Show how and practice work on the single-sided rule: Setting > Rule > Single-Sided.");
+    EXPECT_EQ(w->settings().rule.rule, calc::RuleKind::Duplex);
+
+    w->actions().rule[0]->trigger();
+    EXPECT_EQ(w->height(), height);
+    EXPECT_EQ(w->bars().bar(Part::Cursor)->y(), barTop);
+    w->clientArea()->repaint();
+    const QImage back = w->clientArea()->image();
+    ASSERT_EQ(back.size(), seed.size());
+    QRect differs;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            if (back.pixel(x, y) != seed.pixel(x, y))
+                differs |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(differs.isNull()) << differs.x() << "," << differs.y() << " " << differs.width() << "x" << differs.height();
+}
