@@ -115,6 +115,7 @@ TEST(DuplexWindow, TheReadingsTableReadsEveryScaleOfTheFaceInView)
         QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
         EXPECT_EQ(model.slidePosition(), slide);
         EXPECT_EQ(model.cursorPosition(), cursor);
+        EXPECT_EQ(w->statusLine().text(), face == 0 ? "Face B of the rule." : "Face A of the rule.");
     }
     EXPECT_EQ(model.ruleFace(), 0);  // turned over twice
     model.setPosition(Part::Slide, calc::kHome);

@@ -1098,6 +1098,10 @@ Single-sided digital slide rule</source>
         <source>Show how and practice work on the single-sided rule: Setting &gt; Rule &gt; Single-Sided.</source>
         <translation>やり方を見ると練習は片面尺で使えます: 設定 &gt; 尺の種類 &gt; 片面尺。</translation>
     </message>
+    <message>
+        <source>Face %1 of the rule.</source>
+        <translation>計算尺の%1面です。</translation>
+    </message>
 </context>
 <context>
     <name>MenuController</name>

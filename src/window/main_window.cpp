@@ -152,6 +152,10 @@ void MainWindow::connectActions()
     connect(a.turnOver, &QAction::triggered, this, [this] {
         m_model.turnOver();
         m_bars->focusBar(Part::Cursor);
+        // Heard too: the keys stay where they were, and the readings around them are new.
+        const QString turned = tr("Face %1 of the rule.").arg(QString::fromStdString(m_model.faceInView()->name));
+        m_status->showMessage(turned);
+        accessibility::say(*m_client, turned);
     });
     for (QAction* choice : a.rule)
         connect(choice, &QAction::triggered, this,

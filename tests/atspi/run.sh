@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts the program in its own X server and D-Bus session with the accessibility bus, as a
 # desktop with a screen reader has it, and reads it there with a script of this folder.
-# usage: run.sh PROGRAM [SCRIPT]   (SCRIPT: readings.py unless given)
+# usage: run.sh PROGRAM [SCRIPT [OPTION...]]   (SCRIPT: readings.py unless given; the options go
+# to the program)
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 script="$here/${2:-readings.py}"
-export KESTRIN_PROGRAM="$program" PYTHONDONTWRITEBYTECODE=1
+shift $(( $# > 1 ? 2 : 1 ))
+export KESTRIN_PROGRAM="$program" KESTRIN_OPTIONS="$*" PYTHONDONTWRITEBYTECODE=1
 for tool in Xvfb xdotool dbus-run-session /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/setup.sh test"; exit 1; }
 done
@@ -32,7 +34,7 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 dbus-run-session -- bash -c '
   "$0" --launch-immediately >/dev/null 2>&1 &
   sleep 1
-  "$1" >"$2/program.log" 2>&1 &
+  "$1" $KESTRIN_OPTIONS >"$2/program.log" 2>&1 &
   program_pid=$!
   for _ in $(seq 100); do
     window=$(xdotool search --pid "$program_pid" --onlyvisible 2>/dev/null | head -1) && [ -n "$window" ] && break
