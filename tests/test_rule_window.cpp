@@ -5,6 +5,8 @@
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
+#include "controllers/demonstration_controller.h"
+#include "controllers/practice_controller.h"
 #include "controllers/edit_box_controller.h"
 #include "controllers/memory_controller.h"
 #include "controllers/rule_controller.h"
@@ -16,7 +18,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -228,9 +234,6 @@ TEST(DuplexWindow, TheRuleMenuSwitchesAndTheSingleSidedFaceStaysAsItWas)
     EXPECT_EQ(w->bars().bar(Part::Cursor)->y(), barTop + shift);
     EXPECT_TRUE(w->actions().turnOver->isVisible());
     EXPECT_FALSE(w->actions().reverseSlide->isVisible());
-    w->actions().showHow->trigger();
-    EXPECT_EQ(w->statusLine().text(),
-              "Show how and practice work on the single-sided rule: Setting > Rule > Single-Sided.");
     EXPECT_EQ(w->settings().rule.rule, calc::RuleKind::Duplex);
 
     w->actions().rule[0]->trigger();
@@ -245,4 +248,51 @@ TEST(DuplexWindow, TheRuleMenuSwitchesAndTheSingleSidedFaceStaysAsItWas)
             if (back.pixel(x, y) != seed.pixel(x, y))
                 differs |= QRect(x, y, 1, 1);
     EXPECT_TRUE(differs.isNull()) << differs.x() << "," << differs.y() << " " << differs.width() << "x" << differs.height();
+}
+
+// Show how plays a calculation of C and D and their partners on the duplex rule, turning it to
+// the face that has the scale a step reads, and ends on the answer under the hairline; a
+// calculation that needs the single-sided rule's turned slide is refused with a reason. Practice
+// asks calculations, not the single-sided rule's reading drill.
+TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
+{
+    auto w = duplexWindow();
+    RuleModel& model = w->model();
+    DemonstrationController& show = w->demonstration();
+    show.setTiming(10, 0);
+    const auto played = [&](const char* expression) {
+        show.showAndPlay(expression);
+        QElapsedTimer waited;
+        waited.start();
+        while ((show.isPlaying() || show.isMoving()) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    ASSERT_EQ(model.ruleFace(), 0);  // face A: no C
+    played("2.5*3.2");
+    EXPECT_EQ(model.ruleFace(), 1);
+    ASSERT_NE(model.focusedScaleReading(), nullptr);
+    EXPECT_EQ(model.focusedScaleReading()->scale->name, "D");
+    EXPECT_EQ(model.focusedText(), "8.00000");
+    const auto* steps = show.panel()->findChild<QListWidget*>(QStringLiteral("steps"));
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->item(1)->text(), "Turn the rule over to face B. Set the left index of C over 2.5 on D");
+
+    played("3^2");  // A is on face A
+    EXPECT_EQ(model.ruleFace(), 0);
+    EXPECT_EQ(model.focusedScaleReading()->scale->name, "A");
+    EXPECT_EQ(model.focusedText(), "9.00000");
+
+    played("sin 30");
+    EXPECT_EQ(show.sentence(), "On this rule Show how works with C, D and the scales beside them; angles and "
+                               "logarithms are shown on the single-sided rule (Setting > Rule).");
+    show.panel()->hide();
+
+    w->practice().open();
+    // Only the drill ticked: on this rule that asks every calculation instead.
+    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+        w->practice().panel()->kinds[i]->setChecked(calc::kPracticeKinds[i] == calc::PracticeKind::ReadScale);
+    for (int i = 0; i < 30; ++i) {
+        w->practice().newProblem();
+        EXPECT_NE(w->practice().problem().kind, calc::PracticeKind::ReadScale);
+    }
 }

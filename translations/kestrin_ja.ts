@@ -1023,6 +1023,14 @@
         <source>No order of these numbers was found that keeps every setting on the scales: show the product in shorter parts.</source>
         <translation>どの設定も尺の上に収まる数の順序が見つかりませんでした。積を短く分けて示してください。</translation>
     </message>
+    <message>
+        <source>On this rule Show how works with C, D and the scales beside them; angles and logarithms are shown on the single-sided rule (Setting &gt; Rule).</source>
+        <translation>この計算尺の「やり方を見る」は C 尺、D 尺とその隣の尺を使う計算に限ります。角度と対数は片面尺で見られます(設定 &gt; 尺の種類)。</translation>
+    </message>
+    <message>
+        <source>Turn the rule over to face %1.</source>
+        <translation>計算尺を裏返して%1面にします。</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>
@@ -1093,10 +1101,6 @@ Single-sided digital slide rule</source>
     <message>
         <source>Moves the cursor and its hairline: drag the thumb, click beside it, or use the arrow and Page keys (C)</source>
         <translation>カーソルとカーソル線を動かします: つまみをドラッグするか、その横をクリックするか、矢印キーと Page キーを使います (C)</translation>
-    </message>
-    <message>
-        <source>Show how and practice work on the single-sided rule: Setting &gt; Rule &gt; Single-Sided.</source>
-        <translation>やり方を見ると練習は片面尺で使えます: 設定 &gt; 尺の種類 &gt; 片面尺。</translation>
     </message>
     <message>
         <source>Face %1 of the rule.</source>

@@ -159,8 +159,6 @@ void Application::carryOut(const StartRequest& request)
 {
     if (request.rule)
         m_mainWindow->showRule(*request.rule);
-    if ((request.practice || request.show) && !m_mainWindow->teachesOnThisRule())
-        return;
     if (request.practice)
         m_mainWindow->practice().open();
     if (request.show)

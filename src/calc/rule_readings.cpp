@@ -60,6 +60,22 @@ QString readingText(const ScaleReading& reading)
     return QString::number(v, 'f', std::max(0, 6 - before));
 }
 
+int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlace place, int preferred)
+{
+    const auto holds = [&](const RuleFace& face) {
+        return std::any_of(face.rows.begin(), face.rows.end(), [&](const Row& row) {
+            return row.scale == scale && (place == ReadingPlace::Hairline || row.part == RulePart::Stock);
+        });
+    };
+    const int count = static_cast<int>(rule.faces.size());
+    if (preferred >= 0 && preferred < count && holds(rule.faces[static_cast<size_t>(preferred)]))
+        return preferred;
+    for (int i = 0; i < count; ++i)
+        if (holds(rule.faces[static_cast<size_t>(i)]))
+            return i;
+    return -1;
+}
+
 double slideOffsetFraction(int32_t slidePos) { return static_cast<double>(slideOffset(slidePos)) / kDecade; }
 double hairlineFraction(int32_t cursorPos) { return static_cast<double>(cursorPos) / kDecade; }
 

@@ -32,6 +32,10 @@ std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace
 // nothing read as dashes.
 QString readingText(const ScaleReading& reading);
 
+// The face (an index into rule.faces) that has `scale` read at `place`: `preferred` when it does,
+// else the first that does; -1 for none. Only the stock's scales are read at an index.
+int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlace place, int preferred);
+
 // The slide offset and the hairline of the bars' positions, as fractions of the scale length.
 double slideOffsetFraction(int32_t slidePos);
 double hairlineFraction(int32_t cursorPos);

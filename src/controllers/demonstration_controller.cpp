@@ -240,13 +240,27 @@ void DemonstrationController::show()
         updateButtons();
         return;
     }
+    if (!placeOnDescribedRule()) {
+        m_plan.steps.clear();
+        updateGuidedTurn();
+        say(DemonstrationWords::notOnThisRule());
+        updateButtons();
+        return;
+    }
     // The steps read the scales as they are, without a conversion.
     m_model.setConversion(0);
     calc::RuleState state = ruleStateOf(m_model);
-    for (const calc::DemonstrationStep& step : m_plan.steps) {
+    for (size_t i = 0; i < m_plan.steps.size(); ++i) {
+        const calc::DemonstrationStep& step = m_plan.steps[i];
         state = calc::afterStep(state, step);
         m_states.push_back(state);
-        m_steps->addItem(DemonstrationWords::step(step, m_plan.expression));
+        QString text = DemonstrationWords::step(step, m_plan.expression);
+        // On a described rule a step whose scale is on the other face turns the rule over first.
+        if (!m_ruleFaces.empty() && m_ruleFaces[i] != (i == 0 ? m_model.ruleFace() : m_ruleFaces[i - 1]))
+            text = DemonstrationWords::turnRuleTo(QString::fromStdString(
+                       m_model.description()->faces[static_cast<size_t>(m_ruleFaces[i])].name)) +
+                   u' ' + text;
+        m_steps->addItem(text);
     }
     m_model.recordRuleUndoPoint();
     updateGuidedTurn();
@@ -331,7 +345,7 @@ void DemonstrationController::go(int index, bool learnerMakesIt)
     m_driving = true;
     if (!m_waiting)
         m_model.setFace(calc::faceOf(target.slideRev));
-    m_model.setFocusedItem(m_focus);
+    focusStepReading();
     m_driving = false;
     // For a screen reader: what went before with the step, why, and whose move it is. Where the
     // keys are in the list of steps, it reads the new current step itself.
@@ -407,7 +421,7 @@ void DemonstrationController::moveEnded()
     m_model.setPosition(Part::Slide, m_toSlide);
     m_model.setPosition(Part::Cursor, m_toCursor);
     // The slide may have taken an index cell off the face on its way: the step's reading again.
-    m_model.setFocusedItem(m_focus);
+    focusStepReading();
     m_driving = false;
     const bool last = m_current + 1 >= static_cast<int>(m_plan.steps.size());
     if (m_goOnAfterMove) {
@@ -425,6 +439,52 @@ void DemonstrationController::moveEnded()
         setRunning(false);
     }
     updateButtons();
+}
+
+// A plan works on a described rule where each step's reading is on one of its faces and the
+// single-sided rule's slide stays on its front: the face for each step, the one in view while it
+// serves. False where the plan cannot be shown on the rule.
+bool DemonstrationController::placeOnDescribedRule()
+{
+    m_ruleFaces.clear();
+    const calc::RuleDescription* rule = m_model.description();
+    if (!rule)
+        return true;
+    int face = m_model.ruleFace();
+    for (const calc::DemonstrationStep& step : m_plan.steps) {
+        if (step.face != Face::Front || step.kind == calc::StepKind::TurnSlide)
+            return false;
+        const std::string scale = calc::scaleOf(step.item, step.face);
+        const auto place = static_cast<calc::ReadingPlace>(calc::columnOf(step.item));
+        // A step that sets the slide names C, its index or a value on it: C must be in view too.
+        const bool namesC = step.kind == calc::StepKind::IndexOver || step.kind == calc::StepKind::SlideHome ||
+                            step.kind == calc::StepKind::SlideUnderHairline;
+        const auto fits = [&](int f) {
+            return f >= 0 && calc::faceHolding(*rule, scale, place, f) == f &&
+                   (!namesC || calc::faceHolding(*rule, "C", calc::ReadingPlace::Hairline, f) == f);
+        };
+        if (!fits(face)) {
+            face = -1;
+            for (int f = 0; f < static_cast<int>(rule->faces.size()) && face < 0; ++f)
+                if (fits(f))
+                    face = f;
+        }
+        if (face < 0)
+            return false;
+        m_ruleFaces.push_back(face);
+    }
+    return true;
+}
+
+// The step's reading focused; on a described rule, on the face the step works on.
+void DemonstrationController::focusStepReading()
+{
+    m_model.setFocusedItem(m_focus);
+    if (m_ruleFaces.empty() || m_current < 0)
+        return;
+    const calc::DemonstrationStep& step = m_plan.steps[static_cast<size_t>(m_current)];
+    m_model.setRuleFace(m_ruleFaces[static_cast<size_t>(m_current)]);
+    m_model.focusReading(calc::scaleOf(step.item, step.face), static_cast<calc::ReadingPlace>(calc::columnOf(step.item)));
 }
 
 // Under the step, and for a screen reader after it.
@@ -486,7 +546,7 @@ void DemonstrationController::checkLearnersMove()
     m_driving = true;
     m_model.setPosition(Part::Slide, target.slidePos);
     m_model.setPosition(Part::Cursor, target.cursorPos);
-    m_model.setFocusedItem(m_focus);
+    focusStepReading();
     m_driving = false;
     tell(Feedback::Right);
     if (m_current + 1 < static_cast<int>(m_plan.steps.size())) {

@@ -94,6 +94,8 @@ private:
     void ruleMovedByHand();
     void updateButtons();
     void setRunning(bool running);
+    void focusStepReading();
+    bool placeOnDescribedRule();
     // What the learner is told in your turn, kept so that it can be told again in another language.
     enum class Feedback {
         None, YourMove, Right, Turn,
@@ -127,6 +129,7 @@ private:
     calc::Demonstration m_plan;
     bool m_planned = false;                 // a plan or a refusal is shown
     std::vector<calc::RuleState> m_states;  // the rule after each step
+    std::vector<int> m_ruleFaces;           // a described rule's face each step works on
     int m_current = -1;
     bool m_interrupted = false;  // the current step's move was stopped before its end
     bool m_playing = false;

@@ -369,3 +369,11 @@ QString DemonstrationWords::refusal(Refusal refusal)
     }
     return {};
 }
+
+QString DemonstrationWords::notOnThisRule()
+{
+    return tr("On this rule Show how works with C, D and the scales beside them; angles and logarithms are shown on "
+              "the single-sided rule (Setting > Rule).");
+}
+
+QString DemonstrationWords::turnRuleTo(const QString& face) { return tr("Turn the rule over to face %1.").arg(face); }

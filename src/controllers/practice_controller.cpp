@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("practicePanel"));
@@ -204,10 +207,16 @@ void PracticeController::open()
 
 std::vector<calc::PracticeKind> PracticeController::tickedKinds() const
 {
+    // The reading drill reads the single-sided rule's cells: a described rule asks the calculations.
+    const auto offered = [this](calc::PracticeKind kind) {
+        return !m_model.described() || kind != calc::PracticeKind::ReadScale;
+    };
     std::vector<calc::PracticeKind> kinds;
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
-        if (m_panel->kinds[i]->isChecked())
+        if (m_panel->kinds[i]->isChecked() && offered(calc::kPracticeKinds[i]))
             kinds.push_back(calc::kPracticeKinds[i]);
+    if (kinds.empty() && m_model.described())
+        std::copy_if(calc::kPracticeKinds.begin(), calc::kPracticeKinds.end(), std::back_inserter(kinds), offered);
     return kinds;  // none ticked: every kind
 }
 

@@ -216,12 +216,18 @@ void RuleModel::setRule(calc::RuleKind rule)
 
 void RuleModel::turnOver()
 {
-    if (!m_description || m_description->faces.size() < 2)
+    if (m_description)
+        setRuleFace((m_state.ruleFace + 1) % static_cast<int>(m_description->faces.size()));
+}
+
+void RuleModel::setRuleFace(int face)
+{
+    if (!m_description || face < 0 || face >= static_cast<int>(m_description->faces.size()) || face == m_state.ruleFace)
         return;
     const calc::ScaleReading* was = focusedScaleReading();
     const std::string scale = was ? was->scale->name : std::string("D");
     const calc::ReadingPlace place = was ? was->place : calc::ReadingPlace::Hairline;
-    m_state.ruleFace = (m_state.ruleFace + 1) % static_cast<int>(m_description->faces.size());
+    m_state.ruleFace = face;
     updateReadings();
     focusScale(scale, place);
     if (!focusedScaleReading())
@@ -237,6 +243,20 @@ void RuleModel::focusScale(const std::string& scale, calc::ReadingPlace place)
     for (size_t i = 0; i < m_scaleReadings.size(); ++i)
         if (m_scaleReadings[i].scale->name == scale && m_scaleReadings[i].place == place)
             m_focusedScale = static_cast<int>(i);
+}
+
+bool RuleModel::focusReading(const std::string& scale, calc::ReadingPlace place)
+{
+    if (!m_description)
+        return false;
+    const int face = calc::faceHolding(*m_description, scale, place, m_state.ruleFace);
+    if (face < 0)
+        return false;
+    setRuleFace(face);
+    for (size_t i = 0; i < m_scaleReadings.size(); ++i)
+        if (m_scaleReadings[i].scale->name == scale && m_scaleReadings[i].place == place)
+            setFocusedScale(static_cast<int>(i));
+    return true;
 }
 
 void RuleModel::setFocusedScale(int index)

@@ -110,7 +110,11 @@ public:
     // A described rule shows its next face (the rule turned over about its long axis); the slide
     // and the hairline stay, and the focus stays on the same scale and place where the new face has it.
     void turnOver();
+    void setRuleFace(int face);
     void setFocusedScale(int index);
+    // Focuses `scale` read at `place`, turning the rule to a face that has it where the face in
+    // view has not; false where no face has it.
+    bool focusReading(const std::string& scale, calc::ReadingPlace place);
 
     // The undo point holds one part's position; undo swaps it with where the part stands now,
     // so a second undo redoes.

@@ -219,16 +219,10 @@ void MainWindow::connectActions()
     });
     const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
     PracticeController* practice = m_practice.get();
-    connect(a.practice, &QAction::triggered, practice, [this, practice] {
-        if (teachesOnThisRule())
-            practice->open();
-    });
+    connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
-    connect(a.showHow, &QAction::triggered, demonstration, [this, demonstration] {
-        if (teachesOnThisRule())
-            demonstration->open();
-    });
+    connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
     connect(a.stopShowing, &QAction::triggered, demonstration, &DemonstrationController::stop);
     connect(demonstration, &DemonstrationController::runningChanged, a.stopShowing, &QAction::setEnabled);
     connect(demonstration, &DemonstrationController::said, this, say);
@@ -276,15 +270,6 @@ void MainWindow::showRule(calc::RuleKind rule)
     m_model.setRule(rule);
     m_actions->rule[static_cast<size_t>(rule)]->setChecked(true);
     m_bars->focusBar(Part::Cursor);
-}
-
-// Show how and practice are written for the single-sided rule's scales.
-bool MainWindow::teachesOnThisRule()
-{
-    if (!m_model.described())
-        return true;
-    m_status->showMessage(tr("Show how and practice work on the single-sided rule: Setting > Rule > Single-Sided."));
-    return false;
 }
 
 // Every change of what settings() gives, from the moment the window stands as the settings made it.

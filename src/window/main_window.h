@@ -38,8 +38,6 @@ public:
 
     // Shows another rule (from the menu or a second start's --rule).
     void showRule(calc::RuleKind rule);
-    // Whether Show how and practice work on the rule shown; says why not in the status line.
-    bool teachesOnThisRule();
 
     // What to keep for the next run: the rule and the window as they are now.
     Settings settings() const;
