@@ -275,6 +275,22 @@ void DuplexFaces(benchmark::State& state)
     }
 }
 
+// A line step of the slide bar on the duplex rule and the window's paint, which draws the face in
+// view whole and cuts the three views from it.
+void DuplexSlideStep(benchmark::State& state)
+{
+    g_window->showRule(calc::RuleKind::Duplex);
+    g_window->model().setPosition(Part::Slide, calc::kHome);
+    bool right = true;
+    for (auto _ : state) {
+        g_window->bars().scroll(Part::Slide, right ? calc::ScrollCode::LineRight : calc::ScrollCode::LineLeft);
+        client()->paintFace();
+        right = !right;
+    }
+    g_window->showRule(calc::RuleKind::SingleSided);
+    client()->faceMayBeCovered();
+}
+
 // The readout panel alone, every section reprinted, into a copy of the window image.
 void Readout(benchmark::State& state)
 {
@@ -479,6 +495,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FaceComposition", FaceComposition)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FaceCompositionFloor", FaceCompositionFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DuplexFaces", DuplexFaces)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DuplexSlideStep", DuplexSlideStep)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Readout", Readout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadoutFloor", ReadoutFloor)->Unit(benchmark::kMicrosecond);
     for (int n = 2; n <= kLongestProduct; ++n)
@@ -512,6 +529,9 @@ int main(int argc, char** argv)
     if (reporter.seconds("DuplexFaces") > 0)
         lines += "drawing both faces of the duplex rule from its description" + at + ": " +
                  duration(reporter.seconds("DuplexFaces")) + "\n";
+    if (reporter.seconds("DuplexSlideStep") > 0)
+        lines += "a slide step on the duplex rule, painted" + at + ": " + duration(reporter.seconds("DuplexSlideStep")) +
+                 " (goal: within a frame at 60 Hz, 16.7 ms)\n";
     // Not a ratio: a plan is asked for now and then, and must come within a fixed time.
     int slowest = 0;
     for (int n = 2; n <= kLongestProduct; ++n) {
