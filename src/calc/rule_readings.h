@@ -3,6 +3,7 @@
 // scale under the slide's left and right index, in the order of the face's rows; and each
 // reading's text as the readout writes it.
 
+#include "calc/items.h"
 #include "calc/move_to_value.h"
 #include "calc/rule_description.h"
 
@@ -12,7 +13,8 @@
 
 namespace calc {
 
-enum class ReadingPlace { LeftIndex, Hairline, RightIndex };
+// Where a reading is taken: the readout's columns.
+using ReadingPlace = ItemColumn;
 
 struct ScaleReading {
     const Scale* scale = nullptr;

@@ -455,7 +455,7 @@ bool DemonstrationController::placeOnDescribedRule()
         if (step.face != Face::Front || step.kind == calc::StepKind::TurnSlide)
             return false;
         const std::string scale = calc::scaleOf(step.item, step.face);
-        const auto place = static_cast<calc::ReadingPlace>(calc::columnOf(step.item));
+        const auto place = calc::columnOf(step.item);
         // A step that sets the slide names C, its index or a value on it: C must be in view too.
         const bool namesC = step.kind == calc::StepKind::IndexOver || step.kind == calc::StepKind::SlideHome ||
                             step.kind == calc::StepKind::SlideUnderHairline;
@@ -484,7 +484,7 @@ void DemonstrationController::focusStepReading()
         return;
     const calc::DemonstrationStep& step = m_plan.steps[static_cast<size_t>(m_current)];
     m_model.setRuleFace(m_ruleFaces[static_cast<size_t>(m_current)]);
-    m_model.focusReading(calc::scaleOf(step.item, step.face), static_cast<calc::ReadingPlace>(calc::columnOf(step.item)));
+    m_model.focusReading(calc::scaleOf(step.item, step.face), calc::columnOf(step.item));
 }
 
 // Under the step, and for a screen reader after it.

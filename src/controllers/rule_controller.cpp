@@ -70,7 +70,7 @@ bool RuleController::canSet(Part part)
         return true;
     const calc::MovePart movePart = part == Part::Slide ? calc::MovePart::Slide : calc::MovePart::Cursor;
     const calc::ScaleReading* reading = m_model.focusedScaleReading();
-    const QString name = reading ? Messages::readingName(reading->scale->name.c_str(), static_cast<calc::ItemColumn>(reading->place))
+    const QString name = reading ? Messages::readingName(reading->scale->name.c_str(), reading->place)
                                  : Messages::readingName(m_model.focusedItem(), m_model.face());
     m_status.showMessage(m_model.focusedHasReading() ? Messages::notMovedBy(movePart, name) : Messages::noReading(name));
     return false;
