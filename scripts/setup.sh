@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, when they are missing.
 # usage: bash scripts/setup.sh [run|test|bench|package|screenshot]      (default: run)
-#   run         compiler, CMake, Ninja, Qt and its translations, fonts (Japanese too): enough to
+#   run         compiler, CMake, Ninja, Qt and its translations, yaml-cpp and muParser (rule
+#               files), fonts (Japanese too): enough to
 #               build and start the program
 #   test        adds GoogleTest, the desktop validators, the package tools and lintian, Xvfb, a window
 #               manager (openbox, wmctrl) and Xlib for the process tests, the accessibility bus and
@@ -13,7 +14,7 @@ set -euo pipefail
 target=${1:-run}
 
 run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-     fonts-liberation2 fonts-ipafont-gothic)
+     libyaml-cpp-dev libmuparser-dev fonts-liberation2 fonts-ipafont-gothic)
 test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db dpkg-dev lintian
       xvfb xdotool xclip openbox wmctrl libx11-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 bench=(libbenchmark-dev hyperfine time)

@@ -3,7 +3,12 @@
 // breaks a rule is refused with a sentence naming the fault.
 #include "calc/rule_description.h"
 #include "calc/graduation_tables.h"
+#include "calc/rule_file.h"
 #include "calc/rule_readings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -324,4 +329,102 @@ TEST(KnownRules, NamesAndDescriptions)
     EXPECT_EQ(describedRule(RuleKind::SingleSided), nullptr);
     ASSERT_NE(describedRule(RuleKind::Duplex), nullptr);
     EXPECT_TRUE(checkRule(*describedRule(RuleKind::Duplex)).empty());
+}
+
+// ---------------------------------------------------------------- rule files
+
+// The docs' example reads: a formula scale reads its formula back at random places, and its
+// standard scales are the duplex rule's.
+TEST(RuleFiles, TheExampleReadsItsFormula)
+{
+    const RuleFileResult read = readRuleFile(KESTRIN_SOURCE_DIR "/docs/rules/decibel.yaml");
+    ASSERT_TRUE(read.rule.has_value()) << (read.problems.empty() ? "" : read.problems.front().text);
+    const RuleDescription& rule = *read.rule;
+    EXPECT_EQ(rule.name, "Decibel rule");
+    const Scale& db = *rule.scale("dB");
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(0.0, 1.0);
+    for (int i = 0; i < 100; ++i) {
+        const double p = place(random);
+        EXPECT_NEAR(valueAt(db, p), 10 * p, 1e-9);
+        EXPECT_NEAR(positionOf(db, valueAt(db, p)), p, 1e-12);
+    }
+    const std::vector<ScaleReading> readings = readingsOf(rule, rule.faces[0], 0, std::log10(2.0));
+    const auto at = std::find_if(readings.begin(), readings.end(), [](const ScaleReading& r) {
+        return r.scale->name == "dB" && r.place == ReadingPlace::Hairline;
+    });
+    ASSERT_NE(at, readings.end());
+    EXPECT_EQ(readingText(*at), "3.01030");
+    EXPECT_EQ(rule.scale("D")->graduations.size(), duplexRule().scale("D")->graduations.size());
+}
+
+// Each kind of mistake is refused with the line it is on and what is expected; a file with any
+// mistake gives no rule.
+TEST(RuleFiles, BadFilesAreRefusedWithTheirLine)
+{
+    const std::string good = "name: r\nscales:\n  - {name: D, kind: D}\nfaces:\n  - name: a\n    rows:\n"
+                             "      - {scale: D, part: stock}\n";
+    EXPECT_TRUE(readRuleText(good).rule.has_value());
+    const struct {
+        const char* text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"name: [unclosed\n", 2, "not YAML"},
+        {"- just\n- a list\n", 1, "the file must be a mapping"},
+        {"name: r\nscales:\n  - {name: D, kind: D}\n", 1, "needs the key 'faces'"},
+        {"name: r\ncolour: red\nscales: []\nfaces: []\n", 2, "unknown key 'colour' in the file"},
+        {"name: r\nscales:\n  - {name: D, kind: Q}\nfaces: []\n", 3, "unknown kind 'Q'"},
+        {"name: r\nscales:\n  - {name: E, formula: 'x +* 2', range: [0, 1]}\nfaces: []\n", 3, "does not parse"},
+        {"name: r\nscales:\n  - {name: E, formula: 'x / 2'}\nfaces: []\n", 3, "needs the key 'range'"},
+        {"name: r\nscales:\n  - {name: E, formula: 'x', range: [0, one]}\nfaces: []\n", 3, "must be a number"},
+        {"name: r\nscales:\n  - {name: E, formula: 'x', range: [1, 1]}\nfaces:\n  - {name: a, rows: []}\n", 3,
+         "range is empty"},
+        {"name: r\nscales:\n  - {name: E, formula: 'x', range: [1, 0]}\nfaces:\n  - {name: a, rows: []}\n", 3,
+         "range is reversed"},
+        {"name: r\nscales:\n  - {name: E, formula: '(x - 0.5)^2', range: [0.2, 1]}\nfaces:\n  - {name: a, rows: []}\n", 3,
+         "not strictly monotonic"},
+        {"name: r\nscales:\n  - {name: E, formula: 'ln(x)', range: [0, 1]}\nfaces:\n  - {name: a, rows: []}\n", 3,
+         "no position at an end"},
+        {"name: r\nscales:\n  - name: E\n    formula: 'x'\n    range: [0, 1]\n    graduations:\n"
+         "      - {from: 0, to: 1, minor: 0.1, labels: [2]}\nfaces:\n  - {name: a, rows: []}\n", 3, "label"},
+        {"name: r\nscales:\n  - name: E\n    formula: 'x'\n    range: [0, 1]\n    graduations:\n"
+         "      - {from: 0, to: 1, minor: 0.00001}\nfaces:\n  - {name: a, rows: []}\n", 3, "ticks"},
+        {"name: r\nscales:\n  - {name: D, kind: D}\n  - {name: D, kind: C}\nfaces:\n  - {name: a, rows: []}\n", 4,
+         "two scales have this name"},
+        {"name: r\nscales:\n  - {name: D, kind: D}\nfaces:\n  - name: a\n    rows:\n      - {scale: D}\n"
+         "      - {scale: Q, part: slide}\n", 8, "names the scale Q, which is not defined"},
+        {"name: r\nscales:\n  - {name: D, kind: D}\nfaces:\n  - name: a\n    rows:\n      - {scale: D, part: middle}\n", 7,
+         "unknown part 'middle'"},
+        {"name: r\nscales:\n  - {name: D, kind: D, formula: x, range: [1, 10]}\nfaces: []\n", 3, "both a kind and a formula"},
+    };
+    for (const auto& c : cases) {
+        const RuleFileResult read = readRuleText(c.text);
+        EXPECT_FALSE(read.rule.has_value()) << c.text;
+        ASSERT_FALSE(read.problems.empty()) << c.text;
+        const auto said = std::find_if(read.problems.begin(), read.problems.end(), [&](const RuleProblem& p) {
+            return p.text.find(c.says) != std::string::npos;
+        });
+        ASSERT_NE(said, read.problems.end()) << c.text << "\nfirst problem: " << read.problems.front().text;
+        EXPECT_EQ(said->line, c.line) << c.text << "\n" << said->text;
+    }
+}
+
+// A file too large to be a rule is refused unread, and one that cannot be read says why.
+TEST(RuleFiles, LargeAndMissingFiles)
+{
+    const QString dir = QDir::tempPath() + "/kestrin-rule-files-" + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    QFile large(dir + "/large.yaml");
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(kMaxRuleFileBytes + 1, '#'));
+    large.close();
+    const RuleFileResult tooLarge = readRuleFile(large.fileName());
+    ASSERT_EQ(tooLarge.problems.size(), 1u);
+    EXPECT_NE(tooLarge.problems[0].text.find("larger than 1 MiB"), std::string::npos);
+    const RuleFileResult missing = readRuleFile(dir + "/none.yaml");
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_EQ(problemLines(dir + "/none.yaml", missing.problems)[0].rfind((dir + "/none.yaml: cannot be read").toStdString(), 0), 0u);
+    EXPECT_EQ(problemLines("r.yaml", {{3, "what"}})[0], "r.yaml:3: what");
+    QDir(dir).removeRecursively();
 }

@@ -1,5 +1,7 @@
 #include "calc/rule_description.h"
 
+#include "calc/formula.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -38,8 +40,30 @@ double unfoldedPosition(const Scale& scale, double x)
     case ScaleFunction::Tangent: return std::log10(10 * std::tan(x * kPiValue / 180));
     case ScaleFunction::SmallAngle: return std::log10(100 * x * kPiValue / 180);
     case ScaleFunction::Pythagorean: return std::log10(10 * std::sqrt(1 - x * x));
+    case ScaleFunction::Formula: return scale.formula ? (*scale.formula)(x) : std::nan("");
     }
     return std::nan("");
+}
+
+// A formula has no inverse written down: the value is sought between the scale's ends, where
+// the formula is monotonic (checkRule), by halving.
+double formulaValue(const Scale& scale, double p)
+{
+    if (!scale.formula)
+        return std::nan("");
+    double a = scale.first, b = scale.last;
+    const Formula& f = *scale.formula;
+    const double fa = f(a), fb = f(b);
+    if (!(std::min(fa, fb) <= p && p <= std::max(fa, fb)))
+        return std::nan("");
+    const bool rising = fb > fa;
+    for (int i = 0; i < 200 && a != b; ++i) {
+        const double mid = a + (b - a) / 2;
+        if (mid == a || mid == b)
+            break;
+        ((f(mid) < p) == rising ? a : b) = mid;
+    }
+    return std::abs(f(a) - p) <= std::abs(f(b) - p) ? a : b;
 }
 
 double unfoldedValue(const Scale& scale, double p)
@@ -61,6 +85,7 @@ double unfoldedValue(const Scale& scale, double p)
     case ScaleFunction::Tangent: return std::atan(std::pow(10.0, p - 1)) * 180 / kPiValue;
     case ScaleFunction::SmallAngle: return std::pow(10.0, p - 2) * 180 / kPiValue;
     case ScaleFunction::Pythagorean: return std::sqrt(1 - std::pow(10.0, 2 * p - 2));
+    case ScaleFunction::Formula: return formulaValue(scale, p);
     }
     return std::nan("");
 }

@@ -8,6 +8,7 @@
 // rows naming defined scales, a bounded number of ticks.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ enum class ScaleFunction {
     Tangent,           // lg(10 tan θ): T
     SmallAngle,        // lg(100 θ π/180): ST
     Pythagorean,       // lg(10 √(1 - x²)): P
+    Formula,           // a formula in x a rule file gives (Scale::formula)
 };
+
+class Formula;
 
 enum class Ink { Black, Red };
 
@@ -61,6 +65,7 @@ struct Scale {
     Ink ink = Ink::Black;
     std::vector<GraduationRow> graduations;
     std::vector<GaugeMark> marks;
+    std::shared_ptr<const Formula> formula;  // ScaleFunction::Formula: the position of x
 };
 
 enum class RulePart { Stock, Slide };

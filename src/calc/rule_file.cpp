@@ -1,0 +1,329 @@
+#include "calc/rule_file.h"
+
+#include "calc/formula.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+
+namespace calc {
+
+namespace {
+
+int lineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }
+
+std::string keyList(std::initializer_list<const char*> keys)
+{
+    std::string list;
+    for (const char* key : keys)
+        list += (list.empty() ? "" : ", ") + std::string(key);
+    return list;
+}
+
+// Reads one mapping's keys, each problem with its line; the caller asks for each key once.
+class Reader {
+public:
+    explicit Reader(std::vector<RuleProblem>& problems) : m_problems(problems) {}
+
+    void problem(const YAML::Node& node, const std::string& text) { m_problems.push_back({lineOf(node), text}); }
+
+    // A mapping with no key but those allowed.
+    bool mapping(const YAML::Node& node, const std::string& what, std::initializer_list<const char*> allowed)
+    {
+        if (!node.IsMap()) {
+            problem(node, what + " must be a mapping of keys (" + keyList(allowed) + ")");
+            return false;
+        }
+        for (const auto& entry : node) {
+            const std::string key = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
+                problem(entry.first, "unknown key '" + key + "' in " + what + "; expected " + keyList(allowed));
+        }
+        return true;
+    }
+
+    std::optional<std::string> text(const YAML::Node& map, const char* key, const std::string& what, bool required)
+    {
+        const YAML::Node node = map[key];
+        if (!node) {
+            if (required)
+                problem(map, what + " needs the key '" + key + "'");
+            return std::nullopt;
+        }
+        if (!node.IsScalar() || node.Scalar().empty()) {
+            problem(node, "'" + std::string(key) + "' of " + what + " must be a text");
+            return std::nullopt;
+        }
+        return node.Scalar();
+    }
+
+    std::optional<double> number(const YAML::Node& node, const std::string& what)
+    {
+        double value = 0;
+        if (!node.IsScalar() || !YAML::convert<double>::decode(node, value) || !std::isfinite(value)) {
+            problem(node, what + " must be a number");
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    std::optional<double> number(const YAML::Node& map, const char* key, const std::string& what, bool required)
+    {
+        const YAML::Node node = map[key];
+        if (!node) {
+            if (required)
+                problem(map, what + " needs the key '" + key + "'");
+            return std::nullopt;
+        }
+        return number(node, "'" + std::string(key) + "' of " + what);
+    }
+
+    std::vector<double> numbers(const YAML::Node& node, const std::string& what)
+    {
+        std::vector<double> values;
+        if (!node.IsSequence()) {
+            problem(node, what + " must be a list of numbers, such as [1, 2, 5]");
+            return values;
+        }
+        for (const YAML::Node& item : node)
+            if (const auto v = number(item, "each of " + what))
+                values.push_back(*v);
+        return values;
+    }
+
+    bool sequence(const YAML::Node& node, const std::string& what)
+    {
+        if (node.IsSequence())
+            return true;
+        problem(node, what + " must be a list (each entry on a line starting with '- ')");
+        return false;
+    }
+
+private:
+    std::vector<RuleProblem>& m_problems;
+};
+
+GraduationRow readGraduation(Reader& r, const YAML::Node& node, const std::string& scale)
+{
+    GraduationRow row;
+    const std::string what = "a graduation of " + scale;
+    if (!r.mapping(node, what, {"from", "to", "minor", "mid", "major", "labels", "lengths"}))
+        return row;
+    row.start = r.number(node, "from", what, true).value_or(NAN);
+    row.end = r.number(node, "to", what, true).value_or(NAN);
+    row.minor = r.number(node, "minor", what, true).value_or(NAN);
+    row.mid = r.number(node, "mid", what, false).value_or(row.minor);
+    row.major = r.number(node, "major", what, false).value_or(row.mid);
+    if (node["labels"])
+        row.labels = r.numbers(node["labels"], "the labels of " + scale);
+    if (node["lengths"]) {
+        const std::vector<double> lengths = r.numbers(node["lengths"], "the tick lengths of " + scale);
+        if (lengths.size() != 3 || std::any_of(lengths.begin(), lengths.end(), [](double l) { return l < 1 || l > 40; }))
+            r.problem(node["lengths"], "the tick lengths of " + scale + " must be three pixel counts from 1 to 40: minor, mid, major");
+        else
+            row.lengths = {int(lengths[0]), int(lengths[1]), int(lengths[2])};
+    }
+    return row;
+}
+
+std::optional<Scale> readScale(Reader& r, const YAML::Node& node, std::map<std::string, int>& lines)
+{
+    if (!r.mapping(node, "a scale", {"name", "kind", "formula", "range", "colour", "graduations", "marks"}))
+        return std::nullopt;
+    const std::optional<std::string> name = r.text(node, "name", "a scale", true);
+    if (!name)
+        return std::nullopt;
+    lines[*name] = lineOf(node);  // a second scale of the name is where the problem is
+    const std::string what = "the scale " + *name;
+    const std::optional<std::string> kind = r.text(node, "kind", what, false);
+    const std::optional<std::string> formula = r.text(node, "formula", what, false);
+    Scale scale;
+    if (kind && formula) {
+        r.problem(node["formula"], what + " has both a kind and a formula; give one of them");
+        return std::nullopt;
+    }
+    if (kind) {
+        const Scale* standard = standardScale(*kind);
+        if (!standard) {
+            r.problem(node["kind"], "unknown kind '" + *kind + "' of " + what +
+                                        "; expected one of C, D, CI, DI, CF, DF, CIF, A, B, K, L, Ln, S, T, ST, P, "
+                                        "LL1, LL2, LL3, LL01, LL02, LL03");
+            return std::nullopt;
+        }
+        scale = *standard;
+    } else if (formula) {
+        std::string error;
+        scale.function = ScaleFunction::Formula;
+        scale.formula = Formula::compile(*formula, &error);
+        if (!scale.formula) {
+            r.problem(node["formula"], "the formula of " + *name + " does not parse: " + error);
+            return std::nullopt;
+        }
+        const YAML::Node range = node["range"];
+        if (!range) {
+            r.problem(node, what + " needs the key 'range': the values at its left and right ends, such as [0, 20]");
+            return std::nullopt;
+        }
+        const std::vector<double> ends = r.numbers(range, "the range of " + *name);
+        if (ends.size() != 2) {
+            r.problem(range, "the range of " + *name + " must be two numbers: the values at its left and right ends");
+            return std::nullopt;
+        }
+        scale.first = ends[0];
+        scale.last = ends[1];
+        scale.graduations.clear();
+    } else {
+        r.problem(node, what + " needs a 'kind' (a standard scale such as D) or a 'formula' in x");
+        return std::nullopt;
+    }
+    if (kind && node["range"])
+        r.problem(node["range"], "the range of " + *name + " is its kind's; a range goes with a formula");
+    scale.name = *name;
+    if (const auto colour = r.text(node, "colour", what, false)) {
+        if (*colour == "black" || *colour == "red")
+            scale.ink = *colour == "red" ? Ink::Red : Ink::Black;
+        else
+            r.problem(node["colour"], "unknown colour '" + *colour + "' of " + *name + "; expected black or red");
+    }
+    if (const YAML::Node graduations = node["graduations"]) {
+        scale.graduations.clear();
+        if (r.sequence(graduations, "the graduations of " + *name))
+            for (const YAML::Node& row : graduations)
+                scale.graduations.push_back(readGraduation(r, row, *name));
+    }
+    if (const YAML::Node marks = node["marks"]) {
+        scale.marks.clear();
+        if (r.sequence(marks, "the marks of " + *name)) {
+            for (const YAML::Node& mark : marks) {
+                const std::string markWhat = "a mark of " + *name;
+                if (!r.mapping(mark, markWhat, {"name", "value"}))
+                    continue;
+                const auto markName = r.text(mark, "name", markWhat, true);
+                const auto value = r.number(mark, "value", markWhat, true);
+                if (markName && value)
+                    scale.marks.push_back({*markName, *value});
+            }
+        }
+    }
+    return scale;
+}
+
+std::optional<RuleFace> readFace(Reader& r, const YAML::Node& node, std::map<std::string, int>& lines)
+{
+    if (!r.mapping(node, "a face", {"name", "rows"}))
+        return std::nullopt;
+    RuleFace face;
+    face.name = r.text(node, "name", "a face", true).value_or(std::string());
+    lines[face.name] = lineOf(node);
+    const std::string what = "the face " + face.name;
+    const YAML::Node rows = node["rows"];
+    if (!rows) {
+        r.problem(node, what + " needs the key 'rows'");
+        return face;
+    }
+    if (!r.sequence(rows, "the rows of " + face.name))
+        return face;
+    for (const YAML::Node& row : rows) {
+        if (!r.mapping(row, "a row of " + face.name, {"scale", "part"}))
+            continue;
+        Row read;
+        read.scale = r.text(row, "scale", "a row of " + face.name, true).value_or(std::string());
+        const std::string part = r.text(row, "part", "a row of " + face.name, false).value_or("stock");
+        if (part != "stock" && part != "slide")
+            r.problem(row["part"], "unknown part '" + part + "' of a row of " + face.name + "; expected stock or slide");
+        read.part = part == "slide" ? RulePart::Slide : RulePart::Stock;
+        if (!read.scale.empty())
+            lines.emplace(read.scale + "@row", lineOf(row));  // where a row names it first
+        face.rows.push_back(read);
+    }
+    return face;
+}
+
+}  // namespace
+
+const Scale* standardScale(const std::string& kind) { return duplexRule().scale(kind); }
+
+RuleFileResult readRuleText(const std::string& text)
+{
+    RuleFileResult result;
+    Reader r(result.problems);
+    YAML::Node root;
+    try {
+        root = YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        result.problems.push_back({e.mark.line >= 0 ? e.mark.line + 1 : 0, "not YAML: " + e.msg});
+        return result;
+    }
+    if (!r.mapping(root, "the file", {"name", "scales", "faces"}))
+        return result;
+    RuleDescription rule;
+    rule.name = r.text(root, "name", "the file", true).value_or(std::string());
+    std::map<std::string, int> lines;  // where each scale and face is written
+    if (const YAML::Node scales = root["scales"]; !scales)
+        r.problem(root, "the file needs the key 'scales'");
+    else if (r.sequence(scales, "'scales'"))
+        for (const YAML::Node& node : scales)
+            if (auto scale = readScale(r, node, lines))
+                rule.scales.push_back(std::move(*scale));
+    std::map<std::string, int> faceLines;
+    if (const YAML::Node faces = root["faces"]; !faces)
+        r.problem(root, "the file needs the key 'faces'");
+    else if (r.sequence(faces, "'faces'"))
+        for (const YAML::Node& node : faces)
+            if (auto face = readFace(r, node, faceLines))
+                rule.faces.push_back(std::move(*face));
+    if (!result.problems.empty())
+        return result;
+    // The rules every description keeps, each said at the line of what it names.
+    for (const std::string& problem : checkRule(rule)) {
+        const std::string named = problem.substr(0, problem.find(':'));
+        int line = lines.count(named) ? lines[named] : faceLines.count(named) ? faceLines[named] : 0;
+        const auto rowNamed = problem.find("names the scale ");
+        if (rowNamed != std::string::npos) {
+            const std::string scale = problem.substr(rowNamed + 16, problem.find(',', rowNamed) - rowNamed - 16);
+            if (faceLines.count(scale + "@row"))
+                line = faceLines[scale + "@row"];
+        }
+        result.problems.push_back({line, problem});
+    }
+    if (result.problems.empty())
+        result.rule = std::move(rule);
+    return result;
+}
+
+RuleFileResult readRuleFile(const QString& path)
+{
+    RuleFileResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problems.push_back({0, "cannot be read: " + file.errorString().toStdString()});
+        return result;
+    }
+    if (file.size() > kMaxRuleFileBytes) {
+        result.problems.push_back({0, "is larger than 1 MiB: no rule file is that long"});
+        return result;
+    }
+    const QByteArray bytes = file.read(kMaxRuleFileBytes + 1);
+    if (bytes.size() > kMaxRuleFileBytes) {
+        result.problems.push_back({0, "is larger than 1 MiB: no rule file is that long"});
+        return result;
+    }
+    return readRuleText(bytes.toStdString());
+}
+
+std::vector<std::string> problemLines(const QString& path, const std::vector<RuleProblem>& problems)
+{
+    std::vector<std::string> lines;
+    const std::string file = path.toStdString();
+    for (const RuleProblem& p : problems)
+        lines.push_back(p.line > 0 ? file + ":" + std::to_string(p.line) + ": " + p.text : file + ": " + p.text);
+    return lines;
+}
+
+}  // namespace calc
