@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -214,12 +215,48 @@ TEST(CommandLine, RuleNamesTheRuleToShow)
     EXPECT_EQ(ruleOf({"--rule", "duplex"}), calc::RuleKind::Duplex);
     EXPECT_EQ(ruleOf({"--rule=single", "-style", "fusion"}), calc::RuleKind::SingleSided);
     EXPECT_EQ(ruleOf({}), std::nullopt);
-    EXPECT_TRUE(read({"--help"})->out.contains("--rule <name>"));
+    EXPECT_TRUE(read({"--help"})->out.contains("--rule <name|file>"));
+    EXPECT_TRUE(read({"--help"})->out.contains("--check-rule <file>"));
 
     const ProcessRun run = runWithoutDisplay({"--rule", "slipstick"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(run.err, "kestrin: there is no rule 'slipstick'; the rules are single, duplex.\n");
+    EXPECT_EQ(run.err, "kestrin: there is no rule 'slipstick'; the rules are single, duplex, or a rule file's path.\n");
     EXPECT_FALSE(QFile::exists(testsupport::testDir() + "/config/Orbane/kestrin.ini"));
     EXPECT_EQ(runWithoutDisplay({"--rule"}).exitCode, 2);
+}
+
+// --check-rule reads a rule file without a window: a good file says so and exits 0; a bad one
+// prints each problem as FILE:LINE: and exits 1. --rule takes a good file's path; a bad file is
+// refused the same way before anything starts or is written.
+TEST(CommandLine, RuleFilesAreCheckedAndTaken)
+{
+    const QString example = KESTRIN_SOURCE_DIR "/docs/rules/decibel.yaml";
+    const ProcessRun good = runWithoutDisplay({"--check-rule", example});
+    EXPECT_EQ(good.exitCode, 0);
+    EXPECT_EQ(good.out, example + ": a good rule, 3 scales on 1 face\n");
+
+    const QString bad = testsupport::testDir() + "/bad.yaml";
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("name: r\nscales:\n  - {name: D, kind: Q}\n  - {name: E, formula: 'x +', range: [0, 1]}\nfaces: []\n");
+    file.close();
+    const ProcessRun refused = runWithoutDisplay({"--check-rule", bad});
+    EXPECT_EQ(refused.exitCode, 1);
+    const QStringList lines = refused.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << refused.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(bad + ":3: unknown kind 'Q'")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(bad + ":4: the formula of E does not parse")) << lines[1].toStdString();
+    EXPECT_EQ(runWithoutDisplay({"--check-rule", bad + ".none"}).exitCode, 1);
+
+    StartRequest start;
+    EXPECT_FALSE(readCommandLine({"kestrin", "--rule", example}, "kestrin", [] { return QString(); }, &start));
+    EXPECT_EQ(start.rule, calc::RuleKind::File);
+    EXPECT_EQ(start.ruleFile, QFileInfo(example).absoluteFilePath());
+    EXPECT_EQ(readStartRequestMessage(startRequestMessage(start)), start);
+
+    const ProcessRun badRule = runWithoutDisplay({"--rule", bad});
+    EXPECT_EQ(badRule.exitCode, 1);
+    EXPECT_TRUE(badRule.err.startsWith(bad + ":3: ")) << badRule.err.toStdString();
+    EXPECT_FALSE(QFile::exists(testsupport::testDir() + "/config/Orbane/kestrin.ini"));
 }

@@ -14,6 +14,7 @@
 #include "drawing/described_face.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
+#include "test_support.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -22,6 +23,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -295,4 +299,54 @@ TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
         w->practice().newProblem();
         EXPECT_NE(w->practice().problem().kind, calc::PracticeKind::ReadScale);
     }
+}
+
+namespace {
+QString writeFile(const QString& name, const QByteArray& text)
+{
+    const QString path = testsupport::testDir() + "/" + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    return path;
+}
+}  // namespace
+
+// A rule file opened shows its rule, whose readings follow its formulas, and is kept by its path;
+// a bad one changes neither the rule nor the settings and says which lines are wrong; a kept file
+// gone by the next start leaves the single-sided rule, with a word why.
+TEST(RuleFileWindow, OpensGoodFilesAndRefusesBadOnes)
+{
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showWindow(*w));
+    const QString example = KESTRIN_SOURCE_DIR "/docs/rules/decibel.yaml";
+    ASSERT_TRUE(w->openRuleFile(example));
+    RuleModel& model = w->model();
+    EXPECT_EQ(model.rule(), calc::RuleKind::File);
+    EXPECT_EQ(model.description()->name, "Decibel rule");
+    model.setPosition(Part::Cursor, static_cast<int32_t>(std::round(std::log10(2.0) * calc::kDecade)));
+    EXPECT_EQ(cellName(*w, "dB, hairline"), "dB, hairline, 3.01030");
+    EXPECT_TRUE(w->actions().fileRule->isVisible());
+    EXPECT_TRUE(w->actions().fileRule->isChecked());
+    EXPECT_FALSE(w->actions().turnOver->isEnabled());  // one face
+    const Settings kept = w->settings();
+    EXPECT_EQ(kept.rule.rule, calc::RuleKind::File);
+    EXPECT_EQ(kept.rule.ruleFile, QFileInfo(example).absoluteFilePath());
+
+    const QString bad = writeFile("bad.yaml", "name: r\nscales:\n  - {name: D, kind: Q}\nfaces: []\n");
+    EXPECT_FALSE(w->openRuleFile(bad));
+    EXPECT_EQ(w->settings(), kept);
+    auto* box = w->findChild<QMessageBox*>("ruleFileProblems");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->informativeText().startsWith(bad + ":3: unknown kind 'Q'")) << box->informativeText().toStdString();
+    box->close();
+
+    // The next start, the file gone.
+    Settings gone = kept;
+    gone.rule.ruleFile = testsupport::testDir() + "/gone.yaml";
+    auto next = testsupport::makeWindow(gone);
+    EXPECT_EQ(next->model().rule(), calc::RuleKind::SingleSided);
+    EXPECT_TRUE(next->statusLine().text().startsWith("The rule file could not be read, so the single-sided rule shows: "))
+        << next->statusLine().text().toStdString();
+    EXPECT_EQ(next->settings().rule.rule, calc::RuleKind::SingleSided);
 }

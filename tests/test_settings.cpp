@@ -376,4 +376,14 @@ TEST(SettingsStore, TheRuleIsKeptByName)
         writeStore({{"Velmo/Rule", name}, {"Velmo/RuleFace", "7"}});
         EXPECT_EQ(readBack().rule.rule, calc::RuleKind::SingleSided) << name;
     }
+
+    // A rule file by its path.
+    Settings file;
+    file.rule.rule = calc::RuleKind::File;
+    file.rule.ruleFile = "/home/u/rules/my rule.yaml";
+    Profile fourth("Orbane");
+    ASSERT_EQ(writeSettings(file, fourth), "");
+    EXPECT_EQ(stored("Velmo/Rule"), "file");
+    EXPECT_EQ(readBack().rule.rule, calc::RuleKind::File);
+    EXPECT_EQ(readBack().rule.ruleFile, "/home/u/rules/my rule.yaml");
 }

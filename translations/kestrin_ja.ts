@@ -514,6 +514,18 @@
         <source>Shows the rule&apos;s other face; the slide and the hairline stay where they are</source>
         <translation>計算尺の反対の面を表示します。滑尺とカーソル線はそのままです</translation>
     </message>
+    <message>
+        <source>&amp;Open Rule File...</source>
+        <translation>尺ファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open Rule File</source>
+        <translation>尺ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Shows a rule written in a rule file</source>
+        <translation>尺ファイルに書かれた計算尺を表示します</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -1105,6 +1117,26 @@ Single-sided digital slide rule</source>
     <message>
         <source>Face %1 of the rule.</source>
         <translation>計算尺の%1面です。</translation>
+    </message>
+    <message>
+        <source>The rule file could not be read, so the single-sided rule shows: %1</source>
+        <translation>尺ファイルを読めなかったため、片面尺を表示します: %1</translation>
+    </message>
+    <message>
+        <source>Open Rule File</source>
+        <translation>尺ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Rule files (*.yaml *.yml);;All files (*)</source>
+        <translation>尺ファイル (*.yaml *.yml);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ほか %1 件。</translation>
+    </message>
+    <message>
+        <source>%1 holds no rule Kestrin can show. Nothing was changed.</source>
+        <translation>%1 には Kestrin で表示できる計算尺がありません。何も変更していません。</translation>
     </message>
 </context>
 <context>

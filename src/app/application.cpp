@@ -68,8 +68,9 @@ bool Application::start(const StartRequest& request)
         return false;
     // Read only now: a copy that was on its way out has saved by now.
     m_settings = readSettings(Profile(kOrganisation));
-    if (request.rule && *request.rule != m_settings.rule.rule) {
+    if (request.rule && (*request.rule != m_settings.rule.rule || request.ruleFile != m_settings.rule.ruleFile)) {
         m_settings.rule.rule = *request.rule;
+        m_settings.rule.ruleFile = request.ruleFile;
         m_settings.rule.ruleFace = 0;
     }
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
@@ -157,7 +158,9 @@ bool Application::handOver(const StartRequest& request)
 
 void Application::carryOut(const StartRequest& request)
 {
-    if (request.rule)
+    if (request.rule == calc::RuleKind::File)
+        m_mainWindow->openRuleFile(request.ruleFile);
+    else if (request.rule)
         m_mainWindow->showRule(*request.rule);
     if (request.practice)
         m_mainWindow->practice().open();

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/application.h"
+#include "calc/rule_file.h"
 #include "kestrin_config.h"
 #include "platform/profile.h"
 
@@ -63,9 +64,15 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     parser.addOption(version);
     parser.addOption(show);
     const QCommandLineOption rule(QStringLiteral("rule"),
-                                  QStringLiteral("Show the rule NAME (%1), in the running copy if there is one.").arg(ruleNames()),
-                                  QStringLiteral("name"));
+                                  QStringLiteral("Show the rule NAME (%1) or the rule file FILE, in the running copy if there "
+                                                 "is one.").arg(ruleNames()),
+                                  QStringLiteral("name|file"));
     parser.addOption(rule);
+    const QCommandLineOption checkRule(QStringLiteral("check-rule"),
+                                       QStringLiteral("Check the rule file FILE and exit: each problem on a line, status 1 "
+                                                      "when there are any."),
+                                       QStringLiteral("file"));
+    parser.addOption(checkRule);
     const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel, in the running copy if there is one."));
     parser.addOption(practice);
     for (const QtOption& qt : kQtOptions) {
@@ -94,16 +101,47 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     }
     if (parser.isSet(version))
         return CommandLineAnswer{0, QStringLiteral("kestrin " KESTRIN_VERSION "\n"), {}};
+    if (parser.isSet(checkRule)) {
+        const QString file = parser.value(checkRule);
+        const calc::RuleFileResult read = calc::readRuleFile(file);
+        if (read.rule)
+            return CommandLineAnswer{0, QStringLiteral("%1: a good rule, %2 scale%3 on %4 face%5\n")
+                                            .arg(file)
+                                            .arg(read.rule->scales.size())
+                                            .arg(read.rule->scales.size() == 1 ? "" : "s")
+                                            .arg(read.rule->faces.size())
+                                            .arg(read.rule->faces.size() == 1 ? "" : "s"), {}};
+        QString problems;
+        for (const std::string& line : calc::problemLines(file, read.problems))
+            problems += QString::fromStdString(line) + u'\n';
+        return CommandLineAnswer{1, problems, {}};
+    }
     std::optional<calc::RuleKind> ruleKind;
+    QString ruleFile;
     if (parser.isSet(rule)) {
-        ruleKind = calc::ruleNamed(parser.value(rule).toStdString());
+        const QString name = parser.value(rule);
+        ruleKind = calc::ruleNamed(name.toStdString());
+        // Not a rule's name: a file's path, which must hold a good rule.
+        if (!ruleKind && QFileInfo(name).isFile()) {
+            const calc::RuleFileResult read = calc::readRuleFile(name);
+            if (!read.rule) {
+                QString problems;
+                for (const std::string& line : calc::problemLines(name, read.problems))
+                    problems += QString::fromStdString(line) + u'\n';
+                return CommandLineAnswer{1, {}, problems};
+            }
+            ruleKind = calc::RuleKind::File;
+            ruleFile = QFileInfo(name).absoluteFilePath();
+        }
         if (!ruleKind)
             return CommandLineAnswer{2, {},
-                                     QStringLiteral("%1: there is no rule '%2'; the rules are %3.\n")
-                                         .arg(program, parser.value(rule), ruleNames())};
+                                     QStringLiteral("%1: there is no rule '%2'; the rules are %3, or a rule file's path.\n")
+                                         .arg(program, name, ruleNames())};
     }
-    if (start)
+    if (start) {
         start->rule = ruleKind;
+        start->ruleFile = ruleFile;
+    }
     if (start && parser.isSet(show))
         start->show = parser.value(show);
     if (start)
@@ -116,7 +154,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
 QByteArray startRequestMessage(const StartRequest& start)
 {
     QByteArray message("raise\n");
-    if (start.rule)
+    if (start.rule == calc::RuleKind::File)
+        message += "rulefile " + start.ruleFile.toUtf8() + '\n';
+    else if (start.rule)
         message += QByteArray("rule ") + calc::ruleKey(*start.rule) + '\n';
     if (start.practice)
         message += "practice\n";
@@ -132,7 +172,14 @@ StartRequest readStartRequestMessage(const QByteArray& message)
     if (!rest.startsWith("raise\n"))
         return start;
     rest = rest.sliced(6);
-    if (rest.startsWith("rule ")) {
+    if (rest.startsWith("rulefile ")) {
+        const qsizetype end = rest.indexOf('\n');
+        if (end < 0)
+            return start;
+        start.rule = calc::RuleKind::File;
+        start.ruleFile = QString::fromUtf8(rest.sliced(9, end - 9));
+        rest = rest.sliced(end + 1);
+    } else if (rest.startsWith("rule ")) {
         const qsizetype end = rest.indexOf('\n');
         if (end < 0)
             return start;

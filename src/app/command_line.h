@@ -21,6 +21,7 @@ struct StartRequest {
     std::optional<QString> show;  // --show EXPR: the expression to demonstrate
     bool practice = false;        // --practice: the practice panel
     std::optional<calc::RuleKind> rule;  // --rule NAME: the rule to show
+    QString ruleFile;                    // --rule FILE: the rule file's absolute path (rule File)
 
     bool asksAnything() const { return show || practice || rule; }
     bool operator==(const StartRequest&) const = default;

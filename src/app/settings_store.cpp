@@ -123,8 +123,12 @@ Settings readSettings(const Profile& profile)
     s.readout = readShort(profile, "Readout", 1) != 0;
     s.overviewStrip = readShort(profile, "OverviewStrip", 1) != 0;
     // A rule this version does not know shows the single-sided one.
-    s.rule.rule = calc::ruleNamed(profile.getString(kVelmo, "Rule", QString()).toStdString())
-                      .value_or(calc::RuleKind::SingleSided);
+    const QString rule = profile.getString(kVelmo, "Rule", QString());
+    s.rule.rule = calc::ruleNamed(rule.toStdString()).value_or(calc::RuleKind::SingleSided);
+    if (rule == QLatin1String(calc::ruleKey(calc::RuleKind::File))) {
+        s.rule.rule = calc::RuleKind::File;
+        s.rule.ruleFile = profile.getString(kVelmo, "RuleFile", QString());
+    }
     s.rule.ruleFace = readShort(profile, "RuleFace", 0);
     s.welcomed = readShort(profile, "Welcomed", 0) != 0;
     for (int i = 0; i < calc::kPracticeKindCount; ++i)
@@ -176,6 +180,7 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
     if (s.rule.rule != calc::RuleKind::SingleSided || !profile.getString(kVelmo, "Rule", QString()).isEmpty()) {
         profile.writeString(kVelmo, "Rule", QString::fromLatin1(calc::ruleKey(s.rule.rule)));
         profile.writeInt(kVelmo, "RuleFace", s.rule.ruleFace);
+        profile.writeString(kVelmo, "RuleFile", s.rule.rule == calc::RuleKind::File ? s.rule.ruleFile : QString());
     }
     for (int n = 1; n <= kMemorySlots; ++n)
         profile.writeString(kMemory, numberedKey("Memory", n), memoryText(s.rule.memories[n - 1]));

@@ -283,6 +283,8 @@ std::optional<RuleKind> ruleNamed(std::string_view key)
 
 const char* ruleKey(RuleKind kind)
 {
+    if (kind == RuleKind::File)
+        return "file";
     for (const KnownRule& rule : kKnownRules)
         if (rule.kind == kind)
             return rule.key;

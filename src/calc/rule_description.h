@@ -120,7 +120,7 @@ std::vector<std::string> checkRule(const RuleDescription& rule);
 const RuleDescription& duplexRule();
 
 // The rules the program offers, by the name the command line and the settings give them.
-enum class RuleKind { SingleSided, Duplex };
+enum class RuleKind { SingleSided, Duplex, File };
 struct KnownRule {
     RuleKind kind;
     const char* key;
@@ -128,8 +128,8 @@ struct KnownRule {
 inline constexpr std::array<KnownRule, 2> kKnownRules = {{{RuleKind::SingleSided, "single"}, {RuleKind::Duplex, "duplex"}}};
 std::optional<RuleKind> ruleNamed(std::string_view key);
 const char* ruleKey(RuleKind kind);
-// What a rule is drawn and read from: none for the single-sided rule, whose face has a composer
-// of its own.
+// What a built-in rule is drawn and read from: none for the single-sided rule, whose face has a
+// composer of its own, and for a rule file, which the caller reads.
 const RuleDescription* describedRule(RuleKind kind);
 // The single-sided rule's stock scales D, A and K and its slide's L, with its own graduations.
 const RuleDescription& singleSidedScales();

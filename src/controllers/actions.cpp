@@ -69,6 +69,10 @@ Actions::Actions(QWidget* window) : QObject(window)
         rule[i]->setData(static_cast<int>(calc::kKnownRules[i].kind));
         rules->addAction(rule[i]);
     }
+    fileRule = make(window, {}, true);
+    fileRule->setVisible(false);
+    rules->addAction(fileRule);
+    openRuleFile = make(window);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -144,6 +148,7 @@ void Actions::retranslate()
     describe(rule[0], tr("&Single-Sided"), tr("Single-Sided rule"), tr("Shows the single-sided rule"));
     describe(rule[1], tr("&Duplex Log-Log"), tr("Duplex Log-Log rule"),
              tr("Shows the duplex rule with log-log and trigonometric scales"));
+    describe(openRuleFile, tr("&Open Rule File..."), tr("Open Rule File"), tr("Shows a rule written in a rule file"));
     describe(turnOver, tr("&Turn the Rule Over"), tr("Turn the Rule Over"),
              tr("Shows the rule's other face; the slide and the hairline stay where they are"));
 

@@ -51,6 +51,8 @@ public:
     QAction* overviewStrip;  // the whole rule shows small while a learner works alone
     QActionGroup* rules;
     std::array<QAction*, calc::kKnownRules.size()> rule;  // in the order of calc::kKnownRules
+    QAction* fileRule;      // the rule file shown, checked; only while one is
+    QAction* openRuleFile;  // asks for a rule file to show
 
     // Edit
     QAction* undo;

@@ -136,6 +136,8 @@ void MenuController::createMenuBar()
     m.setting->addAction(m_actions.overviewStrip);
     m.rule = m.setting->addMenu(QString());
     m.rule->addActions(m_actions.rules->actions());
+    m.rule->addSeparator();
+    m.rule->addAction(m_actions.openRuleFile);
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);
@@ -245,8 +247,16 @@ void MenuController::showRuleCommands()
     m_menus.numbering->menuAction()->setVisible(!described);
     m_menus.change->menuAction()->setVisible(!described);
     m_menus.changeUnit->menuAction()->setVisible(!described);
-    m_actions.rule[static_cast<size_t>(m_model.rule())]->setChecked(true);
-    m_actions.turnOver->setEnabled(described);
+    const bool file = m_model.rule() == calc::RuleKind::File;
+    m_actions.fileRule->setVisible(file);
+    if (file) {
+        m_actions.fileRule->setText(QString::fromStdString(m_model.description()->name).replace(u'&', QLatin1String("&&")));
+        m_actions.fileRule->setStatusTip(m_model.state().ruleFile);
+        m_actions.fileRule->setChecked(true);
+    } else {
+        m_actions.rule[static_cast<size_t>(m_model.rule())]->setChecked(true);
+    }
+    m_actions.turnOver->setEnabled(described && m_model.description()->faces.size() > 1);
     if (described == m_menus.operation->actions().contains(m_actions.turnOver))
         return;
     if (described) {

@@ -50,7 +50,7 @@ int faceBottom(const calc::RuleDescription& rule) { return rowTop(rowCount(rule)
 
 int faceShift(const calc::RuleDescription* rule)
 {
-    return rule ? std::max(0, faceBottom(*rule) - kSingleSidedFaceBottom) : 0;
+    return rule ? faceBottom(*rule) - kSingleSidedFaceBottom : 0;
 }
 
 QRect cellOf(const calc::ScaleReading& reading, int extraWidth)

@@ -4,7 +4,7 @@
 // around the hairline, around the right index), each with a column of readings before it: the
 // stock scales at the left index, every scale at the hairline, the stock scales at the right
 // index. The face's top is at client y 40; it is as tall as the rule's tallest face, and the
-// bars below it move down by what it adds to the single-sided face (faceShift).
+// bars below it move by the difference to the single-sided face (faceShift).
 
 #include "calc/rule_readings.h"
 
@@ -23,7 +23,8 @@ inline constexpr int kRowHeight = 20;
 inline constexpr int kFaceTop = 40;
 inline constexpr int kHairlineX = 345;  // + half extra, as on the single-sided rule
 
-// What the face adds to the height of the single-sided rule's; 0 for no description.
+// What the face adds to the height of the single-sided rule's (less than 0 for a rule of fewer
+// rows); 0 for no description.
 int faceShift(const calc::RuleDescription* rule);
 int faceBottom(const calc::RuleDescription& rule);  // client y of the face's last line
 

@@ -193,15 +193,36 @@ void RuleModel::setFocusedItem(int item)
 
 void RuleModel::adoptRule()
 {
-    m_description = calc::describedRule(m_state.rule);
+    // A rule file that was not read (gone or broken since) leaves the single-sided rule.
+    if (m_state.rule == calc::RuleKind::File && !m_fileRule)
+        m_state.rule = calc::RuleKind::SingleSided;
+    if (m_state.rule != calc::RuleKind::File)
+        m_state.ruleFile.clear();
+    m_description = m_state.rule == calc::RuleKind::File ? m_fileRule.get() : calc::describedRule(m_state.rule);
     const int faces = m_description ? static_cast<int>(m_description->faces.size()) : 1;
     if (m_state.ruleFace < 0 || m_state.ruleFace >= faces)
         m_state.ruleFace = 0;
 }
 
+void RuleModel::provideRuleFile(const QString& path, std::shared_ptr<const calc::RuleDescription> rule)
+{
+    m_fileRule = std::move(rule);
+    m_state.ruleFile = path;
+}
+
+void RuleModel::setRuleFile(const QString& path, std::shared_ptr<const calc::RuleDescription> rule)
+{
+    if (!rule)
+        return;
+    m_fileRule = std::move(rule);
+    m_state.rule = calc::RuleKind::SingleSided;  // so that the file's rule is taken anew
+    setRule(calc::RuleKind::File);
+    m_state.ruleFile = path;
+}
+
 void RuleModel::setRule(calc::RuleKind rule)
 {
-    if (rule == m_state.rule)
+    if (rule == m_state.rule || (rule == calc::RuleKind::File && !m_fileRule))
         return;
     m_state.rule = rule;
     m_state.ruleFace = 0;

@@ -13,9 +13,11 @@
 #include "calc/rule_readings.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 using Part = calc::MovePart;
@@ -45,6 +47,7 @@ struct RuleSettings {
     int conversion = 0;    // a conversion's code; 0 for none
     std::array<SlideMemory, kMemorySlots> memories{};
     calc::RuleKind rule = calc::RuleKind::SingleSided;
+    QString ruleFile;  // the rule file's path, for the rule File
     int ruleFace = 0;  // a described rule's face in view, from its first
     bool operator==(const RuleSettings&) const = default;
 };
@@ -107,6 +110,9 @@ public:
     // Another rule: the parts stay where they stand, its first face shows, D under the hairline
     // is focused.
     void setRule(calc::RuleKind rule);
+    // A rule read from a file: shown at once, or (provideRuleFile) kept for a restore that names it.
+    void setRuleFile(const QString& path, std::shared_ptr<const calc::RuleDescription> rule);
+    void provideRuleFile(const QString& path, std::shared_ptr<const calc::RuleDescription> rule);
     // A described rule shows its next face (the rule turned over about its long axis); the slide
     // and the hairline stay, and the focus stays on the same scale and place where the new face has it.
     void turnOver();
@@ -170,6 +176,7 @@ private:
     calc::ConversionMode m_conversion;
     calc::ReadoutValues m_readings;
     const calc::RuleDescription* m_description = nullptr;
+    std::shared_ptr<const calc::RuleDescription> m_fileRule;  // the rule file's, once read
     std::vector<calc::ScaleReading> m_scaleReadings;
     int m_focusedScale = -1;
     void undoWholeRule();

@@ -16,6 +16,7 @@
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
+#include "calc/rule_file.h"
 #include "ui/resources.h"
 #include "view/client_area.h"
 #include "view/face_accessible.h"
@@ -30,6 +31,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +62,15 @@ MainWindow::MainWindow(const Settings& settings)
     : m_windowPosition(settings.windowPosition), m_extraWidth(settings.extraWidth), m_alwaysOnTop(settings.alwaysOnTop),
       m_overviewOn(settings.overviewStrip)
 {
+    // A rule file read anew at each start: one gone or broken since leaves the single-sided rule.
+    QString ruleFileProblem;
+    if (settings.rule.rule == calc::RuleKind::File) {
+        const calc::RuleFileResult read = calc::readRuleFile(settings.rule.ruleFile);
+        if (read.rule)
+            m_model.provideRuleFile(settings.rule.ruleFile, std::make_shared<const calc::RuleDescription>(*read.rule));
+        else
+            ruleFileProblem = QString::fromStdString(calc::problemLines(settings.rule.ruleFile, read.problems).front());
+    }
     m_model.restore(settings.rule);
     m_model.setReadoutOn(settings.readout);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,6 +106,9 @@ MainWindow::MainWindow(const Settings& settings)
     if (!settings.welcomed)
         m_status->showMessage(tr("New to the slide rule? F2 shows how a calculation is done on it, F3 poses problems "
                                  "to practise, and Help (F1) has the first steps."));
+
+    if (!ruleFileProblem.isEmpty())
+        m_status->showMessage(tr("The rule file could not be read, so the single-sided rule shows: %1").arg(ruleFileProblem));
 
     watchSettings();
 
@@ -160,6 +176,13 @@ void MainWindow::connectActions()
     for (QAction* choice : a.rule)
         connect(choice, &QAction::triggered, this,
                 [this, choice] { showRule(static_cast<calc::RuleKind>(choice->data().toInt())); });
+    connect(a.openRuleFile, &QAction::triggered, this, [this] {
+        const QString start = m_model.state().ruleFile.isEmpty() ? QString() : QFileInfo(m_model.state().ruleFile).path();
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open Rule File"), start,
+                                                          tr("Rule files (*.yaml *.yml);;All files (*)"));
+        if (!path.isEmpty())
+            openRuleFile(path);
+    });
     // A described rule's face changes height: the bars and the status line go with its bottom.
     connect(&m_model, &RuleModel::ruleChanged, this, [this] {
         clientResized(m_client->width());
@@ -258,14 +281,47 @@ void MainWindow::createRebar()
     m_rebar->addBand(m_menus->modeToolbar(), 170);
 }
 
+bool MainWindow::openRuleFile(const QString& path)
+{
+    const calc::RuleFileResult read = calc::readRuleFile(path);
+    if (!read.rule) {
+        // The first problems name their lines; the rule and the settings stay as they were.
+        QStringList lines;
+        for (const std::string& line : calc::problemLines(path, read.problems))
+            if (lines.size() < 5)
+                lines << QString::fromStdString(line);
+        if (read.problems.size() > 5)
+            lines << tr("and %1 more.").arg(read.problems.size() - 5);
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Open Rule File"),
+                                    tr("%1 holds no rule Kestrin can show. Nothing was changed.").arg(QFileInfo(path).fileName()),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("ruleFileProblems"));
+        box->setInformativeText(lines.join(u'\n'));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return false;
+    }
+    closeTeachingPanels();
+    m_model.setConversion(0);
+    m_model.setRuleFile(QFileInfo(path).absoluteFilePath(), std::make_shared<const calc::RuleDescription>(*read.rule));
+    m_bars->focusBar(Part::Cursor);
+    return true;
+}
+
+void MainWindow::closeTeachingPanels()
+{
+    m_demonstration->stop();
+    for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())})
+        if (panel)
+            panel->hide();
+}
+
 void MainWindow::showRule(calc::RuleKind rule)
 {
-    if (rule != m_model.rule()) {
-        m_demonstration->stop();
-        for (QWidget* panel : {m_demonstration->panel(), static_cast<QWidget*>(m_practice->panel())})
-            if (panel)
-                panel->hide();
-    }
+    if (rule == calc::RuleKind::File)
+        return;  // a file is opened by its path
+    if (rule != m_model.rule())
+        closeTeachingPanels();
     m_model.setConversion(0);
     m_model.setRule(rule);
     m_actions->rule[static_cast<size_t>(rule)]->setChecked(true);

@@ -38,6 +38,8 @@ public:
 
     // Shows another rule (from the menu or a second start's --rule).
     void showRule(calc::RuleKind rule);
+    // Reads a rule file and shows its rule; a file with problems changes nothing and says why.
+    bool openRuleFile(const QString& path);
 
     // What to keep for the next run: the rule and the window as they are now.
     Settings settings() const;
@@ -90,6 +92,7 @@ private:
     void clientResized(int clientWidth);
     void showOverview();
     void fitHeight();
+    void closeTeachingPanels();
     bool onSingleSidedRule();
     void watchSettings();
     void nameEditBox();
