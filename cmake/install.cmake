@@ -50,8 +50,9 @@ foreach(size ${KESTRIN_ICON_SIZES})
           RENAME ${KESTRIN_DESKTOP_ID}.png)
 endforeach()
 install(FILES ${KESTRIN_COMPRESSED}/kestrin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES LICENSE README.md ${KESTRIN_GENERATED}/copyright ${KESTRIN_COMPRESSED}/changelog.gz
+install(FILES LICENSE README.md docs/rule-files.md ${KESTRIN_GENERATED}/copyright ${KESTRIN_COMPRESSED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/rules/decibel.yaml DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 # The help pages are compiled into the program, which reads them from there.
 
 # make package: a .deb whose dependencies dpkg-shlibdeps computes from the program's libraries.
