@@ -428,3 +428,23 @@ TEST(RuleFiles, LargeAndMissingFiles)
     EXPECT_EQ(problemLines("r.yaml", {{3, "what"}})[0], "r.yaml:3: what");
     QDir(dir).removeRecursively();
 }
+
+// A scale's tip says what it reads against D (stock) or C (slide).
+TEST(RuleReadings, ScaleFormulasForTheNameColumn)
+{
+    const struct {
+        const char* scale;
+        bool onSlide;
+        const char* formula;
+    } cases[] = {
+        {"D", false, "D=D"},           {"C", true, "C=C"},           {"CI", true, "CI=10/C"},
+        {"A", false, "A=D^2"},         {"K", false, "K=D^3"},        {"LL3", false, "LL3=e^D"},
+        {"LL1", false, "LL1=e^(D/100)"}, {"LL02", false, "LL02=e^(-D/10)"}, {"S", true, "S=asin(C/10)"},
+        {"P", false, "P=sqrt(1-(D/10)^2)"}, {"L", false, "L=log(D)"},  {"CIF", true, "CIF=10/(C*pi)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scaleFormula(scaleNamed(c.scale), c.onSlide).toStdString(), c.formula);
+    const RuleFileResult file = readRuleFile(KESTRIN_SOURCE_DIR "/docs/rules/decibel.yaml");
+    ASSERT_TRUE(file.rule);
+    EXPECT_EQ(scaleFormula(*file.rule->scale("dB"), false).toStdString(), "dB: position=x / 10");
+}

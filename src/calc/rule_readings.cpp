@@ -1,5 +1,7 @@
 #include "calc/rule_readings.h"
 
+#include "calc/formula.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +76,36 @@ int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlac
         if (holds(rule.faces[static_cast<size_t>(i)]))
             return i;
     return -1;
+}
+
+QString scaleFormula(const Scale& scale, bool onSlide)
+{
+    const QString x = onSlide ? QStringLiteral("C") : QStringLiteral("D");
+    const QString divided = scale.shift == 0 ? x : QStringLiteral("%1/%2").arg(x).arg(std::pow(10, scale.shift));
+    QString formula;
+    switch (scale.function) {
+    case ScaleFunction::Log: formula = x; break;
+    case ScaleFunction::InverseLog: formula = QStringLiteral("10/%1").arg(x); break;
+    case ScaleFunction::Square: formula = QStringLiteral("%1^2").arg(x); break;
+    case ScaleFunction::Cube: formula = QStringLiteral("%1^3").arg(x); break;
+    case ScaleFunction::Folded: formula = QStringLiteral("%1*pi").arg(x); break;
+    case ScaleFunction::InverseFolded: formula = QStringLiteral("10/(%1*pi)").arg(x); break;
+    case ScaleFunction::Mantissa: formula = QStringLiteral("log(%1)").arg(x); break;
+    case ScaleFunction::InverseMantissa: formula = QStringLiteral("1-log(%1)").arg(x); break;
+    case ScaleFunction::NaturalLog: formula = QStringLiteral("ln(%1)").arg(x); break;
+    case ScaleFunction::LogLog: formula = scale.shift == 0 ? QStringLiteral("e^%1").arg(x) : QStringLiteral("e^(%1)").arg(divided); break;
+    case ScaleFunction::NegativeLogLog:
+        formula = scale.shift == 0 ? QStringLiteral("e^-%1").arg(x) : QStringLiteral("e^(-%1)").arg(divided);
+        break;
+    case ScaleFunction::Sine: formula = QStringLiteral("asin(%1/10)").arg(x); break;
+    case ScaleFunction::Tangent: formula = QStringLiteral("atan(%1/10)").arg(x); break;
+    case ScaleFunction::SmallAngle: formula = QStringLiteral("deg(%1/100)").arg(x); break;
+    case ScaleFunction::Pythagorean: formula = QStringLiteral("sqrt(1-(%1/10)^2)").arg(x); break;
+    case ScaleFunction::Formula:
+        return QStringLiteral("%1: position=%2")
+            .arg(QString::fromStdString(scale.name), scale.formula ? QString::fromStdString(scale.formula->text()) : QString());
+    }
+    return QString::fromStdString(scale.name) + u'=' + formula;
 }
 
 double slideOffsetFraction(int32_t slidePos) { return static_cast<double>(slideOffset(slidePos)) / kDecade; }

@@ -38,6 +38,10 @@ QString readingText(const ScaleReading& reading);
 // else the first that does; -1 for none. Only the stock's scales are read at an index.
 int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlace place, int preferred);
 
+// What a scale reads against D (a stock scale) or C (a slide scale), as its name column's tip
+// says it: "LL3=e^D", "S=asin(C/10)"; a formula scale's position formula.
+QString scaleFormula(const Scale& scale, bool onSlide);
+
 // The slide offset and the hairline of the bars' positions, as fractions of the scale length.
 double slideOffsetFraction(int32_t slidePos);
 double hairlineFraction(int32_t cursorPos);

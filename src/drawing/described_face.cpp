@@ -12,7 +12,6 @@ namespace described {
 
 namespace {
 constexpr int kSingleSidedFaceBottom = 174;
-constexpr int kNamesRight = 37;
 constexpr int kColumnWidth = 74;
 constexpr int kIndexMargin = 30;  // the face shown beyond an index, as the whole face has it
 
@@ -48,6 +47,14 @@ int rowCount(const calc::RuleDescription& rule)
 
 int faceBottom(const calc::RuleDescription& rule) { return rowTop(rowCount(rule)); }
 
+int rowAt(QPoint client, int rows)
+{
+    if (client.y() < rowTop(0))
+        return -1;
+    const int row = (client.y() - rowTop(0)) / kRowHeight;
+    return row < rows ? row : -1;
+}
+
 int faceShift(const calc::RuleDescription* rule)
 {
     return rule ? faceBottom(*rule) - kSingleSidedFaceBottom : 0;
@@ -75,8 +82,8 @@ int dragPartAt(QPoint client, const calc::RuleFace& face, int clientWidth)
     const Columns c = columnsAt(clientWidth - 625);
     const int x = client.x();
     const bool onView = (c.leftView <= x && x < c.hairlineColumn) || (c.cursorView <= x && x < c.rightColumn);
-    const int row = (client.y() - rowTop(0)) / kRowHeight;
-    if (!onView || client.y() < rowTop(0) || row >= static_cast<int>(face.rows.size()))
+    const int row = rowAt(client, static_cast<int>(face.rows.size()));
+    if (!onView || row < 0)
         return -1;
     return face.rows[static_cast<size_t>(row)].part == calc::RulePart::Slide ? 0 : 1;
 }

@@ -22,6 +22,10 @@ namespace described {
 inline constexpr int kRowHeight = 20;
 inline constexpr int kFaceTop = 40;
 inline constexpr int kHairlineX = 345;  // + half extra, as on the single-sided rule
+inline constexpr int kNamesRight = 37;  // the scale names' column ends here
+
+// The face row at a client y, -1 outside the face's `rows` rows.
+int rowAt(QPoint client, int rows);
 
 // What the face adds to the height of the single-sided rule's (less than 0 for a rule of fewer
 // rows); 0 for no description.

@@ -338,12 +338,33 @@ bool ClientArea::event(QEvent* event)
         m_backgroundChanged = true;
         update();
     }
-    if (event->type() == QEvent::ToolTip && !m_model.described()) {
+    if (event->type() == QEvent::ToolTip && m_model.described()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = describedNameTip(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         showCaptionTip(help->pos(), help->globalPos());
         return true;
     }
     return QWidget::event(event);
+}
+
+// Resting on a described rule's scale name shows what the scale reads against D or C.
+QString ClientArea::describedNameTip(QPoint client) const
+{
+    const calc::RuleFace* face = m_model.faceInView();
+    const int row = described::rowAt(client, face ? static_cast<int>(face->rows.size()) : 0);
+    if (!face || row < 0 || client.x() >= described::kNamesRight)
+        return {};
+    const calc::Row& r = face->rows[static_cast<size_t>(row)];
+    const calc::Scale* scale = m_model.description()->scale(r.scale);
+    return scale ? calc::scaleFormula(*scale, r.part == calc::RulePart::Slide) : QString();
 }
 
 QString ClientArea::captionTipText(int row) const

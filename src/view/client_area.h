@@ -63,6 +63,7 @@ public:
     int dragPartAt(QPoint client) const;
     int describedReadingAt(QPoint client) const;
     QRect describedCell(int reading) const;
+    QString describedNameTip(QPoint client) const;
 
 signals:
     void resized(int width);
