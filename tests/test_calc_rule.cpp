@@ -313,6 +313,11 @@ TEST(RuleReadings, MovingToAReadingsValueShowsIt)
     EXPECT_EQ(planReadingMove(ll3, 2.0, MovePart::Cursor, kHome, kHome).error, MoveError::Domain);  // LL3 starts at e
     EXPECT_EQ(planReadingMove(ll3, -1.0, MovePart::Cursor, kHome, kHome).error, MoveError::Domain);
     EXPECT_EQ(planReadingMove(ll3, std::nan(""), MovePart::Cursor, kHome, kHome).error, MoveError::Overflow);
+    // A folded scale's values are its own decade: 0.5 and 20 are not 5 and 2.
+    const ScaleReading df{duplexRule().scale("DF"), ReadingPlace::Hairline, false, 5.0};
+    for (double none : {0.5, 20.0})
+        EXPECT_EQ(planReadingMove(df, none, MovePart::Cursor, kHome, kHome).error, MoveError::Domain) << none;
+    EXPECT_TRUE(planReadingMove(df, 5.0, MovePart::Cursor, kHome, kHome).ok());
     const MoveResult e3 = planReadingMove(ll3, std::exp(3.0), MovePart::Cursor, kHome, kHome);
     ASSERT_TRUE(e3.ok());
     EXPECT_EQ(e3.storedPosition(), static_cast<int32_t>(std::round(std::log10(3.0) * kDecade)));
@@ -356,6 +361,14 @@ TEST(RuleFiles, TheExampleReadsItsFormula)
     ASSERT_NE(at, readings.end());
     EXPECT_EQ(readingText(*at), "3.01030");
     EXPECT_EQ(rule.scale("D")->graduations.size(), duplexRule().scale("D")->graduations.size());
+
+    // A scale through zero reads zero there, not a hair beside it.
+    const RuleFileResult centred = readRuleText("name: r\nscales:\n  - {name: Z, formula: '(x + 10) / 20', range: [-10, 10]}\n"
+                                                "faces:\n  - name: a\n    rows:\n      - {scale: Z}\n");
+    ASSERT_TRUE(centred.rule.has_value());
+    const ScaleReading zero{centred.rule->scale("Z"), ReadingPlace::Hairline, false, valueAt(*centred.rule->scale("Z"), 0.5)};
+    EXPECT_EQ(readingText(zero), "0.00000");
+    EXPECT_TRUE(planReadingMove(zero, -5, MovePart::Cursor, kHome, kHome).ok());
 }
 
 // Each kind of mistake is refused with the line it is on and what is expected; a file with any
@@ -398,6 +411,34 @@ TEST(RuleFiles, BadFilesAreRefusedWithTheirLine)
          "unknown part 'middle'"},
         {"name: r\nscales:\n  - {name: D, kind: D, formula: x, range: [1, 10]}\nfaces: []\n", 3, "both a kind and a formula"},
     };
+    // What would make every move slow: too many rows, labels, or a step too fine to count.
+    std::string rows = "name: r\nscales:\n  - {name: D, kind: D}\nfaces:\n  - name: a\n    rows:\n";
+    for (size_t i = 0; i <= kMaxRows; ++i)
+        rows += "      - {scale: D}\n";
+    std::string labels = "name: r\nscales:\n  - name: E\n    formula: x\n    range: [0, 1]\n    graduations:\n"
+                         "      - {from: 0, to: 1, minor: 0.5, labels: [";
+    for (size_t i = 0; i <= kMaxLabels; ++i)
+        labels += "0.5, ";
+    labels += "1]}\nfaces:\n  - {name: a, rows: []}\n";
+    const struct {
+        std::string text;
+        int line;
+        const char* says;
+    } limits[] = {
+        {rows, 5, "more than 30 rows"},
+        {labels, 3, "more than 1000 labels"},
+        {"name: r\nscales:\n  - name: E\n    formula: x/1e20\n    range: [0, 1e20]\n    graduations:\n"
+         "      - {from: 1e19, to: 1e19, minor: 1e-10}\nfaces:\n  - {name: a, rows: []}\n", 3, "step too fine"},
+    };
+    for (const auto& c : limits) {
+        const RuleFileResult read = readRuleText(c.text);
+        EXPECT_FALSE(read.rule.has_value());
+        const auto said = std::find_if(read.problems.begin(), read.problems.end(), [&](const RuleProblem& p) {
+            return p.text.find(c.says) != std::string::npos;
+        });
+        ASSERT_NE(said, read.problems.end()) << c.says << "\nfirst problem: " << read.problems.front().text;
+        EXPECT_EQ(said->line, c.line) << said->text;
+    }
     for (const auto& c : cases) {
         const RuleFileResult read = readRuleText(c.text);
         EXPECT_FALSE(read.rule.has_value()) << c.text;

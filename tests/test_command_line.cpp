@@ -255,6 +255,9 @@ TEST(CommandLine, RuleFilesAreCheckedAndTaken)
     EXPECT_EQ(start.ruleFile, QFileInfo(example).absoluteFilePath());
     EXPECT_EQ(readStartRequestMessage(startRequestMessage(start)), start);
 
+    // A path that would break the request to a running copy in two.
+    EXPECT_EQ(read({"--rule", "/tmp/a\nshow\n2*3"})->exitCode, 2);
+
     const ProcessRun badRule = runWithoutDisplay({"--rule", bad});
     EXPECT_EQ(badRule.exitCode, 1);
     EXPECT_TRUE(badRule.err.startsWith(bad + ":3: ")) << badRule.err.toStdString();

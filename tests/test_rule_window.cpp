@@ -12,6 +12,7 @@
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "drawing/described_face.h"
+#include "view/overview_strip.h"
 #include "view/client_area.h"
 #include "window/main_window.h"
 #include "test_support.h"
@@ -286,6 +287,7 @@ TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
     EXPECT_EQ(model.focusedScaleReading()->scale->name, "A");
     EXPECT_EQ(model.focusedText(), "9.00000");
 
+    // A practice on this rule shows no overview strip: it is the single-sided rule's.
     played("sin 30");
     EXPECT_EQ(show.sentence(), "On this rule Show how works with C, D and the scales beside them; angles and "
                                "logarithms are shown on the single-sided rule (Setting > Rule).");
@@ -349,4 +351,32 @@ TEST(RuleFileWindow, OpensGoodFilesAndRefusesBadOnes)
     EXPECT_TRUE(next->statusLine().text().startsWith("The rule file could not be read, so the single-sided rule shows: "))
         << next->statusLine().text().toStdString();
     EXPECT_EQ(next->settings().rule.rule, calc::RuleKind::SingleSided);
+}
+
+// Choosing the rule in view again changes nothing, its conversion neither; Show how refuses a
+// rule file whose C or D is not the standard scale, rather than read a wrong answer off it.
+TEST(RuleFileWindow, ChoosingAgainKeepsAndShowHowNeedsTheStandardScales)
+{
+    auto w = testsupport::makeWindow();
+    ASSERT_TRUE(testsupport::showWindow(*w));
+    w->model().setConversion(calc::kConversions[3].code);
+    const int conversion = w->model().conversionCode();
+    ASSERT_NE(conversion, 0);
+    w->actions().rule[0]->trigger();
+    EXPECT_EQ(w->model().conversionCode(), conversion);
+
+    const QString odd = writeFile("odd.yaml", "name: odd\nscales:\n  - {name: C, formula: x/10, range: [0, 10]}\n"
+                                              "  - {name: D, formula: x/10, range: [0, 10]}\nfaces:\n  - name: a\n"
+                                              "    rows:\n      - {scale: C, part: slide}\n      - {scale: D}\n");
+    ASSERT_TRUE(w->openRuleFile(odd));
+    DemonstrationController& show = w->demonstration();
+    show.setTiming(10, 0);
+    show.showAndPlay("2*3");
+    EXPECT_TRUE(show.demonstration().steps.empty() || show.sentence().startsWith("On this rule Show how"))
+        << show.sentence().toStdString();
+    EXPECT_TRUE(show.sentence().startsWith("On this rule Show how")) << show.sentence().toStdString();
+
+    // The overview strip is the single-sided rule's: not shown over another.
+    w->practice().open();
+    EXPECT_FALSE(w->overviewStrip()->isVisible());
 }

@@ -122,6 +122,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         const QString name = parser.value(rule);
         ruleKind = calc::ruleNamed(name.toStdString());
         // Not a rule's name: a file's path, which must hold a good rule.
+        // A line break would end the path in a request to the running copy.
+        if (name.contains(u'\n'))
+            return CommandLineAnswer{2, {}, QStringLiteral("%1: a rule file's path may not hold a line break.\n").arg(program)};
         if (!ruleKind && QFileInfo(name).isFile()) {
             const calc::RuleFileResult read = calc::readRuleFile(name);
             if (!read.rule) {

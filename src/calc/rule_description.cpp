@@ -59,8 +59,8 @@ double formulaValue(const Scale& scale, double p)
     const bool rising = fb > fa;
     for (int i = 0; i < 200 && a != b; ++i) {
         const double mid = a + (b - a) / 2;
-        if (mid == a || mid == b)
-            break;
+        if (mid == a || mid == b || f(mid) == p)
+            return mid == a || mid == b ? (std::abs(f(a) - p) <= std::abs(f(b) - p) ? a : b) : mid;
         ((f(mid) < p) == rising ? a : b) = mid;
     }
     return std::abs(f(a) - p) <= std::abs(f(b) - p) ? a : b;
@@ -161,6 +161,11 @@ void checkScale(const Scale& s, std::vector<std::string>& problems)
         if (!within(row.start, range) || !within(row.end, range))
             problem("the graduation from " + span + " lies outside the scale's range");
         ticks += (row.end - row.start) / row.minor + 1;
+        // Ticks are counted in doubles: a step too fine for its values' size cannot be counted.
+        if (std::max(std::abs(row.start), std::abs(row.end)) / row.minor > 9e15)
+            problem("the graduation from " + span + " has a step too fine for its values");
+        if (row.labels.size() > kMaxLabels)
+            problem("the graduation from " + span + " has more than " + std::to_string(kMaxLabels) + " labels");
         for (double label : row.labels) {
             if (!within(label, {row.start, row.end}))
                 problem("the label " + formatted(label) + " lies outside its graduation from " + span);
@@ -264,7 +269,11 @@ std::vector<std::string> checkRule(const RuleDescription& rule)
     }
     if (rule.faces.empty())
         problems.push_back("the rule has no face");
+    if (rule.faces.size() > kMaxFaces)
+        problems.push_back("the rule has more than " + std::to_string(kMaxFaces) + " faces");
     for (const RuleFace& face : rule.faces) {
+        if (face.rows.size() > kMaxRows)
+            problems.push_back(face.name + ": more than " + std::to_string(kMaxRows) + " rows");
         for (const Row& row : face.rows) {
             if (!rule.scale(row.scale))
                 problems.push_back(face.name + ": a row names the scale " + row.scale + ", which is not defined");

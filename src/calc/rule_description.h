@@ -110,8 +110,13 @@ std::vector<Tick> ticksOf(const Scale& scale);
 // holds it, or of the nearest row below where rows leave a gap; NaN below every row.
 double finestGraduation(const Scale& scale, double value);
 
-// The most ticks a scale may have: more would be a description's mistake, and slow to draw.
+// The most ticks a scale may have: more would be a description's mistake, and slow to draw. So
+// would more labels to a graduation row, rows to a face (each is read and drawn at every move) or
+// faces to a rule.
 inline constexpr int kMaxTicks = 20000;
+inline constexpr std::size_t kMaxLabels = 1000;
+inline constexpr std::size_t kMaxRows = 30;
+inline constexpr std::size_t kMaxFaces = 4;
 
 // Each problem of a description in a sentence naming the scale or row; none when it is good.
 std::vector<std::string> checkRule(const RuleDescription& rule);

@@ -52,14 +52,16 @@ QString readingText(const ScaleReading& reading)
         QString text = QString::number(v, 'f', 6);
         return text.startsWith(u'0') ? text.mid(1) : text;
     }
-    if (v == 0)
+    // A value sought by halving lands a hair off zero; its range's scale says what is zero.
+    const double span = std::abs(reading.scale->last - reading.scale->first);
+    if (v == 0 || std::abs(v) < 1e-12 * span)
         return QStringLiteral("0.00000");
     // Six significant figures, the point where the value puts it, trailing zeros kept; a
     // rounding that carries into a new figure (9.999996 to 10.0000) gives up a decimal.
     int before = static_cast<int>(std::floor(std::log10(std::abs(v)))) + 1;
     if (std::abs(QString::number(v, 'f', std::max(0, 6 - before)).toDouble()) >= std::pow(10.0, before))
         ++before;
-    return QString::number(v, 'f', std::max(0, 6 - before));
+    return QString::number(v, 'f', std::clamp(6 - before, 0, 10));
 }
 
 int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlace place, int preferred)
@@ -130,7 +132,10 @@ MoveResult planReadingMove(const ScaleReading& reading, double value, MovePart p
     }
     const double at = positionOf(*reading.scale, value);
     const double a = positionOf(*reading.scale, reading.scale->first), b = positionOf(*reading.scale, reading.scale->last);
-    if (!std::isfinite(at) || at < std::min(a, b) - kEndSlack || at > std::max(a, b) + kEndSlack) {
+    // The value must be the scale's own: a folded scale puts 0.5 where it reads 5.
+    const double back = std::isfinite(at) ? valueAt(*reading.scale, at) : std::nan("");
+    if (!std::isfinite(at) || at < std::min(a, b) - kEndSlack || at > std::max(a, b) + kEndSlack ||
+        !(std::abs(back - value) <= 1e-9 * std::max(std::abs(value), std::abs(reading.scale->last - reading.scale->first)))) {
         result.error = MoveError::Domain;
         return result;
     }

@@ -6,6 +6,7 @@
 #include "ui/readable_label.h"
 
 #include "calc/practice.h"
+#include "calc/rule_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -450,8 +451,26 @@ bool DemonstrationController::placeOnDescribedRule()
     const calc::RuleDescription* rule = m_model.description();
     if (!rule)
         return true;
+    // The plan's words name C and D and read their neighbours: a rule file's scales of those
+    // names must be the standard ones, C on the slide and D on the stock.
+    const auto standard = [rule](const std::string& name) {
+        const calc::Scale* scale = rule->scale(name);
+        const calc::Scale* known = calc::standardScale(name);
+        if (!scale || !known || scale->function != known->function || scale->shift != known->shift ||
+            scale->first != known->first || scale->last != known->last)
+            return false;
+        for (const calc::RuleFace& f : rule->faces)
+            for (const calc::Row& row : f.rows)
+                if (row.scale == name && (row.part == calc::RulePart::Slide) != (name[0] == 'C'))
+                    return false;
+        return true;
+    };
+    if (!standard("C") || !standard("D"))
+        return false;
     int face = m_model.ruleFace();
     for (const calc::DemonstrationStep& step : m_plan.steps) {
+        if (!standard(calc::scaleOf(step.item, step.face)))
+            return false;
         if (step.face != Face::Front || step.kind == calc::StepKind::TurnSlide)
             return false;
         const std::string scale = calc::scaleOf(step.item, step.face);

@@ -32,16 +32,16 @@ QString Messages::clipboardHasNoNumber() { return tr("The clipboard holds no num
 
 QString Messages::noNegative(const char* scale)
 {
-    return tr("The %1 scale has no negative numbers.").arg(QLatin1String(scale));
+    return tr("The %1 scale has no negative numbers.").arg(QString::fromUtf8(scale));
 }
 
-QString Messages::noZero(const char* scale) { return tr("The %1 scale has no zero.").arg(QLatin1String(scale)); }
+QString Messages::noZero(const char* scale) { return tr("The %1 scale has no zero.").arg(QString::fromUtf8(scale)); }
 
 QString Messages::readingName(int item, calc::Face face) { return readingName(calc::scaleOf(item, face), calc::columnOf(item)); }
 
 QString Messages::readingName(const char* name, calc::ItemColumn column)
 {
-    const QLatin1String scale(name);
+    const QString scale = QString::fromUtf8(name);
     switch (column) {
     case calc::ItemColumn::LeftIndex: return tr("%1 at the left index").arg(scale);
     case calc::ItemColumn::Hairline: return tr("%1 under the hairline").arg(scale);

@@ -51,7 +51,7 @@ bool RuleController::moveToText(const QString& text, Part part, Source source)
                                               : Messages::notANumber(text);
     else if (number.kind == calc::TypedNumber::Kind::Ambiguous)
         refusal = Messages::ambiguousNumber(text);
-    else if (number.value < 0)  // the move would take its size and drop the sign
+    else if (number.value < 0 && !reading)  // the move would take its size and drop the sign
         refusal = Messages::noNegative(scale);
     else if (number.value == 0 && !m_model.planMove(0, part, false).ok())
         refusal = Messages::noZero(scale);

@@ -105,6 +105,7 @@ calc::MoveResult RuleModel::planMove(double value, Part part, bool apply) const
         calc::MoveResult none;
         none.target = part;
         none.error = calc::MoveError::CannotMove;
+        none.writesStatus = true;
         return reading ? calc::planReadingMove(*reading, value, part, m_state.slidePosition, m_state.cursorPosition, apply)
                        : none;
     }

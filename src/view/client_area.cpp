@@ -258,10 +258,11 @@ void ClientArea::paintFace()
 // A described face is drawn whole at every paint (make bench: DuplexFaces) and cut into the views.
 void ClientArea::paintDescribedFace()
 {
-    m_paintScale = devicePixelRatioF();
-    prepareImage(m_paintScale);
+    // At the window's ratio now; the single-sided canvas keeps its own until its next paint.
+    const double ratio = devicePixelRatioF();
+    prepareImage(ratio);
     const QImage face = described::faceImage(*m_model.description(), *m_model.faceInView(), m_model.slidePosition(),
-                                             m_model.cursorPosition(), m_paintScale);
+                                             m_model.cursorPosition(), ratio);
     QPainter painter(&m_image);
     painter.scale(m_scale, m_scale);
     const QColor background = palette().color(QPalette::Window);

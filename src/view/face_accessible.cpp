@@ -54,8 +54,9 @@ public:
 const RuleModel* modelOf(const ClientArea* face) { return face ? &face->model() : nullptr; }
 
 // The table's cells are numbered from 1: the single-sided rule's items, or a described rule's
-// readings in their order. Room for the cells of a rule's largest face.
-constexpr int kMaxCells = 64;
+// readings in their order. Room for the cells of a rule's largest face: every row under the
+// hairline and at both indexes.
+constexpr int kMaxCells = 3 * static_cast<int>(calc::kMaxRows);
 
 bool describedRule(const RuleModel* model) { return model && model->described(); }
 

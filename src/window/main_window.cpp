@@ -186,6 +186,7 @@ void MainWindow::connectActions()
     // A described rule's face changes height: the bars and the status line go with its bottom.
     connect(&m_model, &RuleModel::ruleChanged, this, [this] {
         clientResized(m_client->width());
+        showOverview();
         fitHeight();
         accessibility::ruleChanged(*m_client);
     });
@@ -318,10 +319,13 @@ void MainWindow::closeTeachingPanels()
 
 void MainWindow::showRule(calc::RuleKind rule)
 {
-    if (rule == calc::RuleKind::File)
-        return;  // a file is opened by its path
-    if (rule != m_model.rule())
-        closeTeachingPanels();
+    // The rule shown already stays as it is, its conversion too; a file is opened by its path.
+    if (rule == calc::RuleKind::File || rule == m_model.rule()) {
+        if (rule == m_model.rule() && rule != calc::RuleKind::File)
+            m_actions->rule[static_cast<size_t>(rule)]->setChecked(true);
+        return;
+    }
+    closeTeachingPanels();
     m_model.setConversion(0);
     m_model.setRule(rule);
     m_actions->rule[static_cast<size_t>(rule)]->setChecked(true);
@@ -541,7 +545,8 @@ void MainWindow::clientResized(int clientWidth)
 // then and is exactly as tall as before without it.
 void MainWindow::showOverview()
 {
-    const bool shown = m_overviewOn && m_model.learnerModeActive();
+    // The strip shows the single-sided rule's face: a described rule has none to show there.
+    const bool shown = m_overviewOn && m_model.learnerModeActive() && !m_model.described();
     if (shown == !m_overview->isHidden())
         return;
     m_overview->setVisible(shown);

@@ -93,7 +93,6 @@ private:
     void showOverview();
     void fitHeight();
     void closeTeachingPanels();
-    bool onSingleSidedRule();
     void watchSettings();
     void nameEditBox();
 
