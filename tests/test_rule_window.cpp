@@ -9,6 +9,7 @@
 #include "controllers/practice_controller.h"
 #include "controllers/edit_box_controller.h"
 #include "controllers/memory_controller.h"
+#include "controllers/menu_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "drawing/described_face.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -335,9 +337,25 @@ TEST(RuleFileWindow, OpensGoodFilesAndRefusesBadOnes)
     EXPECT_EQ(kept.rule.rule, calc::RuleKind::File);
     EXPECT_EQ(kept.rule.ruleFile, QFileInfo(example).absoluteFilePath());
 
+    EXPECT_EQ(kept.recentRules, QStringList{QFileInfo(example).absoluteFilePath()});
+    // Listed in Setting > Rule, newest first, each opening its file.
+    const QString copy = writeFile("copy.yaml", [&] {
+        QFile f(example);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }());
+    ASSERT_TRUE(w->openRuleFile(copy));
+    EXPECT_EQ(w->settings().recentRules, (QStringList{copy, QFileInfo(example).absoluteFilePath()}));
+    const QList<QAction*> entries = w->menus().ruleMenu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2]->text(), "&1 copy.yaml");
+    entries.back()->trigger();
+    EXPECT_EQ(w->settings().recentRules.front(), QFileInfo(example).absoluteFilePath());
+    const Settings keptAfter = w->settings();
+
     const QString bad = writeFile("bad.yaml", "name: r\nscales:\n  - {name: D, kind: Q}\nfaces: []\n");
     EXPECT_FALSE(w->openRuleFile(bad));
-    EXPECT_EQ(w->settings(), kept);
+    EXPECT_EQ(w->settings(), keptAfter);
     auto* box = w->findChild<QMessageBox*>("ruleFileProblems");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->informativeText().startsWith(bad + ":3: unknown kind 'Q'")) << box->informativeText().toStdString();

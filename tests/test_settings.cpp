@@ -386,4 +386,11 @@ TEST(SettingsStore, TheRuleIsKeptByName)
     EXPECT_EQ(stored("Velmo/Rule"), "file");
     EXPECT_EQ(readBack().rule.rule, calc::RuleKind::File);
     EXPECT_EQ(readBack().rule.ruleFile, "/home/u/rules/my rule.yaml");
+
+    // The rule files opened last, newest first; none written before one was opened.
+    EXPECT_FALSE(QSettings(testsupport::settingsFile(), QSettings::IniFormat).contains("RuleFiles/File1"));
+    file.recentRules = {"/home/u/rules/my rule.yaml", "/tmp/b.yaml"};
+    Profile fifth("Orbane");
+    ASSERT_EQ(writeSettings(file, fifth), "");
+    EXPECT_EQ(readBack().recentRules, file.recentRules);
 }

@@ -11,6 +11,7 @@ const QString kVelmo = QStringLiteral("Velmo");
 const QString kMemory = QStringLiteral("Memory");
 const QString kEditBox = QStringLiteral("EditBox");
 const QString kPractice = QStringLiteral("Practice");
+const QString kRuleFiles = QStringLiteral("RuleFiles");
 
 // The practice tally's keys, in the order of calc::kPracticeKinds.
 constexpr const char* kTallyKeys[calc::kPracticeKindCount] = {
@@ -149,6 +150,9 @@ Settings readSettings(const Profile& profile)
         s.constants[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Cont", n), defaults.constants[n - 1]));
     for (int n = 1; n <= kHistoryCount; ++n)
         s.history[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Histry", n), defaults.history[n - 1]));
+    for (int n = 1; n <= kRecentRuleCount; ++n)
+        if (const QString file = profile.getString(kRuleFiles, numberedKey("File", n), QString()); !file.isEmpty())
+            s.recentRules << file;
     return s;
 }
 
@@ -186,6 +190,10 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
         profile.writeString(kMemory, numberedKey("Memory", n), memoryText(s.rule.memories[n - 1]));
     for (int n = 1; n <= kConstantCount; ++n)
         profile.writeString(kEditBox, numberedKey("Cont", n), s.constants[n - 1]);
+    // Only once a rule file was opened: a store without one stays as earlier versions wrote it.
+    if (!s.recentRules.isEmpty() || !profile.getString(kRuleFiles, numberedKey("File", 1), QString()).isEmpty())
+        for (int n = 1; n <= kRecentRuleCount; ++n)
+            profile.writeString(kRuleFiles, numberedKey("File", n), s.recentRules.value(n - 1));
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
     for (int i = 0; i < calc::kPracticeKindCount; ++i)

@@ -31,6 +31,7 @@ public:
                    QWidget* toolbarParent);
 
     QToolBar* numberingToolbar() const { return m_numberingToolbar; }
+    QMenu* ruleMenu() const { return m_menus.rule; }
     QToolBar* editToolbar() const { return m_editToolbar; }
     QToolBar* modeToolbar() const { return m_modeToolbar; }
 

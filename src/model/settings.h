@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@ inline constexpr int kHistoryCount = 16;
 inline constexpr int kEditTextMax = 30;  // characters in an edit-box list text
 // The widest client area (2000 pixels) less the narrowest (625).
 inline constexpr int kMaxExtraWidth = 1375;
+inline constexpr int kRecentRuleCount = 4;  // rule files listed in Setting > Rule
 
 enum class Language : int16_t { English = 0, Japanese = 1 };
 
@@ -41,6 +43,7 @@ struct Settings {
     calc::Tolerance practiceTolerance = calc::Tolerance::Normal;
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
+    QStringList recentRules;  // the rule files opened last, newest first
 
     bool operator==(const Settings&) const = default;
 

@@ -89,6 +89,8 @@ MainWindow::MainWindow(const Settings& settings)
     m_actions = new Actions(this);
     createControllers(settings);
     connectActions();
+    m_recentRules = settings.recentRules.mid(0, kRecentRuleCount);
+    listRecentRules();
     createRebar();
     setCentralWidget(m_client.get());
     m_overview = new OverviewStrip(*m_client, this);
@@ -304,9 +306,32 @@ bool MainWindow::openRuleFile(const QString& path)
     }
     closeTeachingPanels();
     m_model.setConversion(0);
-    m_model.setRuleFile(QFileInfo(path).absoluteFilePath(), std::make_shared<const calc::RuleDescription>(*read.rule));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_model.setRuleFile(absolute, std::make_shared<const calc::RuleDescription>(*read.rule));
+    m_recentRules.removeAll(absolute);
+    m_recentRules.prepend(absolute);
+    while (m_recentRules.size() > kRecentRuleCount)
+        m_recentRules.removeLast();
+    listRecentRules();
+    emit settingsChanged();
     m_bars->focusBar(Part::Cursor);
     return true;
+}
+
+// The rule files opened last, under Open Rule File..., each by its number and file name.
+void MainWindow::listRecentRules()
+{
+    qDeleteAll(m_recentRuleActions);
+    m_recentRuleActions.clear();
+    for (int i = 0; i < m_recentRules.size(); ++i) {
+        const QString path = m_recentRules[i];
+        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(u'&', QLatin1String("&&"))),
+                                  m_menus->ruleMenu());
+        entry->setStatusTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { openRuleFile(path); });
+        m_menus->ruleMenu()->addAction(entry);
+        m_recentRuleActions << entry;
+    }
 }
 
 void MainWindow::closeTeachingPanels()
@@ -360,6 +385,7 @@ Settings MainWindow::settings() const
     kept.rule = m_model.state();
     kept.readout = m_model.readoutOn();
     kept.overviewStrip = m_overviewOn;
+    kept.recentRules = m_recentRules;
     m_practice->keepIn(kept);
     kept.welcomed = true;
     m_bars->keepIn(kept);

@@ -93,6 +93,7 @@ private:
     void showOverview();
     void fitHeight();
     void closeTeachingPanels();
+    void listRecentRules();
     void watchSettings();
     void nameEditBox();
 
@@ -100,6 +101,8 @@ private:
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
+    QStringList m_recentRules;           // rule files opened last, newest first
+    QList<QAction*> m_recentRuleActions;  // their entries in Setting > Rule
     bool m_alwaysOnTop = false;
     bool m_overviewOn = true;  // Setting > Overview Strip; it shows only in a learner mode
     bool m_shownOnce = false;
