@@ -35,6 +35,15 @@ QString usage(const QCommandLineParser& parser, const QString& program)
     return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(firstLineEnd);
 }
 
+// A rule file's problems, a line each.
+QString problemText(const QString& file, const std::vector<calc::RuleProblem>& problems)
+{
+    QString text;
+    for (const std::string& line : calc::problemLines(file, problems))
+        text += QString::fromStdString(line) + u'\n';
+    return text;
+}
+
 QString ruleNames()
 {
     QStringList names;
@@ -111,10 +120,7 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                             .arg(read.rule->scales.size() == 1 ? "" : "s")
                                             .arg(read.rule->faces.size())
                                             .arg(read.rule->faces.size() == 1 ? "" : "s"), {}};
-        QString problems;
-        for (const std::string& line : calc::problemLines(file, read.problems))
-            problems += QString::fromStdString(line) + u'\n';
-        return CommandLineAnswer{1, problems, {}};
+        return CommandLineAnswer{1, problemText(file, read.problems), {}};
     }
     std::optional<calc::RuleKind> ruleKind;
     QString ruleFile;
@@ -127,12 +133,8 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
             return CommandLineAnswer{2, {}, QStringLiteral("%1: a rule file's path may not hold a line break.\n").arg(program)};
         if (!ruleKind && QFileInfo(name).isFile()) {
             const calc::RuleFileResult read = calc::readRuleFile(name);
-            if (!read.rule) {
-                QString problems;
-                for (const std::string& line : calc::problemLines(name, read.problems))
-                    problems += QString::fromStdString(line) + u'\n';
-                return CommandLineAnswer{1, {}, problems};
-            }
+            if (!read.rule)
+                return CommandLineAnswer{1, {}, problemText(name, read.problems)};
             ruleKind = calc::RuleKind::File;
             ruleFile = QFileInfo(name).absoluteFilePath();
         }
