@@ -264,20 +264,19 @@ RuleFileResult readRuleText(const std::string& text)
         return result;
     RuleDescription rule;
     rule.name = r.text(root, "name", "the file", true).value_or(std::string());
-    std::map<std::string, int> lines;  // where each scale and face is written
-    if (const YAML::Node scales = root["scales"]; !scales)
-        r.problem(root, "the file needs the key 'scales'");
-    else if (r.sequence(scales, "'scales'"))
-        for (const YAML::Node& node : scales)
-            if (auto scale = readScale(r, node, lines))
-                rule.scales.push_back(std::move(*scale));
-    std::map<std::string, int> faceLines;
-    if (const YAML::Node faces = root["faces"]; !faces)
-        r.problem(root, "the file needs the key 'faces'");
-    else if (r.sequence(faces, "'faces'"))
-        for (const YAML::Node& node : faces)
-            if (auto face = readFace(r, node, faceLines))
-                rule.faces.push_back(std::move(*face));
+    // Each entry of the list under `key`, read into `into`.
+    const auto readList = [&](const char* key, auto read, auto& into, std::map<std::string, int>& where) {
+        const YAML::Node list = root[key];
+        if (!list)
+            r.problem(root, std::string("the file needs the key '") + key + "'");
+        else if (r.sequence(list, std::string("'") + key + "'"))
+            for (const YAML::Node& node : list)
+                if (auto entry = read(r, node, where))
+                    into.push_back(std::move(*entry));
+    };
+    std::map<std::string, int> lines, faceLines;  // where each scale and face is written
+    readList("scales", readScale, rule.scales, lines);
+    readList("faces", readFace, rule.faces, faceLines);
     if (!result.problems.empty())
         return result;
     // The rules every description keeps, each said at the line of what it names.
@@ -303,10 +302,6 @@ RuleFileResult readRuleFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problems.push_back({0, "cannot be read: " + file.errorString().toStdString()});
-        return result;
-    }
-    if (file.size() > kMaxRuleFileBytes) {
-        result.problems.push_back({0, "is larger than 1 MiB: no rule file is that long"});
         return result;
     }
     const QByteArray bytes = file.read(kMaxRuleFileBytes + 1);

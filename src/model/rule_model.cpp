@@ -259,12 +259,17 @@ void RuleModel::setRuleFace(int face)
     emit readingsChanged();
 }
 
-void RuleModel::focusScale(const std::string& scale, calc::ReadingPlace place)
+int RuleModel::readingIndex(const std::string& scale, calc::ReadingPlace place) const
 {
-    m_focusedScale = -1;
     for (size_t i = 0; i < m_scaleReadings.size(); ++i)
         if (m_scaleReadings[i].scale->name == scale && m_scaleReadings[i].place == place)
-            m_focusedScale = static_cast<int>(i);
+            return static_cast<int>(i);
+    return -1;
+}
+
+void RuleModel::focusScale(const std::string& scale, calc::ReadingPlace place)
+{
+    m_focusedScale = readingIndex(scale, place);
 }
 
 bool RuleModel::focusReading(const std::string& scale, calc::ReadingPlace place)
@@ -275,9 +280,7 @@ bool RuleModel::focusReading(const std::string& scale, calc::ReadingPlace place)
     if (face < 0)
         return false;
     setRuleFace(face);
-    for (size_t i = 0; i < m_scaleReadings.size(); ++i)
-        if (m_scaleReadings[i].scale->name == scale && m_scaleReadings[i].place == place)
-            setFocusedScale(static_cast<int>(i));
+    setFocusedScale(readingIndex(scale, place));
     return true;
 }
 

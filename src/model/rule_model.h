@@ -169,6 +169,7 @@ private:
     void updateReadings();
     void followSlide();
 
+    int readingIndex(const std::string& scale, calc::ReadingPlace place) const;  // -1 for none
     void focusScale(const std::string& scale, calc::ReadingPlace place);
     void adoptRule();
 
