@@ -257,9 +257,9 @@ TEST(DuplexWindow, TheRuleMenuSwitchesAndTheSingleSidedFaceStaysAsItWas)
     EXPECT_TRUE(differs.isNull()) << differs.x() << "," << differs.y() << " " << differs.width() << "x" << differs.height();
 }
 
-// Show how plays a calculation of C and D and their partners on the duplex rule, turning it to
-// the face that has the scale a step reads, and ends on the answer under the hairline; a
-// calculation that needs the single-sided rule's turned slide is refused with a reason. Practice
+// Show how plays a calculation of C and D and their partners, and powers, logarithms and angles
+// on the duplex rule's own scales, turning it to the face that has the scale a step reads, and
+// ends on the answer. Practice
 // asks calculations, not the single-sided rule's reading drill.
 TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
 {
@@ -289,10 +289,24 @@ TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
     EXPECT_EQ(model.focusedScaleReading()->scale->name, "A");
     EXPECT_EQ(model.focusedText(), "9.00000");
 
-    // A practice on this rule shows no overview strip: it is the single-sided rule's.
+    // Powers on the log-log scales of face B, each step on the face that shows its scale, and
+    // angles on the slide's S of face A, read on D.
+    played("2^3.5");
+    EXPECT_EQ(model.ruleFace(), 1);
+    EXPECT_EQ(model.focusedScaleReading()->scale->name, "LL3");
+    EXPECT_EQ(show.sentence(), "Read 11.3 on LL3: 11.3");
+    EXPECT_EQ(steps->item(0)->text(), "Estimate: 2^3.5 = e^(3.5 × ln 2) ≈ e^2.4: on LL3, which holds e^1 to e^10");
+    EXPECT_EQ(steps->item(1)->text(), "Turn the rule over to face B. Set the slide's right index over 2 on LL2");
+    played("1.05^12");
+    EXPECT_EQ(steps->item(1)->text(), "Turn the rule over to face A. Move the hairline over 1.05 on LL1");
+    EXPECT_EQ(steps->item(2)->text(), "Turn the rule over to face B. Bring 1.2 on CI under the hairline");
+    EXPECT_EQ(show.sentence(), "Read 1.796 on LL2 at the right index: 1.796");
+    played("ln 0.5");
+    EXPECT_EQ(show.sentence(), "Read 6.93 on D: −0.693");
     played("sin 30");
-    EXPECT_EQ(show.sentence(), "On this rule Show how works with C, D and the scales beside them; angles and "
-                               "logarithms are shown on the single-sided rule (Setting > Rule).");
+    EXPECT_EQ(model.ruleFace(), 0);
+    EXPECT_EQ(model.focusedScaleReading()->scale->name, "D");
+    EXPECT_EQ(show.sentence(), "Read 5.00 on D: 0.500");
     show.panel()->hide();
 
     w->practice().open();

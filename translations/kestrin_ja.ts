@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>A log-log scale holds the powers of e between its ends: the power of e the answer is picks the scale.</source>
+        <translation>log-log 尺は両端の間にある e のべき乗を持ちます。答えが e の何乗かで尺が決まります。</translation>
+    </message>
+    <message>
+        <source>From the left index, the exponent on C would lie past the rule&apos;s end, so the right index: a scale&apos;s length back is a tenth of the power, and the answer is read one log-log scale up.</source>
+        <translation>左指標からでは C 尺の指数が計算尺の端を越えるので、右指標を使います。尺の長さ一つ分戻るとべきが十分の一になるので、答えは一つ上の log-log 尺で読みます。</translation>
+    </message>
+    <message>
+        <source>Raising to a power multiplies the natural logarithm: C measures the exponent from the index.</source>
+        <translation>べき乗は自然対数の掛け算です。C 尺が指標から指数の長さを測ります。</translation>
+    </message>
+    <message>
+        <source>C takes the exponent&apos;s figures; its power of ten picks the log-log scale, one scale up for each tenfold.</source>
+        <translation>C 尺には指数の数字を合わせます。指数の桁で log-log 尺が決まり、10 倍ごとに一つ上の尺になります。</translation>
+    </message>
+    <message>
+        <source>With the hairline over x on D, LL3 reads e^x, LL2 e^(x/10), LL1 e^(x/100), and the red LL0 scales their reciprocals.</source>
+        <translation>カーソル線を D 尺の x に合わせると、LL3 尺は e^x、LL2 尺は e^(x/10)、LL1 尺は e^(x/100) を読み、赤い LL0 尺はその逆数を読みます。</translation>
+    </message>
+    <message>
+        <source>D under a number on a log-log scale reads the figures of its natural logarithm; the scale places the point.</source>
+        <translation>log-log 尺の数の下で、D 尺はその自然対数の数字を読みます。小数点の位置は尺で決まります。</translation>
+    </message>
+    <message>
+        <source>With the slide home, D reads 10 × the sine of the angle under the hairline on S, and 10 × the tangent on T; below 5.7° sin and tan are nearly the angle in radians, and ST reads 100 × it.</source>
+        <translation>滑尺が原位置にあれば、D 尺はカーソル線の下の S 尺の角の正弦の 10 倍、T 尺では正接の 10 倍を読みます。5.7° より小さな角の sin と tan はラジアンで表した角にほぼ等しく、ST 尺はその 100 倍を読みます。</translation>
+    </message>
+    <message>
+        <source>cos %1° = sin %2°.</source>
+        <translation>cos %1° = sin %2°。</translation>
+    </message>
+    <message>
+        <source>tan %1° = 1 ÷ tan %2°, and DI reads 10 ÷ D.</source>
+        <translation>tan %1° = 1 ÷ tan %2° で、DI 尺は 10 ÷ D を読みます。</translation>
+    </message>
+    <message>
+        <source>Taking a root divides the natural logarithm: with %1 on C under the hairline, the slide&apos;s index stands at the root.</source>
+        <translation>累乗根は自然対数の割り算です。C 尺の %1 をカーソル線の下に置くと、滑尺の指標が根の位置に来ます。</translation>
+    </message>
+    <message>
+        <source>Log-log readings carry their own point: the reading is the answer, to the graduation at %1.</source>
+        <translation>log-log 尺の読みは小数点を含んでいます。%1 尺の目盛りまで読んだ値がそのまま答えです。</translation>
+    </message>
+    <message>
+        <source>On a red log-log scale the number is below 1: its logarithm is negative, and the scale places the point.</source>
+        <translation>赤い log-log 尺の数は 1 より小さいので、その対数は負です。小数点の位置は尺で決まります。</translation>
+    </message>
+    <message>
+        <source>The log-log scale the number was on places the point.</source>
+        <translation>数のあった log-log 尺で小数点の位置が決まります。</translation>
+    </message>
+</context>
+<context>
     <name>Accessibility</name>
     <message>
         <source>left index</source>
@@ -1020,10 +1075,6 @@
         <translation>見積もり (およそ %1) で小数点の位置が決まります: %2。</translation>
     </message>
     <message>
-        <source>This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). For another power, take log x on L, multiply it by the exponent, and find the result&apos;s figures on L again.</source>
-        <translation>この計算尺には両対数尺がないので、べき乗は 2 乗と 3 乗だけです (x^2 は A 尺、x^3 は K 尺)。ほかのべき乗は、L 尺で log x を読み、指数を掛けて、その結果の数字を再び L 尺で求めます。</translation>
-    </message>
-    <message>
         <source>Estimate: %1 = %2 + log %3</source>
         <translation>見積もり: %1 = %2 + log %3</translation>
     </message>
@@ -1036,12 +1087,44 @@
         <translation>どの設定も尺の上に収まる数の順序が見つかりませんでした。積を短く分けて示してください。</translation>
     </message>
     <message>
-        <source>On this rule Show how works with C, D and the scales beside them; angles and logarithms are shown on the single-sided rule (Setting &gt; Rule).</source>
-        <translation>この計算尺の「やり方を見る」は C 尺、D 尺とその隣の尺を使う計算に限ります。角度と対数は片面尺で見られます(設定 &gt; 尺の種類)。</translation>
-    </message>
-    <message>
         <source>Turn the rule over to face %1.</source>
         <translation>計算尺を裏返して%1面にします。</translation>
+    </message>
+    <message>
+        <source>%1, which holds %2 to %3</source>
+        <translation>%1 尺 (%2 から %3)</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 = e^(%2 × ln %3) ≈ e^%4: on %5</source>
+        <translation>見積もり: %1 = e^(%2 × ln %3) ≈ e^%4: %5</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 is on %2, so %3 is about %4</source>
+        <translation>見積もり: %1 は %2 にあるので、%3 はおよそ %4</translation>
+    </message>
+    <message>
+        <source>Estimate: %1 is on %2</source>
+        <translation>見積もり: %1 は %2 にある</translation>
+    </message>
+    <message>
+        <source>Move the hairline over %1 on %2 (90° − %3°)</source>
+        <translation>カーソル線を%2尺の%1に合わせる (90° − %3°)</translation>
+    </message>
+    <message>
+        <source>Set the slide&apos;s right index over %1 on %2</source>
+        <translation>滑尺の右指標を%2尺の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>Set the slide&apos;s left index over %1 on %2</source>
+        <translation>滑尺の左指標を%2尺の%1に合わせる</translation>
+    </message>
+    <message>
+        <source>This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). For another power, take log x on L, multiply it by the exponent, and find the result&apos;s figures on L again. The duplex log-log rule (Setting &gt; Rule) shows powers, roots, e^x and ln.</source>
+        <translation>この計算尺には log-log 尺がないので、2 乗と 3 乗 (A 尺で x^2、K 尺で x^3) しか求められません。ほかのべき乗は、L 尺で log x を読み、指数を掛け、結果の数字を L 尺でもう一度探してください。両面 log-log 計算尺 (設定 > 計算尺) では、べき乗、累乗根、e^x、ln を示せます。</translation>
+    </message>
+    <message>
+        <source>On this rule Show how works with C, D and the scales beside them; this calculation needs scales the rule does not have.</source>
+        <translation>この計算尺の「やり方を見る」は C 尺、D 尺とその隣の尺で行います。この計算にはこの計算尺にない尺が必要です。</translation>
     </message>
 </context>
 <context>

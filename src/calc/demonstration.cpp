@@ -397,6 +397,8 @@ std::optional<Expression> viaRadians(const Expression& e)
     return product;
 }
 
+}  // namespace
+
 // The first step: one figure of each operand, which places the point at the end.
 DemonstrationStep estimateOf(const Expression& e, const RuleState& start)
 {
@@ -418,13 +420,11 @@ DemonstrationStep estimateOf(const Expression& e, const RuleState& start)
     return estimate;
 }
 
-}  // namespace
-
 Demonstration planDemonstration(const Expression& e, const RuleState& start)
 {
     Demonstration d;
     d.expression = e;
-    d.refusal = refusalOf(e);
+    d.refusal = needsLogLog(e.operation) ? Refusal::NeedsLogLog : refusalOf(e);
     if (d.refusal != Refusal::None)
         return d;
     const double x = e.factors[0].value;
@@ -488,6 +488,9 @@ Demonstration planDemonstration(const Expression& e, const RuleState& start)
         }
         break;
     }
+    case Operation::Power:
+    case Operation::Exponential:
+    case Operation::NaturalLog: break;  // refused above
     case Operation::Logarithm: {
         // End for end the slide's L reads log(nD) from the left, so at home it reads D's logarithm.
         plan.emplace(start);

@@ -5,11 +5,14 @@
 // conversion is set.
 
 #include "calc/expression.h"
+#include "calc/items.h"
 #include "calc/position.h"
 
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace calc {
@@ -70,6 +73,13 @@ struct DemonstrationStep {
     double answer = 0.0;                // Read
     int exponent = 0;                   // Read
     PointRule point = PointRule::Shift; // Read
+    // On a rule described as data: the scale the step names (empty: the item's), where it is
+    // read, and the face (an index into the description's faces) that shows it.
+    std::string scale;
+    ItemColumn place = ItemColumn::Hairline;
+    int ruleFace = -1;
+    bool negated = false;  // Read: the answer is minus the reading placed (ln of a number below 1)
+    std::optional<int> decimals;  // Read: the decimals its graduation gives there; none: three figures
 };
 
 struct Demonstration {
@@ -82,6 +92,9 @@ struct Demonstration {
 
 Demonstration planDemonstration(const Expression& expression, const RuleState& start);
 Demonstration planDemonstration(QStringView text, const RuleState& start);
+
+// The first step of a plan: each operand to one figure, the rough result.
+DemonstrationStep estimateOf(const Expression& expression, const RuleState& start);
 
 // The rule after one step.
 RuleState afterStep(RuleState state, const DemonstrationStep& step);

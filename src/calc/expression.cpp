@@ -15,6 +15,8 @@ Refusal refusalOf(const Expression& e)
         return Refusal::Empty;
     if (e.operation == Operation::Product && e.factors.size() < 2)
         return Refusal::JustANumber;
+    if (e.operation == Operation::Power && e.factors.size() != 2)
+        return Refusal::NotAnExpression;
     if (e.factors.size() > kMaxFactors)
         return Refusal::TooManyFactors;
     if (isAngle(e.operation)) {
@@ -26,13 +28,20 @@ Refusal refusalOf(const Expression& e)
             return Refusal::AngleOutsideRange;
         return Refusal::None;
     }
-    for (const Factor& f : e.factors) {
-        if (!(f.value > 0.0))
+    // An exponent may be negative: x^-2 is read on the scales of reciprocals.
+    const std::size_t numbers = e.operation == Operation::Exponential ? 0 : e.operation == Operation::Power ? 1 : e.factors.size();
+    for (std::size_t i = 0; i < numbers; ++i) {
+        if (!(e.factors[i].value > 0.0))
             return Refusal::NotPositive;
+    }
+    for (const Factor& f : e.factors) {
+        if (!std::isfinite(f.value) || (f.divides && f.value == 0.0))
+            return Refusal::OutsideScales;
     }
     // A result past a double's range either way; log 1 is 0 and shows.
     const double v = e.value();
-    if (e.operation == Operation::Logarithm ? !std::isfinite(v) : !std::isnormal(v))
+    const bool zeroShows = e.operation == Operation::Logarithm || e.operation == Operation::NaturalLog;
+    if (zeroShows ? !std::isfinite(v) : !std::isnormal(v))
         return Refusal::OutsideScales;
     return Refusal::None;
 }
@@ -42,7 +51,7 @@ namespace {
 
 enum class Token {
     Number, Pi, Times, Divide, Plus, Minus, Square, Cube, Sqrt, Cbrt, Sin, Cos, Tan, Log,
-    Open, Close, Degree, Power, Unknown,
+    Open, Close, Degree, Power, Exp, Ln, E, Unknown,
 };
 
 struct Lexeme {
@@ -114,7 +123,7 @@ std::vector<Lexeme> tokens(QStringView text)
             static const std::pair<const char*, Token> kWords[] = {
                 {"x", Token::Times},   {"sqrt", Token::Sqrt}, {"cbrt", Token::Cbrt}, {"sin", Token::Sin},
                 {"cos", Token::Cos},   {"tan", Token::Tan},   {"log", Token::Log},   {"pi", Token::Pi},
-                {"exp", Token::Power}, {"ln", Token::Power},
+                {"exp", Token::Exp},   {"ln", Token::Ln},
             };
             Token t = Token::Unknown;
             for (const auto& [name, token] : kWords) {
@@ -126,7 +135,7 @@ std::vector<Lexeme> tokens(QStringView text)
             while (after < n && text[after].isSpace())
                 ++after;
             if (word == u"e" && after < n && text[after] == u'^')
-                t = Token::Power;
+                t = Token::E;
             out.push_back({t});
             continue;
         }
@@ -171,17 +180,21 @@ public:
         ReadExpression r;
         if (m_lex.empty())
             return fail(Refusal::Empty);
-        // Not a typing fault: powers, e and ln are what this rule has no scales for.
-        for (const Lexeme& l : m_lex) {
-            if (l.token == Token::Power)
-                return fail(Refusal::NeedsLogLog);
-        }
         for (const Lexeme& l : m_lex) {
             if (l.token == Token::Unknown)
                 return fail(Refusal::NotAnExpression);
         }
         const Token first = peek();
-        if (isFunction(first)) {
+        if (first == Token::E) {
+            ++m_at;
+            r.expression.operation = Operation::Exponential;
+            // e^2 and e^3 come as a square and a cube.
+            const Token power = m_at < m_lex.size() ? next() : Token::Unknown;
+            if (power == Token::Square || power == Token::Cube)
+                r.expression.factors.push_back({power == Token::Square ? 2.0 : 3.0});
+            else if (power != Token::Power || !readExponent(r.expression))
+                return fail(Refusal::NotAnExpression);
+        } else if (isFunction(first)) {
             ++m_at;
             r.expression.operation = functionOperation(first);
             if (!readOperand(r.expression, isAngle(r.expression.operation)))
@@ -191,6 +204,11 @@ public:
                 return fail(Refusal::NotAnExpression);
             if (peek() == Token::Square || peek() == Token::Cube) {
                 r.expression.operation = next() == Token::Square ? Operation::Square : Operation::Cube;
+            } else if (peek() == Token::Power) {
+                ++m_at;
+                r.expression.operation = Operation::Power;
+                if (!readExponent(r.expression))
+                    return fail(Refusal::NotAnExpression);
             } else {
                 while (peek() == Token::Times || peek() == Token::Divide) {
                     const bool divides = next() == Token::Divide;
@@ -211,7 +229,7 @@ private:
     static bool isFunction(Token t)
     {
         return t == Token::Sqrt || t == Token::Cbrt || t == Token::Sin || t == Token::Cos || t == Token::Tan
-               || t == Token::Log;
+               || t == Token::Log || t == Token::Exp || t == Token::Ln;
     }
     static Operation functionOperation(Token t)
     {
@@ -221,6 +239,8 @@ private:
         case Token::Sin: return Operation::Sine;
         case Token::Cos: return Operation::Cosine;
         case Token::Tan: return Operation::Tangent;
+        case Token::Exp: return Operation::Exponential;
+        case Token::Ln: return Operation::NaturalLog;
         default: return Operation::Logarithm;
         }
     }
@@ -235,7 +255,8 @@ private:
                 return Refusal::AddsOrSubtracts;
         }
         for (std::size_t i = 0; i < m_lex.size(); ++i) {
-            if (isFunction(m_lex[i].token) || m_lex[i].token == Token::Square || m_lex[i].token == Token::Cube)
+            if (isFunction(m_lex[i].token) || m_lex[i].token == Token::Square || m_lex[i].token == Token::Cube
+                || m_lex[i].token == Token::Power || m_lex[i].token == Token::E)
                 return Refusal::Combined;
         }
         return Refusal::NotAnExpression;
@@ -273,6 +294,44 @@ private:
             ++m_at;
         if (negative)
             f.value = -f.value;
+        e.factors.push_back(f);
+        return true;
+    }
+
+    // An exponent: a number, perhaps negative, or in brackets a fraction 1/n (a root) or a/b.
+    bool readExponent(Expression& e)
+    {
+        const bool open = peek() == Token::Open;
+        if (open)
+            ++m_at;
+        const bool negative = peek() == Token::Minus;
+        if (negative)
+            ++m_at;
+        if (peek() != Token::Number || !m_lex[m_at].finite)
+            return false;
+        Factor f;
+        f.value = m_lex[m_at++].value;
+        if (open && peek() == Token::Divide) {
+            ++m_at;
+            if (peek() != Token::Number || !m_lex[m_at].finite)
+                return false;
+            const double divisor = m_lex[m_at++].value;
+            if (f.value == 1.0) {
+                f.value = divisor;
+                f.divides = true;
+            } else {
+                f.value /= divisor;
+            }
+        }
+        if (open) {
+            if (peek() != Token::Close)
+                return false;
+            ++m_at;
+        }
+        if (negative)
+            f.value = -f.value;
+        if (e.operation == Operation::Exponential)
+            f.divides = false;
         e.factors.push_back(f);
         return true;
     }
@@ -324,6 +383,14 @@ double Expression::value() const
     case Operation::Cosine: return std::cos(x * kRadiansPerDegree);
     case Operation::Tangent: return std::tan(x * kRadiansPerDegree);
     case Operation::Logarithm: return std::log10(x);
+    case Operation::Power: {
+        if (factors.size() < 2)
+            return 0.0;
+        const Factor& y = factors[1];
+        return std::pow(x, y.divides ? 1.0 / y.value : y.value);
+    }
+    case Operation::Exponential: return std::exp(x);
+    case Operation::NaturalLog: return std::log(x);
     }
     return 0.0;
 }

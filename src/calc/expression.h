@@ -14,7 +14,7 @@ enum class Refusal {
     None,
     Empty,
     NotAnExpression,   // letters, stray signs, unbalanced brackets
-    NeedsLogLog,       // powers other than 2 and 3, e, ln: scales this rule does not have
+    NeedsLogLog,       // powers other than 2 and 3, e^x, ln: scales the rule does not have
     AddsOrSubtracts,   // a rule multiplies and divides only
     Combined,          // a function mixed with a product, such as √2×3
     JustANumber,       // nothing to compute
@@ -23,6 +23,7 @@ enum class Refusal {
     AngleOutsideRange, // sin, cos or tan of an angle outside what the rule gives (0° to 90°)
     TooManyFactors,    // more operands than kMaxFactors
     NoOrderFound,      // a product none of whose orders keeps every setting on the scales (as far as searched)
+    NotOnThisRule,     // a described rule without the scales the calculation needs
 };
 
 // The most operands a product may have: a plan searches the orders of its operands.
@@ -39,7 +40,16 @@ enum class Operation {
     Cosine,
     Tangent,
     Logarithm,  // common logarithm
+    Power,        // factors: the base, then the exponent (written 1/n when it divides)
+    Exponential,  // e^x
+    NaturalLog,
 };
+
+// What only log-log scales compute.
+constexpr bool needsLogLog(Operation op)
+{
+    return op == Operation::Power || op == Operation::Exponential || op == Operation::NaturalLog;
+}
 
 // Sine, cosine and tangent: their operand is an angle in degrees.
 constexpr bool isAngle(Operation op)
@@ -49,7 +59,7 @@ constexpr bool isAngle(Operation op)
 
 struct Factor {
     double value = 0.0;
-    bool divides = false;
+    bool divides = false;  // a divisor; a power's exponent 1/value
     bool pi = false;  // written as π (or pi): the π mark
     bool rho = false; // the degrees in a radian, 57.3: the ρ mark
 };
@@ -67,7 +77,8 @@ struct ReadExpression {
 };
 
 // × may be written *, x or ×, / as ÷; x², x^2, x³, x^3; √x, sqrt(x), ∛x, cbrt(x); sin, cos, tan
-// in degrees (an optional °); log; π or pi as an operand; brackets around an operand.
+// in degrees (an optional °); log; π or pi as an operand; brackets around an operand; x^y, x^(1/n),
+// x^(-y), e^x, exp(x), ln x.
 ReadExpression readExpression(QStringView text);
 
 // What the rule cannot set or show, whoever wrote the expression (a caller may build one).

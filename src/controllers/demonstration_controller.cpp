@@ -6,6 +6,7 @@
 #include "ui/readable_label.h"
 
 #include "calc/practice.h"
+#include "calc/scale_demonstration.h"
 #include "calc/rule_file.h"
 
 #include <QApplication>
@@ -224,7 +225,9 @@ void DemonstrationController::showAndPlay(const QString& expression)
 void DemonstrationController::show()
 {
     stop();
-    m_plan = calc::planDemonstration(m_expression->text(), ruleStateOf(m_model));
+    const calc::RuleDescription* rule = m_model.description();
+    m_plan = rule ? calc::planOnRule(m_expression->text(), *rule, ruleStateOf(m_model), m_model.ruleFace())
+                  : calc::planDemonstration(m_expression->text(), ruleStateOf(m_model));
     m_planned = true;
     m_current = -1;
     m_interrupted = false;
@@ -451,6 +454,12 @@ bool DemonstrationController::placeOnDescribedRule()
     const calc::RuleDescription* rule = m_model.description();
     if (!rule)
         return true;
+    // A plan on the rule's own scales knows its faces.
+    if (!m_plan.steps.empty() && m_plan.steps.front().ruleFace >= 0) {
+        for (const calc::DemonstrationStep& step : m_plan.steps)
+            m_ruleFaces.push_back(step.ruleFace);
+        return true;
+    }
     // The plan's words name C and D and read their neighbours: a rule file's scales of those
     // names must be the standard ones, C on the slide and D on the stock.
     const auto standard = [rule](const std::string& name) {
@@ -503,7 +512,10 @@ void DemonstrationController::focusStepReading()
         return;
     const calc::DemonstrationStep& step = m_plan.steps[static_cast<size_t>(m_current)];
     m_model.setRuleFace(m_ruleFaces[static_cast<size_t>(m_current)]);
-    m_model.focusReading(calc::scaleOf(step.item, step.face), calc::columnOf(step.item));
+    if (!step.scale.empty())
+        m_model.focusReading(step.scale, step.place);
+    else
+        m_model.focusReading(calc::scaleOf(step.item, step.face), calc::columnOf(step.item));
 }
 
 // Under the step, and for a screen reader after it.

@@ -4,6 +4,7 @@
 #include "controllers/messages.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace calc;
 
@@ -33,8 +34,25 @@ QString written(const Expression& e, const std::vector<double>& operands)
     case Operation::Cosine: return QStringLiteral("cos %1°").arg(x);
     case Operation::Tangent: return QStringLiteral("tan %1°").arg(x);
     case Operation::Logarithm: return QStringLiteral("log ") + x;
+    case Operation::Power: {
+        if (operands.size() < 2)
+            return x;
+        const Factor& y = e.factors[1];
+        const QString exponent = DemonstrationWords::number(operands[1]);
+        if (y.divides)
+            return QStringLiteral("%1^(1/%2)").arg(x, exponent);
+        return operands[1] < 0 ? QStringLiteral("%1^(%2)").arg(x, exponent) : QStringLiteral("%1^%2").arg(x, exponent);
+    }
+    case Operation::Exponential: return operands[0] < 0 ? QStringLiteral("e^(%1)").arg(x) : QStringLiteral("e^") + x;
+    case Operation::NaturalLog: return QStringLiteral("ln ") + x;
     }
     return x;
+}
+
+// The scale a step names: a described rule's, or the item's.
+QString scaleName(const DemonstrationStep& step)
+{
+    return step.scale.empty() ? QString(QLatin1String(scaleOf(step.item, step.face))) : QString::fromStdString(step.scale);
 }
 
 std::vector<double> operandsOf(const Expression& e)
@@ -50,12 +68,47 @@ int figuresBeforePoint(double value) { return static_cast<int>(std::floor(std::l
 // The scale under the hairline is named alone: the steps are about it.
 QString placeOf(const DemonstrationStep& step)
 {
+    if (!step.scale.empty())
+        return step.place == ItemColumn::Hairline ? scaleName(step) : Messages::readingName(step.scale.c_str(), step.place);
     return columnOf(step.item) == ItemColumn::Hairline ? QString(QLatin1String(scaleOf(step.item, step.face)))
                                                        : Messages::readingName(step.item, step.face);
 }
 
+// e^1 to e^10: where a log-log scale's values lie.
+QString powersOfE(const DemonstrationStep& estimate)
+{
+    const auto power = [](double p) { return QStringLiteral("e^") + DemonstrationWords::number(p); };
+    return DemonstrationWords::tr("%1, which holds %2 to %3")
+        .arg(scaleName(estimate), power(estimate.roughOperands[0]), power(estimate.roughOperands[1]));
+}
+
+// On the log-log scales the estimate is the power of e the answer is, which picks the scale.
+QString logLogEstimate(const DemonstrationStep& step, const Expression& e)
+{
+    const QString exact = written(e, operandsOf(e));
+    const QString power = DemonstrationWords::number(QString::number(step.rough, 'g', 2).toDouble());
+    if (step.roughOperands.size() < 2)
+        return {};
+    switch (e.operation) {
+    case Operation::Power: {
+        const Factor& y = e.factors[1];
+        const QString exponent = y.divides ? QStringLiteral("1/") + DemonstrationWords::number(y.value)
+                                           : DemonstrationWords::number(y.value);
+        return DemonstrationWords::tr("Estimate: %1 = e^(%2 × ln %3) ≈ e^%4: on %5")
+            .arg(exact, exponent, DemonstrationWords::number(e.factors[0].value), power, powersOfE(step));
+    }
+    case Operation::NaturalLog:
+        return DemonstrationWords::tr("Estimate: %1 is on %2, so %3 is about %4")
+            .arg(DemonstrationWords::number(e.factors[0].value), powersOfE(step), exact, power);
+    default: break;
+    }
+    return DemonstrationWords::tr("Estimate: %1 is on %2").arg(exact, powersOfE(step));
+}
+
 QString estimate(const DemonstrationStep& step, const Expression& e)
 {
+    if (needsLogLog(e.operation))
+        return logLogEstimate(step, e);
     const QString exact = written(e, operandsOf(e));
     if (e.operation == Operation::Logarithm) {
         // log 0.035 = −2 + log 3.5: the characteristic from the digits, the rest from L.
@@ -77,7 +130,10 @@ QString estimate(const DemonstrationStep& step, const Expression& e)
 
 QString hairlineOver(const DemonstrationStep& step, const QString& value)
 {
-    const QLatin1String scale(scaleOf(step.item, step.face));
+    const QString scale = scaleName(step);
+    if (step.complement)
+        return DemonstrationWords::tr("Move the hairline over %1 on %2 (90° − %3°)")
+            .arg(value, scale, DemonstrationWords::number(90.0 - step.value));
     switch (step.section) {
     case ScaleSection::LeftHalf: return DemonstrationWords::tr("Move the hairline over %1 on the left half of %2").arg(value, scale);
     case ScaleSection::RightHalf: return DemonstrationWords::tr("Move the hairline over %1 on the right half of %2").arg(value, scale);
@@ -100,9 +156,18 @@ QString read(const DemonstrationStep& step)
                                         QString::number(step.exponent + reading.toDouble(), 'f', 3));
         return DemonstrationWords::tr("Read %1 on %2: %3").arg(reading, placeOf(step), answer);
     }
+    if (step.decimals) {
+        // A log-log reading is the answer, to the graduation there.
+        const int decimals = *step.decimals;
+        const double unit = std::pow(10.0, -decimals);
+        const QString reading = QString::number(std::round(step.value / unit) * unit, 'f', std::max(0, decimals));
+        return DemonstrationWords::tr("Read %1 on %2: %3").arg(reading, placeOf(step), reading);
+    }
     // The figures read, with the point where the estimate puts it.
     const QString reading = DemonstrationWords::threeFigures(step.value);
-    const QString answer = DemonstrationWords::threeFigures(reading.toDouble() * std::pow(10.0, step.exponent));
+    QString answer = DemonstrationWords::threeFigures(reading.toDouble() * std::pow(10.0, step.exponent));
+    if (step.negated)
+        answer.prepend(u'−');
     return DemonstrationWords::tr("Read %1 on %2: %3").arg(reading, placeOf(step), answer);
 }
 }  // namespace
@@ -166,9 +231,10 @@ QString DemonstrationWords::expression(const Expression& e) { return written(e, 
 
 QString DemonstrationWords::step(const DemonstrationStep& step, const Expression& e)
 {
+    const bool setsAngle = step.kind == StepKind::SlideUnderHairline || (step.kind == StepKind::HairlineOver && !step.scale.empty());
     const QString value = step.piMark    ? QStringLiteral("π")
                           : step.rhoMark ? QStringLiteral("ρ (57.3)")
-                          : isAngle(e.operation) && !step.radians && step.kind == StepKind::SlideUnderHairline
+                          : isAngle(e.operation) && !step.radians && setsAngle
                               ? QStringLiteral("%1°").arg(number(step.value))
                               : number(step.value);
     switch (step.kind) {
@@ -187,6 +253,10 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
     }
     case StepKind::SlideHome: return tr("Set the slide home: its indexes over 1 and 10 on D");
     case StepKind::IndexOver:
+        if (!step.scale.empty())
+            return step.place == ItemColumn::RightIndex
+                       ? tr("Set the slide's right index over %1 on %2").arg(value, scaleName(step))
+                       : tr("Set the slide's left index over %1 on %2").arg(value, scaleName(step));
         return step.index == SlideIndex::Right ? tr("Set the right index of C over %1 on D").arg(value)
                                                : tr("Set the left index of C over %1 on D").arg(value);
     case StepKind::HairlineOver: return hairlineOver(step, value);
@@ -194,7 +264,7 @@ QString DemonstrationWords::step(const DemonstrationStep& step, const Expression
         return step.index == SlideIndex::Right ? tr("Move the hairline over the right index of D (10)")
                                                : tr("Move the hairline over the left index of D (1)");
     case StepKind::SlideUnderHairline: {
-        const QLatin1String scale(scaleOf(step.item, step.face));
+        const QString scale = scaleName(step);
         if (step.complement)
             return tr("Bring %1 on %2 under the hairline (90° − %3°)")
                 .arg(value, scale, number(90.0 - step.value));
@@ -250,8 +320,72 @@ bool onFolded(const DemonstrationStep& step)
 }
 }  // namespace
 
+namespace {
+// Why a step on a described rule's own scales is done so; none where the single-sided rule's
+// reason serves.
+std::optional<QString> scaleReason(const Demonstration& plan, std::size_t index)
+{
+    const DemonstrationStep& step = plan.steps[index];
+    const Expression& e = plan.expression;
+    using W = DemonstrationWords;
+    const QString scale = scaleName(step);
+    switch (step.kind) {
+    case StepKind::Estimate:
+        if (!needsLogLog(e.operation))
+            return std::nullopt;
+        return W::tr("A log-log scale holds the powers of e between its ends: the power of e the answer is picks the scale.");
+    case StepKind::IndexOver:
+        if (step.place == ItemColumn::RightIndex)
+            return W::tr("From the left index, the exponent on C would lie past the rule's end, so the right index: a "
+                         "scale's length back is a tenth of the power, and the answer is read one log-log scale up.");
+        return W::tr("Raising to a power multiplies the natural logarithm: C measures the exponent from the index.");
+    case StepKind::HairlineOver:
+        if (e.operation == Operation::Power && !e.factors[1].divides)
+            return W::tr("C takes the exponent's figures; its power of ten picks the log-log scale, one scale up for "
+                         "each tenfold.");
+        if (e.operation == Operation::Exponential)
+            return W::tr("With the hairline over x on D, LL3 reads e^x, LL2 e^(x/10), LL1 e^(x/100), and the red "
+                         "LL0 scales their reciprocals.");
+        if (e.operation == Operation::NaturalLog)
+            return W::tr("D under a number on a log-log scale reads the figures of its natural logarithm; the scale "
+                         "places the point.");
+        if (isAngle(e.operation)) {
+            const double a = e.factors[0].value;
+            QString why = W::tr("With the slide home, D reads 10 × the sine of the angle under the hairline on S, and "
+                                "10 × the tangent on T; below 5.7° sin and tan are nearly the angle in radians, "
+                                "and ST reads 100 × it.");
+            if (e.operation == Operation::Cosine)
+                why.prepend(W::tr("cos %1° = sin %2°.").arg(W::number(a), W::number(90.0 - a)) + u' ');
+            else if (step.complement)
+                why.prepend(W::tr("tan %1° = 1 ÷ tan %2°, and DI reads 10 ÷ D.").arg(W::number(a), W::number(90.0 - a)) + u' ');
+            return why;
+        }
+        return std::nullopt;
+    case StepKind::SlideUnderHairline:
+        if (e.operation == Operation::Power)
+            return W::tr("Taking a root divides the natural logarithm: with %1 on C under the hairline, the slide's "
+                         "index stands at the root.").arg(W::number(step.value));
+        return std::nullopt;
+    case StepKind::Read:
+        if (step.decimals)
+            return W::tr("Log-log readings carry their own point: the reading is the answer, to the graduation at %1.")
+                .arg(scale);
+        if (e.operation == Operation::NaturalLog)
+            return step.negated ? W::tr("On a red log-log scale the number is below 1: its logarithm is negative, "
+                                        "and the scale places the point.")
+                                : W::tr("The log-log scale the number was on places the point.");
+        return std::nullopt;
+    default: break;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 QString DemonstrationWords::reason(const Demonstration& plan, std::size_t index)
 {
+    if (index < plan.steps.size() && !plan.steps[index].scale.empty())
+        if (const std::optional<QString> why = scaleReason(plan, index))
+            return *why;
     if (index >= plan.steps.size())
         return {};
     const DemonstrationStep& step = plan.steps[index];
@@ -350,7 +484,8 @@ QString DemonstrationWords::refusal(Refusal refusal)
     case Refusal::NeedsLogLog:
         return tr("This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). "
                   "For another power, take log x on L, multiply it by the exponent, and find the result's "
-                  "figures on L again.");
+                  "figures on L again. The duplex log-log rule (Setting > Rule) shows powers, roots, e^x and ln.");
+    case Refusal::NotOnThisRule: return notOnThisRule();
     case Refusal::AddsOrSubtracts: return tr("A slide rule multiplies and divides; it does not add or subtract.");
     case Refusal::Combined: return tr("Show one thing at a time: a product, or one function of one number.");
     case Refusal::JustANumber: return tr("There is nothing to compute: write an operation with the number.");
@@ -372,8 +507,8 @@ QString DemonstrationWords::refusal(Refusal refusal)
 
 QString DemonstrationWords::notOnThisRule()
 {
-    return tr("On this rule Show how works with C, D and the scales beside them; angles and logarithms are shown on "
-              "the single-sided rule (Setting > Rule).");
+    return tr("On this rule Show how works with C, D and the scales beside them; this calculation needs scales the "
+              "rule does not have.");
 }
 
 QString DemonstrationWords::turnRuleTo(const QString& face) { return tr("Turn the rule over to face %1.").arg(face); }

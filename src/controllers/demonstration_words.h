@@ -14,7 +14,7 @@ public:
     static QString expression(const calc::Expression& expression);
     static QString step(const calc::DemonstrationStep& step, const calc::Expression& expression);
     static QString refusal(calc::Refusal refusal);
-    // A plan a described rule cannot show: it needs the single-sided rule's turned slide.
+    // A plan a described rule cannot show: it needs scales the rule does not have.
     static QString notOnThisRule();
     static QString turnRuleTo(const QString& face);
     // Why step `index` of the plan is done so: which index, which half or third, which scale, where
