@@ -2,6 +2,7 @@
 // from the rule's home, its answer by plain arithmetic) and the tally's stored text.
 #include "calc/demonstration.h"
 #include "calc/practice.h"
+#include "calc/rule_description.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -268,4 +269,78 @@ TEST(PracticeDrill, ReadingsAreJudgedByTheGraduation)
     };
     for (const auto& c : cases)
         EXPECT_EQ(missOf(c.answer, d, Tolerance::Coarse), c.miss) << c.answer;
+}
+
+// Judged as a teacher judges a reading: within half the finest graduation where the answer is
+// read, on the scale it is read from; past it, how many graduations off.
+TEST(PracticeJudge, ByGraduationsAtTheEdgeOfHalfAGraduation)
+{
+    const auto problem = [](PracticeKind kind, double answer) {
+        Problem p;
+        p.kind = kind;
+        p.answer = answer;
+        return p;
+    };
+    const struct {
+        Problem problem;
+        double graduation;  // where the answer is read
+        double answer;
+        bool right;
+    } cases[] = {
+        {problem(PracticeKind::Multiply, 8.88), 0.05, 8.905, true},  // D 5-10: 0.05
+        {problem(PracticeKind::Multiply, 8.88), 0.05, 8.906, false},
+        {problem(PracticeKind::Multiply, 8.88), 0.05, 8.855, true},
+        {problem(PracticeKind::Divide, 1.234), 0.01, 1.239, true},    // D 1-2: 0.01
+        {problem(PracticeKind::Divide, 1.234), 0.01, 1.2395, false},
+        {problem(PracticeKind::Multiply, 123.4), 1, 123.9, true},     // the same place, a hundred times
+        {problem(PracticeKind::Multiply, 123.4), 1, 124, false},
+        {problem(PracticeKind::Square, 13.69), 0.2, 13.79, true},     // A 10-19.8: 0.2
+        {problem(PracticeKind::Square, 13.69), 0.2, 13.8, false},
+        {problem(PracticeKind::Logarithm, 1.544), 0.002, 1.545, true},  // L: 0.002
+        {problem(PracticeKind::Logarithm, 1.544), 0.002, 1.5451, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem.answer);
+        EXPECT_NEAR(answerGraduation(c.problem), c.graduation, 1e-12);
+        EXPECT_EQ(missOf(c.answer, c.problem, Tolerance::Graduation) == Miss::None, c.right) << c.answer;
+    }
+    EXPECT_NEAR(graduationsOff(8.98, problem(PracticeKind::Multiply, 8.88)), 2.0, 1e-9);
+    EXPECT_EQ(answerScale(problem(PracticeKind::Cube, 50.65)), "K");
+    // A choice of a fixed tolerance stays what it was.
+    EXPECT_EQ(missOf(8.92, problem(PracticeKind::Multiply, 8.88), Tolerance::Normal), Miss::None);
+    EXPECT_NE(missOf(8.92, problem(PracticeKind::Multiply, 8.88), Tolerance::Graduation), Miss::None);
+}
+
+// On the duplex rule practice poses powers, e^x and ln; each is judged on the scale its plan
+// reads it from, a log-log value to that scale's graduation there.
+TEST(PracticeGenerator, PosesLogLogProblemsOnTheDuplexRule)
+{
+    std::mt19937 random(7);
+    const std::vector<PracticeKind> kinds = {PracticeKind::Power, PracticeKind::Exponential, PracticeKind::NaturalLog};
+    std::set<PracticeKind> came;
+    for (int i = 0; i < 150; ++i) {
+        const Problem p = generateProblem(random, kinds, Difficulty::TwoFigures, 1, &duplexRule());
+        SCOPED_TRACE(p.shown.toStdString());
+        came.insert(p.kind);
+        ASSERT_TRUE(isLogLog(p.kind));
+        EXPECT_NEAR(p.answer, readExpression(p.expression).expression.value(), 1e-12 * std::abs(p.answer));
+        const Scale* scale = duplexRule().scale(p.scale);
+        ASSERT_NE(scale, nullptr);
+        if (p.kind == PracticeKind::NaturalLog) {
+            EXPECT_EQ(p.scale, "D");
+        } else {
+            EXPECT_TRUE(p.scale.starts_with("LL"));
+            EXPECT_DOUBLE_EQ(p.graduation, finestGraduation(*scale, p.answer));
+        }
+        const double g = answerGraduation(p);
+        EXPECT_EQ(missOf(p.answer + 0.49 * g, p, Tolerance::Graduation), Miss::None);
+        EXPECT_EQ(missOf(p.answer - 0.49 * g, p, Tolerance::Graduation), Miss::None);
+        EXPECT_EQ(missOf(p.answer + 0.51 * g, p, Tolerance::Graduation), Miss::Graduation);
+        EXPECT_NEAR(graduationsOff(p.answer + 3 * g, p), 3.0, 1e-6);
+    }
+    EXPECT_EQ(came.size(), kinds.size());
+    // The single-sided rule has no log-log scales: nothing of these kinds is posed on it, and a
+    // problem drawn without a rule still falls back to one it computes.
+    std::mt19937 again(7);
+    EXPECT_FALSE(isLogLog(generateProblem(again, kinds, Difficulty::TwoFigures).kind));
 }

@@ -28,6 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QGuiApplication>
@@ -317,6 +320,31 @@ TEST(DuplexWindow, ShowHowAndPracticeWorkOnIt)
         w->practice().newProblem();
         EXPECT_NE(w->practice().problem().kind, calc::PracticeKind::ReadScale);
     }
+
+    // Powers, e^x and ln are offered here, judged by the graduation where the answer is read,
+    // and a miss is told in graduations of that scale.
+    PracticePanel& panel = *w->practice().panel();
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i) {
+        EXPECT_FALSE(panel.kinds[i]->isHidden()) << i;
+        panel.kinds[i]->setChecked(calc::kAllPracticeKinds[i] == calc::PracticeKind::Power);
+    }
+    EXPECT_EQ(panel.tolerance->currentIndex(), static_cast<int>(calc::Tolerance::Graduation));
+    w->practice().newProblem();
+    const calc::Problem power = w->practice().problem();
+    ASSERT_EQ(power.kind, calc::PracticeKind::Power);
+    panel.answer->setText(QString::number(power.answer + 3 * power.graduation, 'g', 12));
+    w->practice().answer();
+    EXPECT_TRUE(panel.verdict->text().contains(
+        QStringLiteral("That is 3.0 graduations off on %1").arg(QString::fromStdString(power.scale))))
+        << panel.verdict->text().toStdString();
+    panel.answer->setText(QString::number(power.answer + 0.4 * power.graduation, 'g', 12));
+    w->practice().answer();
+    EXPECT_TRUE(panel.verdict->text().startsWith("Right")) << panel.verdict->text().toStdString();
+
+    // The single-sided rule has no log-log scales: their kinds are not offered there.
+    w->actions().rule[0]->trigger();
+    for (int i = calc::kPracticeKindCount; i < calc::kAllPracticeKindCount; ++i)
+        EXPECT_TRUE(panel.kinds[i]->isHidden()) << i;
 }
 
 namespace {

@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). For another power, take log x on L, multiply it by the exponent, and find the result&apos;s figures on L again. The duplex log-log rule (Setting &gt; Rule) shows powers, roots, e^x and ln.</source>
-        <translation>この計算尺には log-log 尺がないので、2 乗と 3 乗 (A 尺で x^2、K 尺で x^3) しか求められません。ほかのべき乗は、L 尺で log x を読み、指数を掛け、結果の数字を L 尺でもう一度探してください。両面 log-log 計算尺 (設定 > 計算尺) では、べき乗、累乗根、e^x、ln を示せます。</translation>
+        <translation>この計算尺には log-log 尺がないので、2 乗と 3 乗 (A 尺で x^2、K 尺で x^3) しか求められません。ほかのべき乗は、L 尺で log x を読み、指数を掛け、結果の数字を L 尺でもう一度探してください。両面 log-log 計算尺 (設定 &gt; 計算尺) では、べき乗、累乗根、e^x、ln を示せます。</translation>
     </message>
     <message>
         <source>On this rule Show how works with C, D and the scales beside them; this calculation needs scales the rule does not have.</source>
@@ -1513,6 +1513,10 @@ Single-sided digital slide rule</source>
         <source>From now on the drill asks for %1 too.</source>
         <translation>これからは %1 尺の読み取りも出題します。</translation>
     </message>
+    <message>
+        <source>That is %1 graduations off on %2</source>
+        <translation>%2尺の目盛りで %1 目盛りずれています</translation>
+    </message>
 </context>
 <context>
     <name>PracticePanel</name>
@@ -1667,6 +1671,22 @@ Single-sided digital slide rule</source>
     <message>
         <source>Forgets every answer counted, in this session and before</source>
         <translation>今回と以前に数えた答えをすべて消します</translation>
+    </message>
+    <message>
+        <source>xʸ</source>
+        <translation>xʸ</translation>
+    </message>
+    <message>
+        <source>eˣ</source>
+        <translation>eˣ</translation>
+    </message>
+    <message>
+        <source>ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>Within half a graduation</source>
+        <translation>目盛りの半分以内</translation>
     </message>
 </context>
 </TS>

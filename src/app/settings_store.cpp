@@ -13,10 +13,10 @@ const QString kEditBox = QStringLiteral("EditBox");
 const QString kPractice = QStringLiteral("Practice");
 const QString kRuleFiles = QStringLiteral("RuleFiles");
 
-// The practice tally's keys, in the order of calc::kPracticeKinds.
-constexpr const char* kTallyKeys[calc::kPracticeKindCount] = {
+// The practice tally's keys, in the order of calc::kAllPracticeKinds.
+constexpr const char* kTallyKeys[calc::kAllPracticeKindCount] = {
     "Multiply", "Divide", "Square", "SquareRoot", "Cube", "CubeRoot", "Reciprocal", "Sine", "Tangent", "Logarithm",
-    "ReadScale"};
+    "ReadScale", "Power", "Exponential", "NaturalLog"};
 
 QString numberedKey(const char* stem, int n) { return QString::asprintf("%s%02d", stem, n); }
 
@@ -132,12 +132,14 @@ Settings readSettings(const Profile& profile)
     }
     s.rule.ruleFace = readShort(profile, "RuleFace", 0);
     s.welcomed = readShort(profile, "Welcomed", 0) != 0;
-    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i)
         s.practiceTally[i] = calc::parseTally(profile.getString(kPractice, QString::fromLatin1(kTallyKeys[i]), {}));
     // A hand-edited value past the choices is the nearest choice.
     s.practiceDifficulty = profile.getInt(kPractice, "Difficulty", 0) == 1 ? calc::Difficulty::ThreeFigures
                                                                            : calc::Difficulty::TwoFigures;
-    const int tolerance = std::clamp(static_cast<int32_t>(profile.getInt(kPractice, "Tolerance", 1)), 0, 2);
+    // A store that never chose one is judged by graduations; a choice stored stays.
+    const int tolerance = std::clamp(static_cast<int32_t>(profile.getInt(kPractice, "Tolerance", 3)), 0,
+                                     calc::kToleranceCount - 1);
     s.practiceTolerance = static_cast<calc::Tolerance>(tolerance);
 
     const QString emptyMemory = memoryText(SlideMemory{});
@@ -196,8 +198,12 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
             profile.writeString(kRuleFiles, numberedKey("File", n), s.recentRules.value(n - 1));
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
-    for (int i = 0; i < calc::kPracticeKindCount; ++i)
-        profile.writeString(kPractice, QString::fromLatin1(kTallyKeys[i]), calc::tallyText(s.practiceTally[i]));
+    // The log-log kinds' tallies only once counted: a store without them stays as it was.
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i) {
+        const QString key = QString::fromLatin1(kTallyKeys[i]);
+        if (i < calc::kPracticeKindCount || s.practiceTally[i].tried > 0 || !profile.getString(kPractice, key, {}).isEmpty())
+            profile.writeString(kPractice, key, calc::tallyText(s.practiceTally[i]));
+    }
     profile.writeInt(kPractice, "Difficulty", static_cast<int32_t>(s.practiceDifficulty));
     profile.writeInt(kPractice, "Tolerance", static_cast<int32_t>(s.practiceTolerance));
     return profile.sync(lockWait);

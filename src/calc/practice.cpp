@@ -4,6 +4,7 @@
 #include "calc/rule_description.h"
 #include "calc/position.h"
 #include "calc/readout.h"
+#include "calc/scale_demonstration.h"
 
 #include <QList>
 
@@ -98,6 +99,28 @@ Problem compose(std::mt19937& random, PracticeKind kind, Difficulty difficulty)
         p.expression = p.shown;
         break;
     }
+    case PracticeKind::Power: {
+        // Now and then a base below 1, on the reciprocal scales; the exponent to two figures.
+        std::bernoulli_distribution below(0.25);
+        const Operand base = below(random) ? operand(random, difficulty, 0.3, 0.98) : operand(random, difficulty, 1.05, 9.5);
+        const Operand exponent = operand(random, Difficulty::TwoFigures, 1.1, 9.5);
+        p.shown = base.text + u'^' + exponent.text;
+        p.expression = p.shown;
+        break;
+    }
+    case PracticeKind::Exponential: {
+        std::bernoulli_distribution negative(0.25);
+        const Operand x = operand(random, difficulty, 0.02, 9.5);
+        p.shown = QStringLiteral("e^") + (negative(random) ? QStringLiteral("-") : QString()) + x.text;
+        p.expression = p.shown;
+        break;
+    }
+    case PracticeKind::NaturalLog: {
+        const Operand x = operand(random, difficulty, 1.02, 20000);
+        p.shown = QStringLiteral("ln ") + x.text;
+        p.expression = p.shown;
+        break;
+    }
     }
     return p;
 }
@@ -110,12 +133,13 @@ double relativeTolerance(Tolerance tolerance)
     case Tolerance::Fine: return 0.002;
     case Tolerance::Normal: return 0.005;
     case Tolerance::Coarse: return 0.01;
+    case Tolerance::Graduation: return 0.005;
     }
     return 0.005;
 }
 
 Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty,
-                        int drillScales)
+                        int drillScales, const RuleDescription* rule)
 {
     const std::vector<PracticeKind>& pool =
         kinds.empty() ? std::vector<PracticeKind>(kPracticeKinds.begin(), kPracticeKinds.end()) : kinds;
@@ -127,10 +151,26 @@ Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& k
         if (kind == PracticeKind::ReadScale)
             return drill(random, drillScales);
         Problem p = compose(random, kind, difficulty);
-        const Demonstration planned = planDemonstration(p.expression, RuleState{});
-        if (planned.refusal != Refusal::None)
+        const Demonstration planned =
+            rule ? planOnRule(p.expression, *rule, RuleState{}, 0) : planDemonstration(p.expression, RuleState{});
+        // x^2 and x^3 are read as squares and cubes, which are kinds of their own.
+        if (planned.refusal != Refusal::None || (kind == PracticeKind::Power && planned.expression.operation != Operation::Power))
             continue;
         p.answer = planned.expression.value();
+        // On a described rule the plan says where the answer is read.
+        const DemonstrationStep& read = planned.steps.back();
+        if (const Scale* scale = rule ? rule->scale(read.scale) : nullptr) {
+            p.scale = read.scale;
+            const bool logLog = scale->function == ScaleFunction::LogLog || scale->function == ScaleFunction::NegativeLogLog;
+            if (logLog)
+                p.graduation = finestGraduation(*scale, p.answer);
+            else if (read.point == PointRule::Characteristic)
+                p.graduation = finestGraduation(*scale, read.value);
+            else
+                p.graduation = finestGraduation(*scale, read.value) * std::pow(10.0, read.exponent);
+            if (!(p.graduation > 0))
+                continue;
+        }
         return p;
     }
     qWarning("practice: no problem the rule computes was drawn; posing 2 × 3");
@@ -263,13 +303,57 @@ Miss drillMiss(double answer, const Problem& problem)
 }
 }  // namespace
 
+QString answerScale(const Problem& problem)
+{
+    if (!problem.scale.empty())
+        return QString::fromStdString(problem.scale);
+    switch (problem.kind) {
+    case PracticeKind::Square: return QStringLiteral("A");
+    case PracticeKind::Cube: return QStringLiteral("K");
+    case PracticeKind::Logarithm: return QStringLiteral("L");
+    case PracticeKind::ReadScale:
+        if (problem.drillScale >= 0 && problem.drillScale < static_cast<int>(kDrillScales.size()))
+            return QString::fromLatin1(kDrillScales[static_cast<std::size_t>(problem.drillScale)].name);
+        break;
+    default: break;
+    }
+    return QStringLiteral("D");
+}
+
+double answerGraduation(const Problem& problem)
+{
+    if (problem.graduation > 0)
+        return problem.graduation;
+    const double exact = problem.answer;
+    if (problem.kind == PracticeKind::ReadScale && problem.drillScale >= 0 &&
+        problem.drillScale < static_cast<int>(kDrillScales.size()))
+        return graduationOn(kDrillScales[static_cast<std::size_t>(problem.drillScale)], exact);
+    if (problem.kind == PracticeKind::Logarithm)
+        return graduationAt(1, problem.kind);
+    if (!(exact > 0.0))
+        return std::nan("");
+    const double m = reduce(exact);
+    return exact / m * graduationAt(m, problem.kind);
+}
+
+double graduationsOff(double answer, const Problem& problem)
+{
+    return std::abs(answer - problem.answer) / answerGraduation(problem);
+}
+
 Miss missOf(double answer, const Problem& problem, Tolerance tolerance)
 {
     if (problem.kind == PracticeKind::ReadScale)
         return drillMiss(answer, problem);
     const double exact = problem.answer;
-    if (judge(answer, exact, tolerance))
+    const bool right = tolerance == Tolerance::Graduation
+                           ? std::isfinite(answer) && std::abs(answer - exact) <= 0.5 * answerGraduation(problem) * (1 + 1e-9)
+                           : judge(answer, exact, tolerance);
+    if (right)
         return Miss::None;
+    // A log-log value carries its point: about a graduation off, or not.
+    if (problem.graduation > 0 && std::isfinite(answer) && std::abs(answer - exact) <= 1.5 * problem.graduation)
+        return Miss::Graduation;
     if (!std::isfinite(answer) || !(exact > 0.0))
         return Miss::FarOff;
     if (problem.kind == PracticeKind::Logarithm) {

@@ -15,19 +15,36 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace calc {
 
-// ReadScale is a drill: no calculation, one scale read under the hairline.
+struct RuleDescription;
+
+// ReadScale is a drill: no calculation, one scale read under the hairline. Power, Exponential
+// and NaturalLog take log-log scales.
 enum class PracticeKind {
-    Multiply, Divide, Square, SquareRoot, Cube, CubeRoot, Reciprocal, Sine, Tangent, Logarithm, ReadScale
+    Multiply, Divide, Square, SquareRoot, Cube, CubeRoot, Reciprocal, Sine, Tangent, Logarithm, ReadScale,
+    Power, Exponential, NaturalLog
 };
+// The kinds every rule with C and D poses, the drill the single-sided rule's.
 inline constexpr int kPracticeKindCount = 11;
 inline constexpr std::array<PracticeKind, kPracticeKindCount> kPracticeKinds = {
     PracticeKind::Multiply, PracticeKind::Divide,     PracticeKind::Square,     PracticeKind::SquareRoot,
     PracticeKind::Cube,     PracticeKind::CubeRoot,   PracticeKind::Reciprocal, PracticeKind::Sine,
     PracticeKind::Tangent,  PracticeKind::Logarithm,  PracticeKind::ReadScale};
+// With the log-log kinds, in the order of their values.
+inline constexpr int kAllPracticeKindCount = 14;
+inline constexpr std::array<PracticeKind, kAllPracticeKindCount> kAllPracticeKinds = {
+    PracticeKind::Multiply, PracticeKind::Divide,     PracticeKind::Square,     PracticeKind::SquareRoot,
+    PracticeKind::Cube,     PracticeKind::CubeRoot,   PracticeKind::Reciprocal, PracticeKind::Sine,
+    PracticeKind::Tangent,  PracticeKind::Logarithm,  PracticeKind::ReadScale,  PracticeKind::Power,
+    PracticeKind::Exponential, PracticeKind::NaturalLog};
+constexpr bool isLogLog(PracticeKind kind)
+{
+    return kind == PracticeKind::Power || kind == PracticeKind::Exponential || kind == PracticeKind::NaturalLog;
+}
 
 // The scales a reading drill asks for, in the order a learner meets them.
 struct DrillScale {
@@ -44,7 +61,11 @@ inline constexpr std::array<DrillScale, 5> kDrillScales = {{{"D", kHairlineD, Fa
 
 enum class Difficulty { TwoFigures, ThreeFigures };  // significant figures in the operands
 
-enum class Tolerance { Fine, Normal, Coarse };  // 0.2 %, 0.5 %, 1 %
+// 0.2 %, 0.5 %, 1 %; or as a teacher judges a reading: within half the finest graduation where
+// the answer is read.
+enum class Tolerance { Fine, Normal, Coarse, Graduation };
+inline constexpr int kToleranceCount = 4;
+// Graduation: what the figures of a reading are judged by when asked whether they match.
 double relativeTolerance(Tolerance tolerance);
 
 struct Problem {
@@ -55,13 +76,18 @@ struct Problem {
     // A drill's scale (an index into kDrillScales) and where it sets the rule; -1: no drill.
     int drillScale = -1;
     RuleState rule{};
+    // The scale the answer is read from and its finest graduation there, in the answer's units;
+    // none: the kind's scale on the single-sided rule.
+    std::string scale;
+    double graduation = 0.0;
 };
 
-// A problem of one of `kinds` (none: every kind), its operands with the difficulty's figures,
-// that the rule computes: the demonstration planner accepts it from the rule's home. A drill
-// reads one of the first `drillScales` of kDrillScales.
+// A problem of one of `kinds` (none: every kind of kPracticeKinds), its operands with the
+// difficulty's figures, that the rule computes: the demonstration planner accepts it from the
+// rule's home, on `rule` where one is described. A drill reads one of the first `drillScales`
+// of kDrillScales.
 Problem generateProblem(std::mt19937& random, const std::vector<PracticeKind>& kinds, Difficulty difficulty,
-                        int drillScales = 1);
+                        int drillScales = 1, const RuleDescription* rule = nullptr);
 
 // What a drill's scale reads with the rule set at `state` (the learner may have moved it).
 double drillReading(const Problem& drill, const RuleState& state);
@@ -90,6 +116,12 @@ enum class Miss {
     FarOff,
 };
 Miss missOf(double answer, const Problem& problem, Tolerance tolerance);
+
+// The scale the answer is read from, and its finest graduation at the answer in the answer's
+// units; how many of them an answer is off.
+QString answerScale(const Problem& problem);
+double answerGraduation(const Problem& problem);
+double graduationsOff(double answer, const Problem& problem);
 
 struct Tally {
     int right = 0;

@@ -1,5 +1,6 @@
 #include "controllers/practice_controller.h"
 
+#include "calc/rule_description.h"
 #include "controllers/demonstration_words.h"
 #include "controllers/messages.h"
 #include "model/rule_model.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
@@ -32,14 +34,17 @@ PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
     auto* kindBox = new QGroupBox(this);
     kindBox->setObjectName(QStringLiteral("kinds"));
     auto* kindGrid = new QGridLayout(kindBox);
-    for (int i = 0; i < calc::kPracticeKindCount; ++i) {
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i) {
         kinds[i] = new QCheckBox(kindBox);
         // The reading drill is another exercise than the calculations: asked for, with a row
-        // of its own for its longer name.
-        const bool drill = calc::kPracticeKinds[i] == calc::PracticeKind::ReadScale;
+        // of its own for its longer name. The log-log kinds come after the others.
+        const calc::PracticeKind kind = calc::kAllPracticeKinds[i];
+        const bool drill = kind == calc::PracticeKind::ReadScale;
         kinds[i]->setChecked(!drill);
         if (drill)
-            kindGrid->addWidget(kinds[i], 2, 0, 1, 5);
+            kindGrid->addWidget(kinds[i], 3, 0, 1, 5);
+        else if (calc::isLogLog(kind))
+            kindGrid->addWidget(kinds[i], 2, i - calc::kPracticeKindCount);
         else
             kindGrid->addWidget(kinds[i], i / 5, i % 5);
     }
@@ -93,10 +98,10 @@ PracticePanel::PracticePanel(QWidget* parent) : QDialog(parent)
 void PracticePanel::retranslate()
 {
     setWindowTitle(tr("Practice"));
-    const QString kindNames[calc::kPracticeKindCount] = {tr("×"),   tr("÷"),   tr("x²"),  tr("√x"),  tr("x³"),
-                                                         tr("∛x"),  tr("1/x"), tr("sin"), tr("tan"), tr("log"),
-                                                         tr("Read the scale")};
-    for (int i = 0; i < calc::kPracticeKindCount; ++i)
+    const QString kindNames[calc::kAllPracticeKindCount] = {tr("×"),   tr("÷"),   tr("x²"),  tr("√x"),  tr("x³"),
+                                                            tr("∛x"),  tr("1/x"), tr("sin"), tr("tan"), tr("log"),
+                                                            tr("Read the scale"), tr("xʸ"), tr("eˣ"), tr("ln")};
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i)
         kinds[i]->setText(kindNames[i]);
     findChild<QGroupBox*>(QStringLiteral("kinds"))->setTitle(tr("Kinds"));
     const int figures = difficulty->currentIndex(), within = tolerance->currentIndex();
@@ -105,8 +110,8 @@ void PracticePanel::retranslate()
     difficulty->setCurrentIndex(figures < 0 ? 0 : figures);
     difficulty->setAccessibleName(tr("Difficulty"));
     tolerance->clear();
-    tolerance->addItems({tr("Within 0.2 %"), tr("Within 0.5 %"), tr("Within 1 %")});
-    tolerance->setCurrentIndex(within < 0 ? 1 : within);
+    tolerance->addItems({tr("Within 0.2 %"), tr("Within 0.5 %"), tr("Within 1 %"), tr("Within half a graduation")});
+    tolerance->setCurrentIndex(within < 0 ? static_cast<int>(calc::Tolerance::Graduation) : within);
     tolerance->setAccessibleName(tr("Tolerance"));
     difficultyLabel->setText(tr("Difficulty:"));
     toleranceLabel->setText(tr("Judged:"));
@@ -174,7 +179,29 @@ PracticeController::PracticeController(RuleModel& model, const Settings& setting
         showTally();
     });
     connect(m_panel, &QDialog::finished, this, [this] { m_model.setPractising(false); });
+    connect(&m_model, &RuleModel::ruleChanged, this, &PracticeController::offerKinds);
+    offerKinds();
     showTally();
+}
+
+// The log-log kinds only on a rule that has the scales.
+void PracticeController::offerKinds()
+{
+    for (int i = calc::kPracticeKindCount; i < calc::kAllPracticeKindCount; ++i)
+        m_panel->kinds[i]->setVisible(offered(calc::kAllPracticeKinds[i]));
+}
+
+bool PracticeController::offered(calc::PracticeKind kind) const
+{
+    // The reading drill reads the single-sided rule's cells: a described rule asks the calculations.
+    const calc::RuleDescription* rule = m_model.description();
+    if (kind == calc::PracticeKind::ReadScale)
+        return !rule;
+    if (calc::isLogLog(kind))
+        return rule && std::any_of(rule->scales.begin(), rule->scales.end(), [](const calc::Scale& s) {
+                   return s.function == calc::ScaleFunction::LogLog || s.function == calc::ScaleFunction::NegativeLogLog;
+               });
+    return true;
 }
 
 void PracticeController::open()
@@ -207,16 +234,13 @@ void PracticeController::open()
 
 std::vector<calc::PracticeKind> PracticeController::tickedKinds() const
 {
-    // The reading drill reads the single-sided rule's cells: a described rule asks the calculations.
-    const auto offered = [this](calc::PracticeKind kind) {
-        return !m_model.described() || kind != calc::PracticeKind::ReadScale;
-    };
+    const auto isOffered = [this](calc::PracticeKind kind) { return offered(kind); };
     std::vector<calc::PracticeKind> kinds;
-    for (int i = 0; i < calc::kPracticeKindCount; ++i)
-        if (m_panel->kinds[i]->isChecked() && offered(calc::kPracticeKinds[i]))
-            kinds.push_back(calc::kPracticeKinds[i]);
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i)
+        if (m_panel->kinds[i]->isChecked() && offered(calc::kAllPracticeKinds[i]))
+            kinds.push_back(calc::kAllPracticeKinds[i]);
     if (kinds.empty() && m_model.described())
-        std::copy_if(calc::kPracticeKinds.begin(), calc::kPracticeKinds.end(), std::back_inserter(kinds), offered);
+        std::copy_if(calc::kAllPracticeKinds.begin(), calc::kAllPracticeKinds.end(), std::back_inserter(kinds), isOffered);
     return kinds;  // none ticked: every kind
 }
 
@@ -225,7 +249,7 @@ void PracticeController::newProblem()
     const auto difficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
                                                                      : calc::Difficulty::TwoFigures;
     const auto drills = m_tally[static_cast<std::size_t>(calc::PracticeKind::ReadScale)];
-    m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty, calc::drillScalesFor(drills));
+    m_problem = calc::generateProblem(m_random, tickedKinds(), difficulty, calc::drillScalesFor(drills), m_model.description());
     m_counted = false;
     m_shown = false;
     m_verdict = {};
@@ -271,9 +295,9 @@ void PracticeController::answer()
         emit said(m_panel->verdict->text());
         return;
     }
-    const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
+    const auto tolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, calc::kToleranceCount - 1));
     const calc::Miss miss = calc::missOf(typed.value, m_problem, tolerance);
-    m_verdict = {.kind = Verdict::Kind::Judged, .typed = text, .miss = miss, .shown = m_shown};
+    m_verdict = {.kind = Verdict::Kind::Judged, .typed = text, .miss = miss, .shown = m_shown, .answer = typed.value};
     showVerdict();
     emit said(m_panel->verdict->text());
     // The first answer counts, unless Show how showed the way to it.
@@ -316,6 +340,13 @@ void PracticeController::showVerdict()
         case calc::Miss::FarOff: text = tr("Not quite, far off: %1 = %2"); break;
         }
         text = text.arg(m_problem.shown, exact);
+        // How far off, in the graduations of the scale the answer is read from.
+        const double off = calc::graduationsOff(m_verdict.answer, m_problem);
+        const double ratio = m_verdict.answer / m_problem.answer;
+        if ((m_verdict.miss == calc::Miss::Graduation || m_verdict.miss == calc::Miss::FarOff) && std::isfinite(off) &&
+            off < 1000 && ratio > 0.5 && ratio < 2)
+            text += QStringLiteral(". ") + tr("That is %1 graduations off on %2")
+                                                .arg(QString::number(off, 'f', off < 10 ? 1 : 0), calc::answerScale(m_problem));
         // A sentence of its own, ended, so that a screen reader does not run the number into it.
         if (m_verdict.shown)
             text += QStringLiteral(". ") + tr("(Not counted: Show how showed this problem.)");
@@ -335,7 +366,7 @@ void PracticeController::showVerdict()
 void PracticeController::showTally()
 {
     QStringList perKind;
-    for (int i = 0; i < calc::kPracticeKindCount; ++i) {
+    for (int i = 0; i < calc::kAllPracticeKindCount; ++i) {
         if (m_tally[i].tried > 0) {
             // Each kind's count stays on one line: no break inside "1/x" or before its count.
             QString entry = tr("%1 %2/%3").arg(m_panel->kinds[i]->text()).arg(m_tally[i].right).arg(m_tally[i].tried);
@@ -362,5 +393,5 @@ void PracticeController::keepIn(Settings& settings) const
     settings.practiceTally = m_tally;
     settings.practiceDifficulty = m_panel->difficulty->currentIndex() == 1 ? calc::Difficulty::ThreeFigures
                                                                            : calc::Difficulty::TwoFigures;
-    settings.practiceTolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, 2));
+    settings.practiceTolerance = static_cast<calc::Tolerance>(std::clamp(m_panel->tolerance->currentIndex(), 0, calc::kToleranceCount - 1));
 }

@@ -26,7 +26,7 @@ public:
     explicit PracticePanel(QWidget* parent);
     void retranslate();
 
-    std::array<QCheckBox*, calc::kPracticeKindCount> kinds{};
+    std::array<QCheckBox*, calc::kAllPracticeKindCount> kinds{};
     QLabel* difficultyLabel;
     QComboBox* difficulty;
     QLabel* toleranceLabel;
@@ -84,6 +84,7 @@ private:
         calc::Miss miss = calc::Miss::None;
         bool shown = false;  // Show how showed the problem first: not counted
         QString newScale{};  // a drill read right brought this scale into the drills
+        double answer = 0.0;  // the value typed
     };
     bool isDrill() const;
     void setRuleForDrill();
@@ -91,6 +92,8 @@ private:
     void showVerdict();
     void showTally();
     std::vector<calc::PracticeKind> tickedKinds() const;
+    bool offered(calc::PracticeKind kind) const;
+    void offerKinds();
 
     RuleModel& m_model;
     PracticePanel* m_panel;

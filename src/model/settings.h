@@ -25,7 +25,7 @@ enum class Language : int16_t { English = 0, Japanese = 1 };
 // What the right button held on a bar does: both parts at once, the Shift steps or the Ctrl steps.
 enum class RightClickMode : int16_t { Double = 0, Fast = 1, Reverse = 2 };
 
-using PracticeTally = std::array<calc::Tally, calc::kPracticeKindCount>;
+using PracticeTally = std::array<calc::Tally, calc::kAllPracticeKindCount>;
 
 struct Settings {
     QPoint windowPosition{20, 20};
@@ -40,7 +40,7 @@ struct Settings {
     bool welcomed = true;  // the first start's pointer to Show how and practice was given
     PracticeTally practiceTally{};  // over all sessions
     calc::Difficulty practiceDifficulty = calc::Difficulty::TwoFigures;
-    calc::Tolerance practiceTolerance = calc::Tolerance::Normal;
+    calc::Tolerance practiceTolerance = calc::Tolerance::Graduation;
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
     QStringList recentRules;  // the rule files opened last, newest first
