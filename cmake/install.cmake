@@ -53,6 +53,8 @@ install(FILES ${KESTRIN_COMPRESSED}/kestrin.1.gz DESTINATION ${CMAKE_INSTALL_MAN
 install(FILES LICENSE README.md docs/rule-files.md ${KESTRIN_GENERATED}/copyright ${KESTRIN_COMPRESSED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES docs/rules/decibel.yaml DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# The built-in duplex rule as the rule file it is read from: to check, copy or start one's own from.
+install(FILES res/rules/duplex.yaml DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrin/rules)
 # The help pages are compiled into the program, which reads them from there.
 
 # make package: a .deb whose dependencies dpkg-shlibdeps computes from the program's libraries.

@@ -338,6 +338,36 @@ TEST(KnownRules, NamesAndDescriptions)
 
 // ---------------------------------------------------------------- rule files
 
+// The built-in duplex rule is the rule file it is read from: the file alone, with no scale's
+// graduations or marks taken from elsewhere, gives every scale, row and face of it.
+TEST(RuleFiles, TheDuplexRuleIsItsFile)
+{
+    QFile file(KESTRIN_SOURCE_DIR "/res/rules/duplex.yaml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const RuleFileResult read = readRuleText(file.readAll().toStdString(), nullptr);
+    ASSERT_TRUE(read.rule.has_value()) << (read.problems.empty() ? "" : read.problems.front().text);
+    const RuleDescription& rule = duplexRule();
+    ASSERT_EQ(read.rule->scales.size(), rule.scales.size());
+    for (size_t i = 0; i < rule.scales.size(); ++i) {
+        const Scale& a = read.rule->scales[i];
+        const Scale& b = rule.scales[i];
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.function, b.function);
+        EXPECT_EQ(a.ink, b.ink);
+        EXPECT_EQ(ticksOf(a).size(), ticksOf(b).size());
+        EXPECT_EQ(a.marks.size(), b.marks.size());
+        EXPECT_FALSE(a.graduations.empty());
+    }
+    ASSERT_EQ(read.rule->faces.size(), 2u);
+    for (size_t f = 0; f < 2; ++f)
+        EXPECT_EQ(read.rule->faces[f].rows.size(), rule.faces[f].rows.size());
+    // A mark stands on its scale: π at CF's ends, 1/e where LL02 meets LL03.
+    for (const Scale& s : rule.scales)
+        for (const GaugeMark& m : s.marks)
+            EXPECT_TRUE(m.value >= std::min(s.first, s.last) && m.value <= std::max(s.first, s.last)) << s.name << " " << m.name;
+}
+
 // The docs' example reads: a formula scale reads its formula back at random places, and its
 // standard scales are the duplex rule's.
 TEST(RuleFiles, TheExampleReadsItsFormula)

@@ -235,6 +235,11 @@ TEST(CommandLine, RuleFilesAreCheckedAndTaken)
     const ProcessRun good = runWithoutDisplay({"--check-rule", example});
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.out, example + ": a good rule, 3 scales on 1 face\n");
+    // The built-in duplex rule is such a file, installed to be checked and copied.
+    const QString duplex = KESTRIN_SOURCE_DIR "/res/rules/duplex.yaml";
+    const ProcessRun builtIn = runWithoutDisplay({"--check-rule", duplex});
+    EXPECT_EQ(builtIn.exitCode, 0);
+    EXPECT_EQ(builtIn.out, duplex + ": a good rule, 22 scales on 2 faces\n");
 
     const QString bad = testsupport::testDir() + "/bad.yaml";
     QFile file(bad);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <numbers>
 
 namespace calc {
 
@@ -132,7 +133,53 @@ GraduationRow readGraduation(Reader& r, const YAML::Node& node, const std::strin
     return row;
 }
 
-std::optional<Scale> readScale(Reader& r, const YAML::Node& node, std::map<std::string, int>& lines)
+// The standard kinds: each one's function and range, and the colour of a scale that grows to the left.
+struct ScaleKind {
+    const char* name;
+    ScaleFunction function;
+    int shift;
+    double first, last;
+    Ink ink;
+};
+
+const ScaleKind* kindNamed(const std::string& name)
+{
+    using F = ScaleFunction;
+    constexpr double pi = std::numbers::pi, e = std::numbers::e;
+    // The angles whose sine and tangent are 0.1: where S and T begin, under D 1.
+    static const double sineEnd = std::asin(0.1) * 180 / pi, tangentEnd = std::atan(0.1) * 180 / pi;
+    static const ScaleKind kinds[] = {
+        {"C", F::Log, 0, 1, 10, Ink::Black},
+        {"D", F::Log, 0, 1, 10, Ink::Black},
+        {"CI", F::InverseLog, 0, 10, 1, Ink::Red},
+        {"DI", F::InverseLog, 0, 10, 1, Ink::Red},
+        {"A", F::Square, 0, 1, 100, Ink::Black},
+        {"B", F::Square, 0, 1, 100, Ink::Black},
+        {"K", F::Cube, 0, 1, 1000, Ink::Black},
+        {"CF", F::Folded, 0, pi, 10 * pi, Ink::Black},
+        {"DF", F::Folded, 0, pi, 10 * pi, Ink::Black},
+        {"CIF", F::InverseFolded, 0, 10 / pi, 1 / pi, Ink::Red},
+        {"L", F::Mantissa, 0, 0, 1, Ink::Black},
+        {"Ln", F::NaturalLog, 0, 0, std::numbers::ln10, Ink::Black},
+        {"LL1", F::LogLog, 2, std::exp(0.01), std::exp(0.1), Ink::Black},
+        {"LL2", F::LogLog, 1, std::exp(0.1), e, Ink::Black},
+        {"LL3", F::LogLog, 0, e, std::exp(10.0), Ink::Black},
+        {"LL01", F::NegativeLogLog, 2, std::exp(-0.01), std::exp(-0.1), Ink::Red},
+        {"LL02", F::NegativeLogLog, 1, std::exp(-0.1), std::exp(-1.0), Ink::Red},
+        {"LL03", F::NegativeLogLog, 0, std::exp(-1.0), std::exp(-10.0), Ink::Red},
+        {"S", F::Sine, 0, sineEnd, 90, Ink::Black},
+        {"T", F::Tangent, 0, tangentEnd, 45, Ink::Black},
+        {"ST", F::SmallAngle, 0, 0.5729578, 5.7295780, Ink::Black},
+        {"P", F::Pythagorean, 0, std::sqrt(0.99), 0, Ink::Red},
+    };
+    for (const ScaleKind& kind : kinds)
+        if (name == kind.name)
+            return &kind;
+    return nullptr;
+}
+
+std::optional<Scale> readScale(Reader& r, const YAML::Node& node, std::map<std::string, int>& lines,
+                               const RuleDescription* defaults)
 {
     if (!r.mapping(node, "a scale", {"name", "kind", "formula", "range", "colour", "graduations", "marks"}))
         return std::nullopt;
@@ -149,14 +196,23 @@ std::optional<Scale> readScale(Reader& r, const YAML::Node& node, std::map<std::
         return std::nullopt;
     }
     if (kind) {
-        const Scale* standard = standardScale(*kind);
+        const ScaleKind* standard = kindNamed(*kind);
         if (!standard) {
             r.problem(node["kind"], "unknown kind '" + *kind + "' of " + what +
                                         "; expected one of C, D, CI, DI, CF, DF, CIF, A, B, K, L, Ln, S, T, ST, P, "
                                         "LL1, LL2, LL3, LL01, LL02, LL03");
             return std::nullopt;
         }
-        scale = *standard;
+        scale.function = standard->function;
+        scale.shift = standard->shift;
+        scale.first = standard->first;
+        scale.last = standard->last;
+        scale.ink = standard->ink;
+        // What the file leaves out, the built-in rule's scale of the kind gives.
+        if (const Scale* known = defaults ? defaults->scale(*kind) : nullptr) {
+            scale.graduations = known->graduations;
+            scale.marks = known->marks;
+        }
     } else if (formula) {
         std::string error;
         scale.function = ScaleFunction::Formula;
@@ -249,7 +305,24 @@ std::optional<RuleFace> readFace(Reader& r, const YAML::Node& node, std::map<std
 
 const Scale* standardScale(const std::string& kind) { return duplexRule().scale(kind); }
 
-RuleFileResult readRuleText(const std::string& text)
+const RuleDescription& duplexRule()
+{
+    static const RuleDescription rule = [] {
+        QFile file(QStringLiteral(":/rules/duplex.yaml"));
+        const bool read = file.open(QIODevice::ReadOnly);
+        RuleFileResult result = readRuleText(file.readAll().toStdString(), nullptr);
+        for (const RuleProblem& p : result.problems)
+            qCritical("the built-in duplex rule, line %d: %s", p.line, p.text.c_str());
+        if (!read || !result.rule)
+            qFatal("the built-in duplex rule cannot be read");
+        return std::move(*result.rule);
+    }();
+    return rule;
+}
+
+RuleFileResult readRuleText(const std::string& text) { return readRuleText(text, &duplexRule()); }
+
+RuleFileResult readRuleText(const std::string& text, const RuleDescription* defaults)
 {
     RuleFileResult result;
     Reader r(result.problems);
@@ -275,7 +348,10 @@ RuleFileResult readRuleText(const std::string& text)
                     into.push_back(std::move(*entry));
     };
     std::map<std::string, int> lines, faceLines;  // where each scale and face is written
-    readList("scales", readScale, rule.scales, lines);
+    const auto readScaleOf = [defaults](Reader& reader, const YAML::Node& node, std::map<std::string, int>& where) {
+        return readScale(reader, node, where, defaults);
+    };
+    readList("scales", readScaleOf, rule.scales, lines);
     readList("faces", readFace, rule.faces, faceLines);
     if (!result.problems.empty())
         return result;

@@ -28,6 +28,9 @@ struct RuleFileResult {
 inline constexpr qint64 kMaxRuleFileBytes = 1 << 20;
 
 RuleFileResult readRuleText(const std::string& text);
+// A kind's scale takes what the file leaves out of it (graduations, marks) from `defaults`'
+// scale of that name; none for a file that writes out every scale, as a built-in one does.
+RuleFileResult readRuleText(const std::string& text, const RuleDescription* defaults);
 RuleFileResult readRuleFile(const QString& path);
 
 // "FILE:LINE: what is wrong" for each problem, as a checker prints them.
