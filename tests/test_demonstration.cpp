@@ -214,6 +214,27 @@ TEST_F(DemonstrationTest, ARefusedExpressionMovesNothingAndSaysOneSentence)
     }
 }
 
+// Enter shows the plan and plays it from the estimate, which stands its pause before the rule
+// moves on: said, and not cut short by the next step's sentence.
+TEST_F(DemonstrationTest, EnterPlaysFromTheEstimateAfterItsPause)
+{
+    QStringList said;
+    QObject::connect(&show(), &DemonstrationController::said, [&said](const QString& s) { said << s; });
+    show().setTiming(10, 10'000);
+    show().open();
+    show().expressionField()->setText("2.5*3.2");
+    QTest::keyClick(show().expressionField(), Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_TRUE(show().isPlaying());
+    EXPECT_EQ(show().currentStep(), 0);
+    EXPECT_EQ(w->model().slidePosition(), calc::kHome);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.last().startsWith("Each number rounded") || said.join(u' ').contains("Estimate: 2.5 × 3.2"))
+        << said.join(u'|').toStdString();
+    EXPECT_FALSE(said.join(u' ').contains("Set the left index")) << said.join(u'|').toStdString();
+    show().stop();
+}
+
 TEST_F(DemonstrationTest, EscapeStopsMidwayAndNextGoesOn)
 {
     show().setTiming(10'000, 0);

@@ -306,11 +306,16 @@ void DemonstrationController::play()
         return;
     m_playing = true;
     setRunning(true);
-    // Played to its end, it plays again from the start.
-    if (!m_interrupted && m_current + 1 >= static_cast<int>(m_plan.steps.size()))
+    // Played to its end, it plays again from the start. The estimate just shown stands its pause
+    // like every step, so that it is read (and heard) before the rule moves on.
+    if (!m_interrupted && m_current + 1 >= static_cast<int>(m_plan.steps.size())) {
         go(0, false);
-    else
+    } else if (m_current == 0 && m_plan.steps.front().kind == calc::StepKind::Estimate) {
+        m_pause.start(m_pauseMs);
+        updateButtons();
+    } else {
         next();
+    }
 }
 
 void DemonstrationController::stop()
