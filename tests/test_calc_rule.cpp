@@ -338,34 +338,41 @@ TEST(KnownRules, NamesAndDescriptions)
 
 // ---------------------------------------------------------------- rule files
 
-// The built-in duplex rule is the rule file it is read from: the file alone, with no scale's
-// graduations or marks taken from elsewhere, gives every scale, row and face of it.
+// The built-in duplex rule is the rule file it is read from, which gives every scale, row and face
+// itself: each kind spans the rule from end to end, its graduations are those of the reading
+// resolution's table, and its marks stand on it.
 TEST(RuleFiles, TheDuplexRuleIsItsFile)
 {
     QFile file(KESTRIN_SOURCE_DIR "/res/rules/duplex.yaml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const RuleFileResult read = readRuleText(file.readAll().toStdString(), nullptr);
     ASSERT_TRUE(read.rule.has_value()) << (read.problems.empty() ? "" : read.problems.front().text);
-    const RuleDescription& rule = duplexRule();
-    ASSERT_EQ(read.rule->scales.size(), rule.scales.size());
-    for (size_t i = 0; i < rule.scales.size(); ++i) {
-        const Scale& a = read.rule->scales[i];
-        const Scale& b = rule.scales[i];
-        SCOPED_TRACE(b.name);
-        EXPECT_EQ(a.name, b.name);
-        EXPECT_EQ(a.function, b.function);
-        EXPECT_EQ(a.ink, b.ink);
-        EXPECT_EQ(ticksOf(a).size(), ticksOf(b).size());
-        EXPECT_EQ(a.marks.size(), b.marks.size());
-        EXPECT_FALSE(a.graduations.empty());
-    }
-    ASSERT_EQ(read.rule->faces.size(), 2u);
-    for (size_t f = 0; f < 2; ++f)
-        EXPECT_EQ(read.rule->faces[f].rows.size(), rule.faces[f].rows.size());
-    // A mark stands on its scale: π at CF's ends, 1/e where LL02 meets LL03.
-    for (const Scale& s : rule.scales)
+    const RuleDescription& rule = *read.rule;
+    EXPECT_EQ(rule.scales.size(), 22u);
+    ASSERT_EQ(rule.faces.size(), 2u);
+    EXPECT_EQ(rule.faces[0].rows.size(), 13u);
+    EXPECT_EQ(rule.faces[1].rows.size(), 10u);
+    for (const Scale& s : rule.scales) {
+        SCOPED_TRACE(s.name);
+        EXPECT_NEAR(std::min(positionOf(s, s.first), positionOf(s, s.last)), 0.0, 1e-8);
+        EXPECT_NEAR(std::max(positionOf(s, s.first), positionOf(s, s.last)), 1.0, 1e-8);
+        // The scale is graduated along its length; a log-log scale to its very ends, where a
+        // power's answer may be read.
+        for (double p : {0.01, 0.25, 0.5, 0.75})
+            EXPECT_GT(finestGraduation(s, valueAt(s, p)), 0.0) << p;
+        if (s.function == ScaleFunction::LogLog || s.function == ScaleFunction::NegativeLogLog)
+            EXPECT_TRUE(finestGraduation(s, s.first) > 0 && finestGraduation(s, s.last) > 0);
         for (const GaugeMark& m : s.marks)
-            EXPECT_TRUE(m.value >= std::min(s.first, s.last) && m.value <= std::max(s.first, s.last)) << s.name << " " << m.name;
+            EXPECT_TRUE(m.value >= std::min(s.first, s.last) && m.value <= std::max(s.first, s.last)) << m.name;
+    }
+    const struct {
+        const char* scale;
+        double value, graduation;
+    } samples[] = {{"D", 1.5, 0.01},   {"D", 7, 0.05},     {"LL1", 1.03, 0.0002}, {"LL2", 1.5, 0.005},
+                   {"LL3", 12, 0.2},   {"LL3", 20000, 1000}, {"LL02", 0.5, 0.002}, {"LL03", 0.0003, 0.00002},
+                   {"S", 85, 5},       {"T", 20, 0.1}};
+    for (const auto& c : samples)
+        EXPECT_DOUBLE_EQ(finestGraduation(*rule.scale(c.scale), c.value), c.graduation) << c.scale << " " << c.value;
 }
 
 // The docs' example reads: a formula scale reads its formula back at random places, and its

@@ -211,6 +211,9 @@ TEST(ScaleDemonstration, ReadsPowersAsWritten)
         {"ln 5", Operation::NaturalLog, {5}, false},
         {"LN(0.5)", Operation::NaturalLog, {0.5}, false},
         {"2^2", Operation::Square, {2}, false},
+        {"e^(1/2)", Operation::Exponential, {0.5}, false},
+        {"e^(-1/2)", Operation::Exponential, {-0.5}, false},
+        {"2^(-1/3)", Operation::Power, {2, -3}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -223,4 +226,35 @@ TEST(ScaleDemonstration, ReadsPowersAsWritten)
         EXPECT_EQ(c.operation == Operation::Power && r.expression.factors[1].divides, c.root);
     }
     EXPECT_NEAR(readExpression(QStringLiteral("50^(1/3)")).expression.value(), std::cbrt(50.0), 1e-12);
+}
+
+// Powers whose answers lie where two log-log scales meet, or at the ends of the rule: planned, and
+// read true on the scale that holds them where the rule leaves the hairline or the index.
+TEST(ScaleDemonstration, ReadsAnswersAtTheEndsOfTheLogLogScales)
+{
+    int planned = 0, cases = 0;
+    for (double power : {0.01, 0.1, 1.0, 10.0, -0.01, -0.1, -1.0, -10.0})
+        for (double base : {0.02, 0.5, 2.0, 5.0, -0.05, -0.5, -3.0}) {
+            const double y = power / base;
+            if (std::abs(y) < 0.1 || std::abs(y) > 100)
+                continue;
+            ++cases;
+            Expression e;
+            e.operation = Operation::Power;
+            e.factors = {{std::exp(base)}, {y}};
+            const Demonstration d = planOnScales(e, duplexRule(), {}, 0);
+            // A result a hair past e^±10 or e^±0.01 by rounding is off the rule; every other plans.
+            const double ln = std::abs(std::log(e.value()));
+            if (d.refusal != Refusal::None) {
+                EXPECT_TRUE(ln > 10 || ln < 0.01) << "e^" << base << " ^ " << y;
+                continue;
+            }
+            ++planned;
+            const DemonstrationStep& last = d.steps.back();
+            const Scale& scale = *duplexRule().scale(last.scale);
+            const double reading = readAtEnd(d);
+            EXPECT_NEAR(reading, e.value(), 0.5 * finestGraduation(scale, reading) + 1e-9 * e.value())
+                << "e^" << base << " ^ " << y << " on " << last.scale;
+        }
+    EXPECT_GT(planned, cases * 3 / 4);
 }

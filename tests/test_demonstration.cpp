@@ -3,6 +3,7 @@
 
 #include "calc/conversions.h"
 #include "calc/number_format.h"
+#include "calc/scale_demonstration.h"
 #include "controllers/actions.h"
 #include "controllers/demonstration_controller.h"
 #include "controllers/demonstration_words.h"
@@ -541,4 +542,39 @@ TEST_F(DemonstrationTest, YourTurnWaitsForEachMoveAndJudgesIt)
     show().back();
     ASSERT_TRUE(waitFor([&] { return !show().isMoving(); }, 12000));
     EXPECT_EQ(show().currentStep(), moveStep - 1) << "not carried on past the step gone back to";
+}
+
+// On the log-log scales each move says why by the scale it sets: the number on its LL scale, the
+// exponent's figures on C from an index or on CI under the hairline, a root's index the other
+// way round; and the reading carries its own point.
+TEST(DemonstrationWordsTest, LogLogReasonsFollowTheScaleSet)
+{
+    struct Case {
+        const char* expression;
+        std::vector<std::pair<std::size_t, const char*>> reasons;  // step, a part of its reason
+    };
+    const Case cases[] = {
+        {"2^3.5", {{1, "the right index; the estimate says"}, {2, "C takes the exponent's figures"},
+                   {3, "Log-log readings carry their own point"}}},
+        {"1.05^12", {{1, "The hairline marks the number on its log-log scale"}, {2, "1.2 on CI under the hairline"},
+                     {3, "Log-log readings carry their own point"}}},
+        {"50^(1/3)", {{1, "The hairline marks the number"}, {2, "Taking a root divides the natural logarithm: with 3 on C"}}},
+        {"e^-1", {{1, "LL3 reads e^x"}, {2, "Log-log readings carry their own point"}}},
+        {"ln 0.5", {{1, "reads the figures of its natural logarithm"}, {2, "On a red log-log scale"}}},
+    };
+    for (const Case& c : cases) {
+        const calc::Demonstration plan = calc::planOnRule(QString::fromUtf8(c.expression), calc::duplexRule(), {}, 0);
+        ASSERT_EQ(plan.refusal, calc::Refusal::None) << c.expression;
+        for (const auto& [step, part] : c.reasons) {
+            ASSERT_LT(step, plan.steps.size()) << c.expression;
+            const QString why = DemonstrationWords::reason(plan, step);
+            EXPECT_TRUE(why.contains(QString::fromUtf8(part))) << c.expression << " step " << step << ": " << why.toStdString();
+        }
+    }
+    // Where a root's figures go on CI from an index, the steps say CI.
+    const calc::Demonstration root = calc::planOnRule(QStringLiteral("2^(1/1.5)"), calc::duplexRule(), {}, 0);
+    ASSERT_EQ(root.refusal, calc::Refusal::None);
+    for (std::size_t i = 1; i + 1 < root.steps.size(); ++i)
+        if (root.steps[i].scale == "CI")
+            EXPECT_TRUE(DemonstrationWords::reason(root, i).contains("CI")) << DemonstrationWords::reason(root, i).toStdString();
 }

@@ -394,3 +394,30 @@ TEST(SettingsStore, TheRuleIsKeptByName)
     ASSERT_EQ(writeSettings(file, fifth), "");
     EXPECT_EQ(readBack().recentRules, file.recentRules);
 }
+
+// Practice judges by graduations where a store never chose; a choice stored stays. The log-log
+// kinds' tallies are written only once counted: a store of an earlier version saves back as it was.
+TEST(SettingsStore, PracticeToleranceAndTheLogLogTallies)
+{
+    writeStore({});
+    EXPECT_EQ(readBack().practiceTolerance, calc::Tolerance::Graduation);
+    writeStore({{"Practice/Tolerance", "1"}, {"Practice/Multiply", "3,4"}});
+    Settings earlier = readBack();
+    EXPECT_EQ(earlier.practiceTolerance, calc::Tolerance::Normal);
+    Profile first("Orbane");
+    ASSERT_EQ(writeSettings(earlier, first), "");
+    EXPECT_EQ(stored("Practice/Tolerance"), "1");
+    const QSettings written(testsupport::settingsFile(), QSettings::IniFormat);
+    for (const char* key : {"Practice/Power", "Practice/Exponential", "Practice/NaturalLog"})
+        EXPECT_FALSE(written.contains(key)) << key;
+
+    Settings counted = readBack();
+    counted.practiceTolerance = calc::Tolerance::Graduation;
+    counted.practiceTally[static_cast<int>(calc::PracticeKind::Power)] = {2, 3};
+    Profile second("Orbane");
+    ASSERT_EQ(writeSettings(counted, second), "");
+    EXPECT_EQ(stored("Practice/Tolerance"), "3");
+    EXPECT_EQ(stored("Practice/Power"), "2,3");
+    EXPECT_EQ(readBack().practiceTally, counted.practiceTally);
+    EXPECT_EQ(readBack().practiceTolerance, calc::Tolerance::Graduation);
+}

@@ -8,10 +8,6 @@
         <translation>log-log 尺は両端の間にある e のべき乗を持ちます。答えが e の何乗かで尺が決まります。</translation>
     </message>
     <message>
-        <source>From the left index, the exponent on C would lie past the rule&apos;s end, so the right index: a scale&apos;s length back is a tenth of the power, and the answer is read one log-log scale up.</source>
-        <translation>左指標からでは C 尺の指数が計算尺の端を越えるので、右指標を使います。尺の長さ一つ分戻るとべきが十分の一になるので、答えは一つ上の log-log 尺で読みます。</translation>
-    </message>
-    <message>
         <source>Raising to a power multiplies the natural logarithm: C measures the exponent from the index.</source>
         <translation>べき乗は自然対数の掛け算です。C 尺が指標から指数の長さを測ります。</translation>
     </message>
@@ -54,6 +50,26 @@
     <message>
         <source>The log-log scale the number was on places the point.</source>
         <translation>数のあった log-log 尺で小数点の位置が決まります。</translation>
+    </message>
+    <message>
+        <source>From the left index, the figures on %1 would lie past the rule&apos;s end, so the right index; the estimate says which log-log scale holds the answer.</source>
+        <translation>左指標からでは %1 尺の数字が計算尺の端を越えるので、右指標を使います。答えがどの log-log 尺にあるかは見積もりが示します。</translation>
+    </message>
+    <message>
+        <source>Taking a root divides the natural logarithm: CI measures the root&apos;s index back from the slide&apos;s index.</source>
+        <translation>累乗根は自然対数の割り算です。CI 尺が滑尺の指標から根の指数を逆向きに測ります。</translation>
+    </message>
+    <message>
+        <source>CI takes the root&apos;s index backwards; its power of ten picks the log-log scale, one scale down for each tenfold.</source>
+        <translation>CI 尺には根の指数を逆向きに合わせます。その桁で log-log 尺が決まり、10 倍ごとに一つ下の尺になります。</translation>
+    </message>
+    <message>
+        <source>The hairline marks the number on its log-log scale; the slide then measures from there.</source>
+        <translation>カーソル線で log-log 尺の数を示し、滑尺がそこから測ります。</translation>
+    </message>
+    <message>
+        <source>Raising to a power multiplies the natural logarithm: with %1 on CI under the hairline, the slide&apos;s index stands at the power.</source>
+        <translation>べき乗は自然対数の掛け算です。CI 尺の %1 をカーソル線の下に置くと、滑尺の指標がべき乗の位置に来ます。</translation>
     </message>
 </context>
 <context>
@@ -915,10 +931,6 @@
         <translation>2.5 × 3.2 のような式を入力してください。</translation>
     </message>
     <message>
-        <source>The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π.</source>
-        <translation>この式は読めません。数と ×、÷、²、³、√、∛、1/x、sin、cos、tan、log、π で書いてください。</translation>
-    </message>
-    <message>
         <source>A slide rule multiplies and divides; it does not add or subtract.</source>
         <translation>計算尺は掛け算と割り算をします。足し算と引き算はできません。</translation>
     </message>
@@ -1125,6 +1137,10 @@
     <message>
         <source>On this rule Show how works with C, D and the scales beside them; this calculation needs scales the rule does not have.</source>
         <translation>この計算尺の「やり方を見る」は C 尺、D 尺とその隣の尺で行います。この計算にはこの計算尺にない尺が必要です。</translation>
+    </message>
+    <message>
+        <source>The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π, and on a log-log rule x^y, e^x and ln.</source>
+        <translation>この式は読めません。数と ×、÷、²、³、√、∛、1/x、sin、cos、tan、log、π で書いてください。log-log 計算尺では x^y、e^x、ln も使えます。</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,7 @@ struct DemonstrationStep {
     ItemColumn place = ItemColumn::Hairline;
     int ruleFace = -1;
     bool negated = false;  // Read: the answer is minus the reading placed (ln of a number below 1)
+    bool inverted = false;  // set on the inverted scale (CI): a power's exponent or a root's index backwards
     std::optional<int> decimals;  // Read: the decimals its graduation gives there; none: three figures
 };
 

@@ -330,8 +330,11 @@ private:
         }
         if (negative)
             f.value = -f.value;
-        if (e.operation == Operation::Exponential)
+        // e^(1/n) is e to a number; only a power's exponent is kept as a root's index.
+        if (e.operation == Operation::Exponential && f.divides) {
+            f.value = 1.0 / f.value;
             f.divides = false;
+        }
         e.factors.push_back(f);
         return true;
     }

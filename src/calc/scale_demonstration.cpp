@@ -173,36 +173,62 @@ Refusal planPower(const ScalePlanner& start, ScalePlanner& plan, const Expressio
         return Refusal::OutsideScales;
     const double figures = std::pow(10.0, fractionOf(std::abs(exponent.value)));
     const double p = positionOf(*base, x);
-    const auto indexFirst = [&](ScalePlanner& way, const Scale& along) {
-        const bool left = p + positionOf(along, figures) <= 1 + kSlack;
-        const ItemColumn index = left ? ItemColumn::LeftIndex : ItemColumn::RightIndex;
-        if (!way.move(StepKind::IndexOver, *base, index, MovePart::Slide, x) ||
-            !way.move(StepKind::HairlineOver, along, ItemColumn::Hairline, MovePart::Cursor, figures))
-            return std::optional<ItemColumn>();
-        return std::optional<ItemColumn>(ItemColumn::Hairline);
+    // Where the answer may be read after the moves: an index the slide stands at within the rule;
+    // at a tie both, and the scale that holds the answer there decides.
+    struct Way {
+        bool indexFirst;
+        const Scale* along;
+        ItemColumn index;  // indexFirst: the slide's index set over x
     };
-    const auto hairlineFirst = [&](ScalePlanner& way, const Scale& along) {
-        if (!way.move(StepKind::HairlineOver, *base, ItemColumn::Hairline, MovePart::Cursor, x) ||
-            !way.move(StepKind::SlideUnderHairline, along, ItemColumn::Hairline, MovePart::Slide, figures))
-            return std::optional<ItemColumn>();
-        return std::optional<ItemColumn>(p - positionOf(along, figures) >= -kSlack ? ItemColumn::LeftIndex
-                                                                                   : ItemColumn::RightIndex);
-    };
-    for (int way = 0; way < 2; ++way) {
-        const Scale* along = way == 0 ? &c : ci;
+    std::vector<Way> ways;
+    const auto addIndexFirst = [&](const Scale* along) {
         if (!along)
-            continue;
+            return;
+        const double end = p + positionOf(*along, figures);
+        if (end <= 1 + kSlack)
+            ways.push_back({true, along, ItemColumn::LeftIndex});
+        if (end >= 1 - kSlack)
+            ways.push_back({true, along, ItemColumn::RightIndex});
+    };
+    const auto addHairlineFirst = [&](const Scale* along) {
+        if (along)
+            ways.push_back({false, along, ItemColumn::Hairline});
+    };
+    // A power sets its figures on C from an index, or on CI under the hairline; a root the other way round.
+    if (!exponent.divides) {
+        addIndexFirst(&c);
+        addHairlineFirst(ci);
+    } else {
+        addHairlineFirst(&c);
+        addIndexFirst(ci);
+    }
+    for (const Way& way : ways) {
         plan = start;
-        const std::optional<ItemColumn> place = way == 0 ? (exponent.divides ? hairlineFirst(plan, *along) : indexFirst(plan, *along))
-                                                         : (exponent.divides ? indexFirst(plan, *along) : hairlineFirst(plan, *along));
-        if (!place)
-            continue;
-        const Scale* result = plan.logLogAt(reciprocal, answer, plan.positionAt(*base, *place));
-        if (!result)
-            continue;
-        plan.read(*result, *place, answer);
-        plan.steps().insert(plan.steps().begin(), logLogEstimate(*result, std::log(answer)));
-        return Refusal::None;
+        std::vector<ItemColumn> places;
+        if (way.indexFirst) {
+            if (!plan.move(StepKind::IndexOver, *base, way.index, MovePart::Slide, x) ||
+                !plan.move(StepKind::HairlineOver, *way.along, ItemColumn::Hairline, MovePart::Cursor, figures))
+                continue;
+            places = {ItemColumn::Hairline};
+        } else {
+            if (!plan.move(StepKind::HairlineOver, *base, ItemColumn::Hairline, MovePart::Cursor, x) ||
+                !plan.move(StepKind::SlideUnderHairline, *way.along, ItemColumn::Hairline, MovePart::Slide, figures))
+                continue;
+            const double slide = p - positionOf(*way.along, figures);
+            if (slide >= -kSlack)
+                places.push_back(ItemColumn::LeftIndex);
+            if (slide <= kSlack)
+                places.push_back(ItemColumn::RightIndex);
+        }
+        for (DemonstrationStep& step : plan.steps())
+            step.inverted = step.scale == way.along->name && way.along == ci;
+        for (const ItemColumn place : places) {
+            if (const Scale* result = plan.logLogAt(reciprocal, answer, plan.positionAt(*base, place))) {
+                plan.read(*result, place, answer);
+                plan.steps().insert(plan.steps().begin(), logLogEstimate(*result, std::log(answer)));
+                return Refusal::None;
+            }
+        }
     }
     return Refusal::OutsideScales;
 }

@@ -517,6 +517,8 @@ void DemonstrationController::focusStepReading()
         return;
     const calc::DemonstrationStep& step = m_plan.steps[static_cast<size_t>(m_current)];
     m_model.setRuleFace(m_ruleFaces[static_cast<size_t>(m_current)]);
+    if (step.kind == calc::StepKind::Estimate)
+        return;  // names a scale, reads none
     if (!step.scale.empty())
         m_model.focusReading(step.scale, step.place);
     else

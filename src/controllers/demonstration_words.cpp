@@ -40,7 +40,8 @@ QString written(const Expression& e, const std::vector<double>& operands)
         const Factor& y = e.factors[1];
         const QString exponent = DemonstrationWords::number(operands[1]);
         if (y.divides)
-            return QStringLiteral("%1^(1/%2)").arg(x, exponent);
+            return operands[1] < 0 ? QStringLiteral("%1^(-1/%2)").arg(x, DemonstrationWords::number(-operands[1]))
+                                   : QStringLiteral("%1^(1/%2)").arg(x, exponent);
         return operands[1] < 0 ? QStringLiteral("%1^(%2)").arg(x, exponent) : QStringLiteral("%1^%2").arg(x, exponent);
     }
     case Operation::Exponential: return operands[0] < 0 ? QStringLiteral("e^(%1)").arg(x) : QStringLiteral("e^") + x;
@@ -92,8 +93,9 @@ QString logLogEstimate(const DemonstrationStep& step, const Expression& e)
     switch (e.operation) {
     case Operation::Power: {
         const Factor& y = e.factors[1];
-        const QString exponent = y.divides ? QStringLiteral("1/") + DemonstrationWords::number(y.value)
-                                           : DemonstrationWords::number(y.value);
+        const QString exponent = !y.divides ? DemonstrationWords::number(y.value)
+                                 : y.value < 0 ? QStringLiteral("-1/") + DemonstrationWords::number(-y.value)
+                                               : QStringLiteral("1/") + DemonstrationWords::number(y.value);
         return DemonstrationWords::tr("Estimate: %1 = e^(%2 × ln %3) ≈ e^%4: on %5")
             .arg(exact, exponent, DemonstrationWords::number(e.factors[0].value), power, powersOfE(step));
     }
@@ -334,15 +336,27 @@ std::optional<QString> scaleReason(const Demonstration& plan, std::size_t index)
         if (!needsLogLog(e.operation))
             return std::nullopt;
         return W::tr("A log-log scale holds the powers of e between its ends: the power of e the answer is picks the scale.");
-    case StepKind::IndexOver:
+    case StepKind::IndexOver: {
+        // A power sets its exponent's figures on C from here, a root its index on CI.
+        const DemonstrationStep* following = index + 1 < plan.steps.size() ? &plan.steps[index + 1] : nullptr;
+        const QString along = following ? scaleName(*following) : QStringLiteral("C");
         if (step.place == ItemColumn::RightIndex)
-            return W::tr("From the left index, the exponent on C would lie past the rule's end, so the right index: a "
-                         "scale's length back is a tenth of the power, and the answer is read one log-log scale up.");
+            return W::tr("From the left index, the figures on %1 would lie past the rule's end, so the right index; "
+                         "the estimate says which log-log scale holds the answer.").arg(along);
+        if (e.operation == Operation::Power && e.factors[1].divides)
+            return W::tr("Taking a root divides the natural logarithm: CI measures the root's index back from the slide's index.");
         return W::tr("Raising to a power multiplies the natural logarithm: C measures the exponent from the index.");
+    }
     case StepKind::HairlineOver:
-        if (e.operation == Operation::Power && !e.factors[1].divides)
-            return W::tr("C takes the exponent's figures; its power of ten picks the log-log scale, one scale up for "
-                         "each tenfold.");
+        if (e.operation == Operation::Power) {
+            if (index > 0 && plan.steps[index - 1].kind == StepKind::IndexOver)
+                return step.inverted
+                           ? W::tr("CI takes the root's index backwards; its power of ten picks the log-log scale, one "
+                                   "scale down for each tenfold.")
+                           : W::tr("C takes the exponent's figures; its power of ten picks the log-log scale, one scale "
+                                   "up for each tenfold.");
+            return W::tr("The hairline marks the number on its log-log scale; the slide then measures from there.");
+        }
         if (e.operation == Operation::Exponential)
             return W::tr("With the hairline over x on D, LL3 reads e^x, LL2 e^(x/10), LL1 e^(x/100), and the red "
                          "LL0 scales their reciprocals.");
@@ -362,12 +376,15 @@ std::optional<QString> scaleReason(const Demonstration& plan, std::size_t index)
         }
         return std::nullopt;
     case StepKind::SlideUnderHairline:
+        if (e.operation == Operation::Power && step.inverted)
+            return W::tr("Raising to a power multiplies the natural logarithm: with %1 on CI under the hairline, the "
+                         "slide's index stands at the power.").arg(W::number(step.value));
         if (e.operation == Operation::Power)
             return W::tr("Taking a root divides the natural logarithm: with %1 on C under the hairline, the slide's "
                          "index stands at the root.").arg(W::number(step.value));
         return std::nullopt;
     case StepKind::Read:
-        if (step.decimals)
+        if (e.operation == Operation::Power || e.operation == Operation::Exponential)
             return W::tr("Log-log readings carry their own point: the reading is the answer, to the graduation at %1.")
                 .arg(scale);
         if (e.operation == Operation::NaturalLog)
@@ -480,7 +497,8 @@ QString DemonstrationWords::refusal(Refusal refusal)
     switch (refusal) {
     case Refusal::Empty: return tr("Type an expression to show, such as 2.5 × 3.2.");
     case Refusal::NotAnExpression:
-        return tr("The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π.");
+        return tr("The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π, "
+                  "and on a log-log rule x^y, e^x and ln.");
     case Refusal::NeedsLogLog:
         return tr("This rule has no log-log scales, so it raises to the powers 2 and 3 only (x^2 on A, x^3 on K). "
                   "For another power, take log x on L, multiply it by the exponent, and find the result's "

@@ -197,11 +197,23 @@ bool PracticeController::offered(calc::PracticeKind kind) const
     const calc::RuleDescription* rule = m_model.description();
     if (kind == calc::PracticeKind::ReadScale)
         return !rule;
-    if (calc::isLogLog(kind))
-        return rule && std::any_of(rule->scales.begin(), rule->scales.end(), [](const calc::Scale& s) {
-                   return s.function == calc::ScaleFunction::LogLog || s.function == calc::ScaleFunction::NegativeLogLog;
-               });
-    return true;
+    if (!calc::isLogLog(kind))
+        return true;
+    // Read against D; a power sets its exponent on C.
+    const auto has = [rule](calc::ScaleFunction function) {
+        return rule && std::any_of(rule->scales.begin(), rule->scales.end(),
+                                   [function](const calc::Scale& s) { return s.function == function; });
+    };
+    const auto cOnSlide = [rule] {
+        for (const calc::RuleFace& face : rule->faces)
+            for (const calc::Row& row : face.rows)
+                if (const calc::Scale* s = rule->scale(row.scale);
+                    s && row.part == calc::RulePart::Slide && s->function == calc::ScaleFunction::Log)
+                    return true;
+        return false;
+    };
+    return (has(calc::ScaleFunction::LogLog) || has(calc::ScaleFunction::NegativeLogLog)) &&
+           has(calc::ScaleFunction::Log) && (kind != calc::PracticeKind::Power || cOnSlide());
 }
 
 void PracticeController::open()
@@ -344,7 +356,7 @@ void PracticeController::showVerdict()
         const double off = calc::graduationsOff(m_verdict.answer, m_problem);
         const double ratio = m_verdict.answer / m_problem.answer;
         if ((m_verdict.miss == calc::Miss::Graduation || m_verdict.miss == calc::Miss::FarOff) && std::isfinite(off) &&
-            off < 1000 && ratio > 0.5 && ratio < 2)
+            off > 0.5 && off < 1000 && ratio > 0.5 && ratio < 2)
             text += QStringLiteral(". ") + tr("That is %1 graduations off on %2")
                                                 .arg(QString::number(off, 'f', off < 10 ? 1 : 0), calc::answerScale(m_problem));
         // A sentence of its own, ended, so that a screen reader does not run the number into it.
