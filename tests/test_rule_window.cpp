@@ -192,6 +192,28 @@ TEST(DuplexWindow, MovesToAValueOfTheFocusedReading)
     model.setPosition(Part::Slide, calc::kHome);
     model.recallMemory(3);
     EXPECT_EQ(model.slidePosition(), slide);
+
+    // Angles read in degrees, minutes and seconds, copied in decimal degrees, as the single-sided
+    // rule's; the red numbering reads an angle's complement, and a value typed is taken as one.
+    QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);  // face A: S on the slide
+    model.setPosition(Part::Slide, calc::kHome);
+    focus("S", calc::ReadingPlace::Hairline);
+    ASSERT_TRUE(w->rule().moveToText("30", Part::Cursor, RuleController::Source::EditBox));
+    EXPECT_EQ(model.focusedText(), "30°00′00″");
+    w->clipboard().copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("30.0000")) << copied.toStdString();
+    model.setPosition(Part::Cursor, calc::kHome);
+    w->clipboard().pasteToCursor();  // the copy reads back
+    EXPECT_EQ(model.focusedText(), "30°00′00″");
+    model.setNumbering(AngleNumbering::Red);
+    EXPECT_EQ(model.focusedText(), "60°00′00″");
+    const int32_t atThirty = model.cursorPosition();
+    ASSERT_TRUE(w->rule().moveToText("30", Part::Cursor, RuleController::Source::EditBox));  // sin 60°
+    EXPECT_EQ(model.focusedText(), "30°00′00″");
+    EXPECT_NEAR(std::pow(10, calc::hairlineFraction(model.cursorPosition())), 10 * std::sin(std::numbers::pi / 3), 1e-4);
+    EXPECT_NE(model.cursorPosition(), atThirty);
+    model.setNumbering(AngleNumbering::Black);
 }
 
 // Tab steps through the readings that show a value; a click on a cell focuses it; a drag on a

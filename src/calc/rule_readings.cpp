@@ -1,6 +1,8 @@
 #include "calc/rule_readings.h"
 
 #include "calc/formula.h"
+#include "calc/number_format.h"
+#include "calc/position.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +22,14 @@ double readAt(const Scale& scale, double position)
 }
 }  // namespace
 
+bool isAngleScale(const Scale& scale)
+{
+    return scale.function == ScaleFunction::Sine || scale.function == ScaleFunction::Tangent ||
+           scale.function == ScaleFunction::SmallAngle;
+}
+
 std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace& face, double slideOffset,
-                                     double hairline)
+                                     double hairline, bool complementAngles)
 {
     std::vector<ScaleReading> hairlineReadings, left, right;
     for (int i = 0; i < static_cast<int>(face.rows.size()); ++i) {
@@ -40,6 +48,12 @@ std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace
     std::vector<ScaleReading> all = std::move(left);
     all.insert(all.end(), hairlineReadings.begin(), hairlineReadings.end());
     all.insert(all.end(), right.begin(), right.end());
+    if (complementAngles)
+        for (ScaleReading& r : all)
+            if (isAngleScale(*r.scale)) {
+                r.value = 90.0 - r.value;
+                r.complement = true;
+            }
     return all;
 }
 
@@ -48,6 +62,8 @@ QString readingText(const ScaleReading& reading)
     const double v = reading.value;
     if (!std::isfinite(v) || !reading.scale)
         return QStringLiteral("-------");
+    if (isAngleScale(*reading.scale))
+        return format(v * kRadiansPerDegree, TextMode::Degrees);
     if (reading.scale->function == ScaleFunction::Mantissa || reading.scale->function == ScaleFunction::InverseMantissa) {
         QString text = QString::number(v, 'f', 6);
         return text.startsWith(u'0') ? text.mid(1) : text;
@@ -62,6 +78,13 @@ QString readingText(const ScaleReading& reading)
     if (std::abs(QString::number(v, 'f', std::max(0, 6 - before)).toDouble()) >= std::pow(10.0, before))
         ++before;
     return QString::number(v, 'f', std::clamp(6 - before, 0, 10));
+}
+
+QString readingCopyText(const ScaleReading& reading)
+{
+    if (reading.scale && isAngleScale(*reading.scale) && std::isfinite(reading.value))
+        return format(reading.value * kRadiansPerDegree, TextMode::DecimalDegrees);
+    return readingText(reading);
 }
 
 int faceHolding(const RuleDescription& rule, std::string_view scale, ReadingPlace place, int preferred)
@@ -130,6 +153,8 @@ MoveResult planReadingMove(const ScaleReading& reading, double value, MovePart p
         result.error = MoveError::Overflow;
         return result;
     }
+    if (reading.complement)
+        value = 90.0 - value;
     const double at = positionOf(*reading.scale, value);
     const double a = positionOf(*reading.scale, reading.scale->first), b = positionOf(*reading.scale, reading.scale->last);
     // The value must be the scale's own: a folded scale puts 0.5 where it reads 5.

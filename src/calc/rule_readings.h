@@ -22,17 +22,25 @@ struct ScaleReading {
     bool onSlide = false;
     double value = 0;  // the scale's value there; NaN where the place lies off the scale
     int row = 0;       // the face's row, from the top
+    bool complement = false;  // an angle read as its complement, 90° − θ, as the red numbering gives it
 };
+
+// S, T and ST: their values are angles in degrees.
+bool isAngleScale(const Scale& scale);
 
 // The slide's left index over D at `slideOffset`, the hairline over D at `hairline` (fractions
 // of the scale length). An index off the stock, or a slide scale whose part under the hairline
-// has left the rule, reads nothing (NaN).
+// has left the rule, reads nothing (NaN). With `complementAngles` (the red angle numbering) an
+// angle scale reads 90° − θ.
 std::vector<ScaleReading> readingsOf(const RuleDescription& rule, const RuleFace& face, double slideOffset,
-                                     double hairline);
+                                     double hairline, bool complementAngles = false);
 
-// Six significant figures ("20.0855", "1.00000", "0.0000453999"); L's mantissa as ".301030";
-// nothing read as dashes.
+// Six significant figures ("20.0855", "1.00000", "0.0000453999"); L's mantissa as ".301030"; an
+// angle in degrees, minutes and seconds ("30°00′00″"); nothing read as dashes.
 QString readingText(const ScaleReading& reading);
+// What Copy puts on the clipboard and in the edit box: the reading's text, an angle in decimal
+// degrees, which a paste reads back.
+QString readingCopyText(const ScaleReading& reading);
 
 // The face (an index into rule.faces) that has `scale` read at `place`: `preferred` when it does,
 // else the first that does; -1 for none. Only the stock's scales are read at an index.

@@ -42,7 +42,7 @@ void ClipboardController::copy()
     }
     if (!m_model.focusedHasReading())
         return;
-    const QString text = m_model.focusedText();
+    const QString text = m_model.focusedCopyText();
     Clipboard::putText(text);
     m_status.showMessage(Messages::copiedToClipboard(text));
 }

@@ -95,7 +95,7 @@ void EditBoxController::copy()
         return;
     const QString text =
         m_model.described()
-            ? m_model.focusedText()
+            ? m_model.focusedCopyText()
             : calc::format(m_model.focusedReading(),
                            calc::itemFormat(m_model.focusedItem(), m_model.face(), m_model.conversionCode()).copy);
     addToHistory(text);

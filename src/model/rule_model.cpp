@@ -98,6 +98,12 @@ QString RuleModel::focusedText() const
     return reading ? calc::readingText(*reading) : QString();
 }
 
+QString RuleModel::focusedCopyText() const
+{
+    const calc::ScaleReading* reading = focusedScaleReading();
+    return reading ? calc::readingCopyText(*reading) : QString();
+}
+
 calc::MoveResult RuleModel::planMove(double value, Part part, bool apply) const
 {
     if (described()) {
@@ -400,7 +406,7 @@ void RuleModel::updateReadings()
     m_readings = calc::readoutValues(in);
     if (const calc::RuleFace* face = faceInView())
         m_scaleReadings = calc::readingsOf(*m_description, *face, calc::slideOffsetFraction(m_state.slidePosition),
-                                           calc::hairlineFraction(m_state.cursorPosition));
+                                           calc::hairlineFraction(m_state.cursorPosition), sinNum() != 0);
     else
         m_scaleReadings.clear();
 }

@@ -94,6 +94,7 @@ public:
     int focusedScale() const { return m_focusedScale; }
     const calc::ScaleReading* focusedScaleReading() const;
     QString focusedText() const;
+    QString focusedCopyText() const;  // as Copy writes it: an angle in decimal degrees
 
     // Where a part would have to stand to show `value` in the focused reading, or why it cannot.
     calc::MoveResult planMove(double value, Part part, bool apply = true) const;
