@@ -16,7 +16,7 @@ target=${1:-run}
 run=(g++ cmake ninja-build make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
      libyaml-cpp-dev libmuparser-dev fonts-liberation2 fonts-ipafont-gothic)
 test=(libgtest-dev googletest libgmock-dev locales desktop-file-utils appstream file man-db dpkg-dev lintian
-      xvfb xdotool xclip openbox wmctrl libx11-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+      xvfb xdotool xclip openbox wmctrl libx11-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 poppler-utils)
 bench=(libbenchmark-dev hyperfine time)
 package=(dpkg-dev file)
 screenshot=(xvfb xdotool x11-apps netpbm)

@@ -268,3 +268,34 @@ TEST(CommandLine, RuleFilesAreCheckedAndTaken)
     EXPECT_TRUE(badRule.err.startsWith(bad + ":3: ")) << badRule.err.toStdString();
     EXPECT_FALSE(QFile::exists(testsupport::testDir() + "/config/Orbane/kestrin.ini"));
 }
+
+// --export draws the rule into a file without a display and exits 0 once the file is whole;
+// a request it cannot meet says so in one line, exits 2 and writes nothing.
+TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
+{
+    const QString svg = testsupport::testDir() + "/cli-rule.svg";
+    QFile::remove(svg);
+    const ProcessRun good = runWithoutDisplay({"--export", svg, "--length", "180", "--faces", "both", "--home"});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_TRUE(QFileInfo(svg).size() > 0);
+    const ProcessRun duplex = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-duplex.pdf", "--rule", "duplex"});
+    EXPECT_EQ(duplex.exitCode, 0) << duplex.err.toStdString();
+
+    const QString bad = testsupport::testDir() + "/cli-bad";
+    const QStringList refused[] = {
+        {"--export", bad + ".doc"},
+        {"--export", bad + ".pdf", "--length", "20"},
+        {"--export", bad + ".pdf", "--length", "long"},
+        {"--export", bad + ".pdf", "--faces", "side"},
+        {"--export", testsupport::testDir() + "/none/cli-bad.pdf"},
+        {"--length", "180"},
+    };
+    for (const QStringList& arguments : refused) {
+        const ProcessRun run = runWithoutDisplay(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    for (const char* suffix : {".doc", ".pdf"})
+        EXPECT_FALSE(QFileInfo::exists(bad + suffix)) << suffix;
+}

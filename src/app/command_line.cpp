@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -84,6 +85,20 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     parser.addOption(checkRule);
     const QCommandLineOption practice(QStringLiteral("practice"), QStringLiteral("Open the practice panel, in the running copy if there is one."));
     parser.addOption(practice);
+    const QCommandLineOption exportTo(QStringLiteral("export"),
+                                      QStringLiteral("Draw the rule as it stands into FILE (.svg, .pdf, or .png at 600 dpi) "
+                                                     "at its true length, with a 100 mm check bar, and exit without a window."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption length(QStringLiteral("length"),
+                                    QStringLiteral("With --export: D from 1 to 10 this many millimetres long (50 to 2000; 250)."),
+                                    QStringLiteral("mm"));
+    const QCommandLineOption faces(QStringLiteral("faces"),
+                                   QStringLiteral("With --export: the faces drawn, front, back or both (the one in view)."),
+                                   QStringLiteral("front|back|both"));
+    const QCommandLineOption home(QStringLiteral("home"),
+                                  QStringLiteral("With --export: the slide and the hairline at home."));
+    for (const QCommandLineOption* option : {&exportTo, &length, &faces, &home})
+        parser.addOption(*option);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -143,9 +158,38 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                      QStringLiteral("%1: there is no rule '%2'; the rules are %3, or a rule file's path.\n")
                                          .arg(program, name, ruleNames())};
     }
+    std::optional<ExportRequest> exportRequest;
+    if (parser.isSet(exportTo)) {
+        ExportRequest request;
+        request.path = parser.value(exportTo);
+        request.home = parser.isSet(home);
+        if (parser.isSet(length)) {
+            bool number = false;
+            request.lengthMm = parser.value(length).toDouble(&number);
+            if (!number)
+                request.lengthMm = std::nan("");
+        }
+        if (parser.isSet(faces)) {
+            const QString which = parser.value(faces);
+            if (which == u"front")
+                request.faces = ExportFaces::Front;
+            else if (which == u"back")
+                request.faces = ExportFaces::Back;
+            else if (which == u"both")
+                request.faces = ExportFaces::Both;
+            else
+                return CommandLineAnswer{2, {}, QStringLiteral("%1: --faces takes front, back or both, not '%2'.\n").arg(program, which)};
+        }
+        if (const QString problem = exportProblem(request); !problem.isEmpty())
+            return CommandLineAnswer{2, {}, program + QStringLiteral(": ") + problem + QStringLiteral(".\n")};
+        exportRequest = request;
+    } else if (parser.isSet(length) || parser.isSet(faces) || parser.isSet(home)) {
+        return CommandLineAnswer{2, {}, QStringLiteral("%1: --length, --faces and --home go with --export.\n").arg(program)};
+    }
     if (start) {
         start->rule = ruleKind;
         start->ruleFile = ruleFile;
+        start->exportTo = exportRequest;
     }
     if (start && parser.isSet(show))
         start->show = parser.value(show);

@@ -3,6 +3,7 @@
 // and a mistyped option answer on a terminal without a display.
 
 #include "calc/rule_description.h"
+#include "drawing/rule_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ struct StartRequest {
     bool practice = false;        // --practice: the practice panel
     std::optional<calc::RuleKind> rule;  // --rule NAME: the rule to show
     QString ruleFile;                    // --rule FILE: the rule file's absolute path (rule File)
+    // --export FILE [--length MM] [--faces ...] [--home]: the rule drawn into a file, no window.
+    std::optional<ExportRequest> exportTo;
 
     bool asksAnything() const { return show || practice || rule; }
     bool operator==(const StartRequest&) const = default;

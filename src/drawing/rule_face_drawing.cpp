@@ -33,6 +33,15 @@ QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rul
     image.setDevicePixelRatio(g.scale);
     image.fill(kStock);
     QPainter painter(&image);
+    paintRuleFace(painter, face, rule, state, g);
+    return image;
+}
+
+void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::RuleDescription& rule,
+                   const RuleFaceState& state, const RuleFaceGeometry& g)
+{
+    const int rows = static_cast<int>(face.rows.size());
+    painter.fillRect(QRectF(0, 0, g.width(), g.height(rows)), kStock);
     const int left = g.nameWidth + g.margin;  // the left index
     const double slideShift = state.slideOffset * g.scaleLength;
 
@@ -95,5 +104,4 @@ QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rul
     const double hairline = left + std::round(state.hairline * g.scaleLength) + 0.5;
     painter.setPen(kHairline);
     painter.drawLine(QLineF(hairline, 0, hairline, g.height(rows)));
-    return image;
 }

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 struct RuleFaceGeometry {
     int scaleLength = 2100;  // pixels from the left index to the right index
     int nameWidth = 40;      // the column of scale names left of the left index
@@ -27,3 +29,6 @@ struct RuleFaceState {
 
 QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rule, const RuleFaceState& state,
                     const RuleFaceGeometry& geometry = {});
+// The same onto any painter, in the geometry's pixels from (0, 0): a vector device's too.
+void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::RuleDescription& rule,
+                   const RuleFaceState& state, const RuleFaceGeometry& geometry = {});

@@ -151,6 +151,8 @@ void Dc::fillDevice(int left, int top, int right, int bottom, const Brush& brush
 
 void Dc::rectangle(double left, double top, double right, double bottom)
 {
+    if (m_observer) [[unlikely]]
+        m_observer->rectangleDrawn(QRectF(QPointF(left, top), QPointF(right, bottom)));
     if (m_pen.style == Pen::Style::Null) {
         fillRect(left, top, right - 1, bottom - 1, m_brush);
         return;
@@ -250,6 +252,8 @@ void Dc::copy(double x, double y, double w, double h, const QImage& source, doub
 {
     const int left = device(x), top = device(y);
     const int width = device(x + w) - left, height = device(y + h) - top;
+    if (m_observer) [[unlikely]]
+        m_observer->pictureDrawn(QRectF(x, y, w, h), source.copy(device(sx), device(sy), width, height));
     stretchCopy(left, top, width, height, source, device(sx), device(sy), width, height, op);
 }
 

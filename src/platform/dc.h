@@ -81,13 +81,17 @@ enum class RasterOp {
     And,   // destination AND source, bit by bit
 };
 
-// Told what a Dc draws, for measuring it: every visible line (logical pixels, end point
-// excluded) and every text at its reference point.
+// Told what a Dc draws, for measuring it or drawing it again on another device: every visible
+// line (logical pixels, end point excluded), every text at its reference point, every rectangle
+// and every picture copied in. The Dc's pen, brush, font, colours and alignment are those the
+// drawing is made with while it tells.
 class DrawingObserver {
 public:
     virtual ~DrawingObserver() = default;
     virtual void lineDrawn(const QLineF& line) = 0;
     virtual void textDrawn(QPointF at, const QString& text) = 0;
+    virtual void rectangleDrawn(const QRectF& /*outline*/) {}
+    virtual void pictureDrawn(const QRectF& /*target*/, const QImage& /*picture*/) {}
 };
 
 class Dc {

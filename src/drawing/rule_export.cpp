@@ -1,0 +1,368 @@
+#include "drawing/rule_export.h"
+
+#include "kestrin_config.h"
+
+#include "calc/rule_readings.h"
+#include "drawing/face_composer.h"
+#include "drawing/graduation_drawing.h"
+#include "drawing/layout.h"
+#include "drawing/rule_face_drawing.h"
+#include "platform/dc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kMarginMm = 10.0;
+constexpr double kGapMm = 6.0;        // between faces, and above the check bar
+constexpr double kBarBlockMm = 22.0;  // the check bar with its words and the maker line
+constexpr int kPngDpi = 600;
+constexpr double kMmPerInch = 25.4;
+constexpr int kLeftIndex = 100;  // the single-sided face's column of D's 1
+
+// The single-sided face as its composer draws it, each drawing with what it was drawn with; the
+// slide's drawings apart from the stock's, so that the slide can stand at its offset.
+class FaceRecording : public DrawingObserver {
+public:
+    explicit FaceRecording(const Dc& dc) : m_dc(dc) {}
+
+    void lineDrawn(const QLineF& line) override
+    {
+        add({Kind::Line, line, {}, {}, {}, m_dc.pen().colour, {}, {}, 0, {}}, (line.y1() + line.y2()) / 2);
+    }
+    void textDrawn(QPointF at, const QString& text) override
+    {
+        add({Kind::Text, {}, {}, at, text, m_dc.textColour(), {}, m_dc.font(), m_dc.textAlign(), {}}, at.y());
+    }
+    void rectangleDrawn(const QRectF& outline) override
+    {
+        const bool outlined = m_dc.pen().style != Pen::Style::Null;
+        Drawing d{Kind::Rectangle, {}, outline, {}, {}, outlined ? m_dc.pen().colour : 0, m_dc.brush().colour, {}, 0, {}};
+        d.outlined = outlined;
+        add(d, outline.center().y());
+    }
+    void pictureDrawn(const QRectF& target, const QImage& picture) override
+    {
+        add({Kind::Picture, {}, target, {}, {}, 0, {}, {}, 0, picture}, target.center().y());
+    }
+
+    // In the face's pixels; the slide's drawings moved by `slide`.
+    void paint(QPainter& painter, const QTransform& slide) const
+    {
+        for (const bool onSlide : {false, true}) {
+            painter.save();
+            if (onSlide)
+                painter.setTransform(slide, true);
+            for (const Drawing& d : m_drawings)
+                if (d.onSlide == onSlide)
+                    paintOne(painter, d);
+            painter.restore();
+        }
+    }
+
+private:
+    enum class Kind { Line, Text, Rectangle, Picture };
+    struct Drawing {
+        Kind kind;
+        QLineF line;
+        QRectF rect;
+        QPointF at;
+        QString text;
+        QRgb colour;
+        QRgb fill;
+        Font font;
+        unsigned align;
+        QImage picture;
+        bool outlined = true;
+        bool onSlide = false;
+    };
+
+    void add(Drawing d, double middle)
+    {
+        // The slide band lies between the stock's outlines, rows 35 to 100 of the face.
+        const int top = layout::kSlideTopY - layout::kFaceTopY + 1, bottom = layout::kSlideBottomY - layout::kFaceTopY + 1;
+        d.onSlide = middle >= top && middle < bottom;
+        m_drawings.push_back(std::move(d));
+    }
+
+    static void paintOne(QPainter& painter, const Drawing& d)
+    {
+        switch (d.kind) {
+        case Kind::Line:
+            // A one-pixel line fills the column it stands on: its middle is half a pixel on.
+            painter.setPen(QPen(QColor(d.colour), 1.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(d.line.translated(0.5, 0.5));
+            break;
+        case Kind::Rectangle:
+            painter.setPen(d.outlined ? QPen(QColor(d.colour), 1.0) : QPen(Qt::NoPen));
+            painter.setBrush(QColor(d.fill));
+            painter.drawRect(d.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case Kind::Text: {
+            // The font the screen draws with; its hinting is the screen's, not the page's.
+            QFont font = qtFont(d.font);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            const QFontMetricsF metrics(font);
+            const double width = metrics.horizontalAdvance(d.text);
+            double x = d.at.x();
+            if ((d.align & TextAlign::Centre) == TextAlign::Centre)
+                x -= width / 2;
+            else if (d.align & TextAlign::Right)
+                x -= width;
+            double y = d.at.y() + metrics.ascent();
+            if ((d.align & TextAlign::Baseline) == TextAlign::Baseline)
+                y = d.at.y();
+            else if (d.align & TextAlign::Bottom)
+                y = d.at.y() - metrics.descent();
+            painter.setFont(font);
+            painter.setPen(QColor(d.colour));
+            painter.drawText(QPointF(x, y), d.text);
+            break;
+        }
+        case Kind::Picture: {
+            // A gauge glyph, black on white laid over the face: its white lets the face through.
+            QImage glyph = d.picture.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < glyph.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+                for (int x = 0; x < glyph.width(); ++x)
+                    if (qGray(line[x]) > 127)
+                        line[x] = qRgba(0, 0, 0, 0);
+            }
+            painter.drawImage(d.rect, glyph);
+            break;
+        }
+        }
+    }
+
+    const Dc& m_dc;
+    std::vector<Drawing> m_drawings;
+};
+
+// One face of the page: its size in millimetres, and how it is painted there from its top left.
+struct PageFace {
+    double widthMm = 0, heightMm = 0;
+    std::function<void(QPainter&)> paint;
+};
+
+std::vector<PageFace> singleSidedFaces(const RuleSnapshot& snapshot, ExportFaces which, double mmPerPixel,
+                                       double slidePixels, double hairlinePixels)
+{
+    std::vector<Face> faces;
+    switch (which) {
+    case ExportFaces::InView: faces = {calc::faceOf(snapshot.state.slideRev)}; break;
+    case ExportFaces::Front: faces = {Face::Front}; break;
+    case ExportFaces::Back: faces = {Face::Back}; break;
+    case ExportFaces::Both: faces = {Face::Front, Face::Back}; break;
+    }
+    std::vector<PageFace> pages;
+    const double left = std::max(0.0, -slidePixels), width = face::kWidth + std::abs(slidePixels);
+    for (const Face f : faces) {
+        auto recording = std::make_shared<std::vector<FaceRecording>>();
+        QImage canvas = newCanvas(1.0);
+        Dc dc(canvas);
+        FaceRecording& record = recording->emplace_back(dc);
+        dc.setObserver(&record);
+        FaceComposer composer;
+        // End for end is the back turned round: drawn as the back, turned on the page.
+        composer.compose(dc, GraduationTables::build(scaleLengthAt(1.0)),
+                         FaceState{f == Face::EndForEnd ? Face::Back : f, snapshot.state.sinNum});
+        dc.setObserver(nullptr);
+        QTransform slide = QTransform::fromTranslate(slidePixels, 0);
+        if (f == Face::EndForEnd)
+            slide = QTransform(-1, 0, 0, -1, face::kWidth, layout::kCanvasHeight) * slide;
+        const double height = layout::kCanvasHeight;
+        pages.push_back({width * mmPerPixel, height * mmPerPixel, [=](QPainter& painter) {
+                             painter.save();
+                             painter.scale(mmPerPixel, mmPerPixel);
+                             painter.translate(left, 0);
+                             recording->front().paint(painter, slide);
+                             const double x = kLeftIndex + hairlinePixels + 0.5;
+                             painter.setPen(QPen(QColor(255, 0, 0), 1.0));
+                             painter.drawLine(QLineF(x, 0, x, height));
+                             painter.restore();
+                         }});
+    }
+    return pages;
+}
+
+std::vector<PageFace> describedFaces(const RuleSnapshot& snapshot, ExportFaces which, double mmPerPixel,
+                                     const RuleFaceState& state)
+{
+    const calc::RuleDescription& rule = *snapshot.rule;
+    const int count = static_cast<int>(rule.faces.size());
+    std::vector<int> faces;
+    switch (which) {
+    case ExportFaces::InView: faces = {std::clamp(snapshot.ruleFace, 0, count - 1)}; break;
+    case ExportFaces::Front: faces = {0}; break;
+    case ExportFaces::Back: faces = {count > 1 ? 1 : 0}; break;
+    case ExportFaces::Both:
+        for (int i = 0; i < count; ++i)
+            faces.push_back(i);
+        break;
+    }
+    std::vector<PageFace> pages;
+    const RuleFaceGeometry g;
+    const double slidePixels = state.slideOffset * g.scaleLength;
+    for (const int f : faces) {
+        const calc::RuleFace& face = rule.faces[static_cast<std::size_t>(f)];
+        const double left = std::max(0.0, -slidePixels), width = g.width() + std::abs(slidePixels);
+        const double height = g.height(static_cast<int>(face.rows.size()));
+        pages.push_back({width * mmPerPixel, height * mmPerPixel, [=, &rule, &face](QPainter& painter) {
+                             painter.save();
+                             painter.scale(mmPerPixel, mmPerPixel);
+                             painter.translate(left, 0);
+                             paintRuleFace(painter, face, rule, state, g);
+                             painter.restore();
+                         }});
+    }
+    return pages;
+}
+
+// A bar of exactly 100 mm with a tick at every millimetre, the words that ask to measure it, and
+// the maker line; in millimetres from its top left.
+void paintCheckBar(QPainter& painter, const QString& maker)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QLineF(0, 8, kCheckBarMm, 8));
+    for (int mm = 0; mm <= kCheckBarMm; ++mm) {
+        const double length = mm % 10 == 0 ? 3.5 : mm % 5 == 0 ? 2.5 : 1.5;
+        painter.drawLine(QLineF(mm, 8, mm, 8 + length));
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(3);  // millimetres, under the page's scale
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 5), QStringLiteral("this bar is 100 mm: measure it"));
+    font.setPixelSize(2);
+    painter.setFont(font);
+    // Each centimetre's figure centred on its tick.
+    const QFontMetricsF metrics(font);
+    for (int mm = 0; mm <= kCheckBarMm; mm += 10) {
+        const QString figure = QString::number(mm / 10);
+        painter.drawText(QPointF(mm - metrics.horizontalAdvance(figure) / 2, 14.5), figure);
+    }
+    font.setPixelSize(3);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 20), maker);
+    painter.restore();
+}
+
+}  // namespace
+
+QString exportProblem(const ExportRequest& request)
+{
+    const QString suffix = QFileInfo(request.path).suffix().toLower();
+    if (suffix != u"svg" && suffix != u"pdf" && suffix != u"png")
+        return QStringLiteral("cannot export to '%1': the file's name must end in .svg, .pdf or .png").arg(request.path);
+    if (!(request.lengthMm >= kMinExportLength && request.lengthMm <= kMaxExportLength))
+        return QStringLiteral("the length must be from %1 to %2 mm").arg(kMinExportLength).arg(kMaxExportLength);
+    const QFileInfo folder(QFileInfo(request.path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return QStringLiteral("cannot export to '%1': the folder %2 cannot be written")
+            .arg(request.path, QDir::toNativeSeparators(folder.filePath()));
+    return {};
+}
+
+QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
+{
+    if (const QString problem = exportProblem(request); !problem.isEmpty())
+        return problem;
+    const double mmPerPixel = request.lengthMm / calc::kScaleLength;
+    const calc::RuleState state = request.home ? calc::RuleState{calc::kHome, calc::kHome, snapshot.state.slideRev,
+                                                                 snapshot.state.sinNum}
+                                               : snapshot.state;
+    const double slide = calc::slideOffsetFraction(state.slidePos), hairline = calc::hairlineFraction(state.cursorPos);
+    const std::vector<PageFace> faces =
+        snapshot.rule ? describedFaces(snapshot, request.faces, mmPerPixel, RuleFaceState{slide, hairline})
+                      : singleSidedFaces(snapshot, request.faces, mmPerPixel, slide * calc::kScaleLength,
+                                         hairline * calc::kScaleLength);
+    double widthMm = kCheckBarMm, heightMm = kBarBlockMm;
+    for (const PageFace& f : faces) {
+        widthMm = std::max(widthMm, f.widthMm);
+        heightMm += f.heightMm + kGapMm;
+    }
+    // A whole number of dots at 600 dpi: the page's size in millimetres is then exactly its dots'.
+    const double dot = kMmPerInch / kPngDpi;
+    widthMm = std::ceil((widthMm + 2 * kMarginMm) / dot) * dot;
+    heightMm = std::ceil((heightMm + 2 * kMarginMm) / dot) * dot;
+    const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm")
+                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(request.lengthMm));
+
+    QSaveFile file(request.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot export to '%1': %2").arg(request.path, file.errorString());
+    const auto paintPage = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(0, 0, widthMm, heightMm), Qt::white);
+        double y = kMarginMm;
+        for (const PageFace& f : faces) {
+            painter.save();
+            painter.translate(kMarginMm, y);
+            f.paint(painter);
+            painter.restore();
+            y += f.heightMm + kGapMm;
+        }
+        painter.translate(kMarginMm, y);
+        paintCheckBar(painter, maker);
+    };
+    const QString suffix = QFileInfo(request.path).suffix().toLower();
+    bool painted = false;
+    if (suffix == u"svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setResolution(kPngDpi);
+        svg.setSize(QSize(int(std::lround(widthMm / dot)), int(std::lround(heightMm / dot))));
+        svg.setViewBox(QRectF(0, 0, widthMm, heightMm));
+        svg.setTitle(QStringLiteral("Kestrin: %1").arg(snapshot.name));
+        QPainter painter;
+        painted = painter.begin(&svg);
+        if (painted) {
+            paintPage(painter);
+            painted = painter.end();
+        }
+    } else if (suffix == u"pdf") {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Kestrin: %1").arg(snapshot.name));
+        pdf.setCreator(QStringLiteral("Kestrin " KESTRIN_VERSION));
+        QPainter painter;
+        painted = painter.begin(&pdf);
+        if (painted) {
+            painter.scale(pdf.resolution() / kMmPerInch, pdf.resolution() / kMmPerInch);
+            paintPage(painter);
+            painted = painter.end();
+        }
+    } else {
+        const double dotsPerMm = kPngDpi / kMmPerInch;
+        QImage image(int(std::lround(widthMm / dot)), int(std::lround(heightMm / dot)), QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(dotsPerMm * 1000)));
+        image.setDotsPerMeterY(int(std::lround(dotsPerMm * 1000)));
+        QPainter painter(&image);
+        painter.scale(dotsPerMm, dotsPerMm);
+        paintPage(painter);
+        painter.end();
+        painted = image.save(&file, "PNG");
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return QStringLiteral("cannot export to '%1': the drawing could not be written").arg(request.path);
+    }
+    if (!file.commit())
+        return QStringLiteral("cannot export to '%1': %2").arg(request.path, file.errorString());
+    return {};
+}

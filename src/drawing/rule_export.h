@@ -1,0 +1,39 @@
+#pragma once
+// The rule on paper: its faces drawn at a true length in millimetres, as SVG, PDF or a PNG of
+// 600 dots per inch, with a check bar of 100 mm that shows a print that was scaled. The faces are
+// those the screen shows, drawn through a vector surface: the single-sided rule's composer draws
+// into a Dc that tells each line, text, rectangle and picture, which is drawn again in
+// millimetres; a described rule's face is painted straight onto the device.
+
+#include "calc/demonstration.h"
+#include "calc/rule_description.h"
+
+#include <QString>
+
+// Which faces go on the page: the one in view, or the rule's front, back or both.
+enum class ExportFaces { InView, Front, Back, Both };
+
+struct ExportRequest {
+    QString path;             // .svg, .pdf or .png
+    double lengthMm = 250.0;  // D from 1 to 10
+    ExportFaces faces = ExportFaces::InView;
+    bool home = false;  // the slide and the hairline at home rather than where they stand
+    bool operator==(const ExportRequest&) const = default;
+};
+
+inline constexpr double kMinExportLength = 50.0, kMaxExportLength = 2000.0;
+inline constexpr double kCheckBarMm = 100.0;
+
+// The rule as it stands: the single-sided rule (no description) or a described one, its face in view.
+struct RuleSnapshot {
+    const calc::RuleDescription* rule = nullptr;
+    calc::RuleState state;
+    int ruleFace = 0;
+    QString name;  // for the maker line: "single-sided rule", a file's rule name
+};
+
+// What is wrong with the request, in one line, before anything is drawn; empty when nothing is.
+QString exportProblem(const ExportRequest& request);
+
+// Writes the file whole or not at all; the problem in one line, empty on success.
+QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot);
