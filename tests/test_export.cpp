@@ -1,12 +1,26 @@
 // The rule on paper: an SVG and a PDF of the rule hold D from 1 to 10 and the check bar at their
 // true lengths in millimetres, with every scale's name as text; a bad request writes nothing.
 #include "drawing/rule_export.h"
+#include "controllers/actions.h"
+#include "controllers/export_controller.h"
+#include "controllers/status_line.h"
+#include "window/main_window.h"
+#include "window_fixture.h"
 
 #include "test_support.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTransform>
@@ -138,55 +152,60 @@ TEST(Export, SvgHoldsTheTrueLengthsAndTheNames)
     }
 }
 
-TEST(Export, PdfHoldsTheTrueLengthsAsText)
+// A PDF's words through poppler's pdftotext, each with its middle in millimetres.
+struct PdfWord {
+    QString text;
+    double x, y;
+};
+std::vector<PdfWord> pdfWords(const QString& path)
 {
-    const QString path = testsupport::testDir() + "/rule.pdf";
-    ASSERT_EQ(exportRule({path, kD, ExportFaces::Front, true}, singleSided()), QString());
     int status = -1;
     const QString words = run("pdftotext", {"-bbox", path, "-"}, &status);
-    ASSERT_EQ(status, 0) << "poppler's pdftotext";
-    // Each word's middle, in millimetres, and its line.
-    struct Word {
-        QString text;
-        double x, y;
-    };
-    std::vector<Word> found;
+    EXPECT_EQ(status, 0) << "poppler's pdftotext";
+    std::vector<PdfWord> found;
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const double mm = 25.4 / 72;
     for (auto it = word.globalMatch(words); it.hasNext();) {
         const auto m = it.next();
-        const double mm = 25.4 / 72;
         found.push_back({m.captured(5), (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2 * mm,
                          (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2 * mm});
     }
-    const auto at = [&](const QString& text, double y, bool last) {
-        std::vector<double> xs;
-        for (const Word& w : found)
-            if (w.text == text && std::abs(w.y - y) < 1.0)
-                xs.push_back(w.x);
-        EXPECT_FALSE(xs.empty()) << text.toStdString();
-        return xs.empty() ? 0.0 : last ? *std::max_element(xs.begin(), xs.end()) : *std::min_element(xs.begin(), xs.end());
-    };
+    return found;
+}
+
+// The check bar between its figures 0 and 10, centred on its ends, and D between its 1 and 10,
+// centred on its indexes.
+void expectTrueLengths(const std::vector<PdfWord>& found, double d)
+{
     double barY = 0, dY = 0;
-    for (const Word& w : found) {
+    for (const PdfWord& w : found) {
         if (w.text == "measure")
             barY = w.y;
         if (w.text == "D" && dY == 0)
             dY = w.y;
     }
     ASSERT_GT(barY, 0);
-    // The bar's figures 0 and 10 stand centred on its ends, D's 1 and 10 on its indexes.
-    const double figuresY = barY + 9.5;
-    EXPECT_NEAR(at("10", figuresY, true) - at("0", figuresY, false), kCheckBarMm, 0.1);
-    std::vector<double> dFigures;
-    for (const Word& w : found)
-        if (std::abs(w.y - dY) < 1.0 && (w.text == "1" || w.text == "10"))
-            dFigures.push_back(w.x);
-    ASSERT_GE(dFigures.size(), 2u);
-    EXPECT_NEAR(*std::max_element(dFigures.begin(), dFigures.end()) - *std::min_element(dFigures.begin(), dFigures.end()),
-                kD, 0.1);
+    const auto span = [&](double y, double within) {
+        std::vector<double> xs;
+        for (const PdfWord& w : found)
+            if (std::abs(w.y - y) < within && (w.text == "1" || w.text == "10" || w.text == "0"))
+                xs.push_back(w.x);
+        EXPECT_GE(xs.size(), 2u);
+        return xs.size() < 2 ? 0.0 : *std::max_element(xs.begin(), xs.end()) - *std::min_element(xs.begin(), xs.end());
+    };
+    EXPECT_NEAR(span(barY + 9.5, 1.0), kCheckBarMm, 0.1);
+    EXPECT_NEAR(span(dY, 1.0), d, 0.1);
+}
+
+TEST(Export, PdfHoldsTheTrueLengthsAsText)
+{
+    const QString path = testsupport::testDir() + "/rule.pdf";
+    ASSERT_EQ(exportRule({path, kD, ExportFaces::Front, true}, singleSided()), QString());
+    const std::vector<PdfWord> found = pdfWords(path);
+    expectTrueLengths(found, kD);
     for (const char* name : {"K", "DF", "CF", "CIF", "CI", "C", "D", "A"})
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Word& w) { return w.text == name; })) << name;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const PdfWord& w) { return w.text == name; })) << name;
 }
 
 // A PNG at 600 dots per inch; a described rule's faces; and requests that cannot be met write
@@ -223,4 +242,65 @@ TEST(Export, PngDescribedRulesAndRefusals)
         EXPECT_TRUE(problem.contains(QString::fromLatin1(r.says))) << problem.toStdString();
         EXPECT_FALSE(QFileInfo::exists(r.request.path)) << r.request.path.toStdString();
     }
+}
+
+// A print through the printer's own path gives the same true lengths; fitted to a smaller page it
+// is smaller, and its check bar says by how much.
+TEST(Export, PrintHoldsTheTrueLengthUnlessFitted)
+{
+    const auto printed = [](const QString& path, QPageSize size, bool fit) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(size);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        ExportController::printRule(printer, rulePage({path, kD, ExportFaces::Front, true}, singleSided()), fit);
+        int status = -1;
+        const QString text = run("pdftotext", {path, "-"}, &status);
+        EXPECT_EQ(status, 0);
+        return text;
+    };
+    const QString a3 = testsupport::testDir() + "/print-a3.pdf";
+    EXPECT_TRUE(printed(a3, QPageSize(QPageSize::A3), false).contains("this bar is 100 mm: measure it"));
+    expectTrueLengths(pdfWords(a3), kD);
+    const QString small = printed(testsupport::testDir() + "/print-a5.pdf", QPageSize(QPageSize::A5), true);
+    const QRegularExpression scaled(QStringLiteral("this bar is ([\\d.]+) mm: the rule is printed at ([\\d.]+) % of its true length"));
+    const auto m = scaled.match(small);
+    ASSERT_TRUE(m.hasMatch()) << small.toStdString();
+    EXPECT_LT(m.captured(1).toDouble(), 100.0);
+    EXPECT_NEAR(m.captured(2).toDouble(), m.captured(1).toDouble(), 0.1);
+}
+
+// Operation > Export... asks for the file and its options and writes the rule as it stands; a
+// request it cannot meet keeps the dialog open with a message and writes nothing.
+TEST(Export, TheDialogWritesTheRuleAsItStands)
+{
+    auto w = testsupport::makeWindow();
+    const QString path = testsupport::testDir() + "/dialog.svg";
+    QFile::remove(path);
+    bool refusedFirst = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = w->findChild<QDialog*>("exportDialog");
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>("path")->setText(testsupport::testDir() + "/dialog.doc");
+        dialog->findChild<QDoubleSpinBox*>("length")->setValue(180);
+        // The refusal's message box first, closed; then a good name.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusedFirst = box->text().contains(".svg, .pdf or .png");
+                box->accept();
+            }
+            QTimer::singleShot(0, [&, dialog] {
+                dialog->findChild<QLineEdit*>("path")->setText(path);
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        });
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    w->actions().exportRule->trigger();
+    EXPECT_TRUE(refusedFirst);
+    EXPECT_FALSE(QFileInfo::exists(testsupport::testDir() + "/dialog.doc"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_NEAR(dLength(readSvg(path)), 180.0, 0.1);
+    EXPECT_EQ(w->statusLine().text(), "The rule was exported to " + path + ".");
 }

@@ -473,7 +473,11 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {0, 5, 15}, a.conversions[18], "&Oe\tA/m", "&Oe\tA/m", ""},
         {In::MenuBar, {0, 7}, a.showHow, "&Show how...", "やり方を見る(&S)...", "F2"},
         {In::MenuBar, {0, 8}, a.practice, "&Practice...", "練習(&P)...", "F3"},
-        {In::MenuBar, {0, 10}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
+        // The rule on paper joins the Operation menu before Exit.
+        {In::MenuBar, {0, 10}, a.exportRule, "&Export...", "エクスポート(&E)...", ""},
+        {In::MenuBar, {0, 11}, a.print, "Prin&t...", "印刷(&T)...", "Ctrl+Shift+P"},
+        {In::MenuBar, {0, 12}, a.printPreview, "Print Pre&view...", "印刷プレビュー(&V)...", ""},
+        {In::MenuBar, {0, 14}, a.quit, "E&xit", "終了(&X)", "Ctrl+Q"},
         {In::MenuBar, {1, 1, 0}, a.rightClickDouble, "&Double", "同時動作(&D)", "Ctrl+D"},
         {In::MenuBar, {1, 1, 2}, a.rightClickReverse, "&Reverse", "反転動作(&R)", "Ctrl+R"},
         {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
@@ -560,7 +564,7 @@ TEST(MenuEntries, PopupsAndSeparatorsStandInPlace)
         {{2, 5}, "0 Round", "0 丸め", {a.zeroRoundSlideMove, a.zeroRoundCursorMove}},
         {{3, 15}, "&Set", "セット(&S)", memorySet},
     };
-    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 9}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
+    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 9}, {0, 13}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
     for (Language language : {Language::English, Language::Japanese}) {
         setLanguage(*w, language);
         const char* in = language == Language::English ? " in English" : " in Japanese";

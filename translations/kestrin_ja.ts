@@ -597,6 +597,42 @@
         <source>Shows a rule written in a rule file</source>
         <translation>尺ファイルに書かれた計算尺を表示します</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Draws the rule into an SVG, PDF or PNG file at its true length, with a bar to check it by</source>
+        <translation>計算尺を実寸で SVG、PDF、PNG ファイルに描きます。確かめるための目盛り棒も付けます</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>印刷(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Prints the rule at its true length, with a bar to check it by</source>
+        <translation>計算尺を実寸で印刷します。確かめるための目盛り棒も付けます</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>印刷プレビュー(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Shows the pages Print would give</source>
+        <translation>印刷で得られるページを表示します</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -1141,6 +1177,97 @@
     <message>
         <source>The rule cannot read this: write numbers with ×, ÷, ², ³, √, ∛, 1/x, sin, cos, tan, log or π, and on a log-log rule x^y, e^x and ln.</source>
         <translation>この式は読めません。数と ×、÷、²、³、√、∛、1/x、sin、cos、tan、log、π で書いてください。log-log 計算尺では x^y、e^x、ln も使えます。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>single-sided rule</source>
+        <translation>片面計算尺</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The face in view</source>
+        <translation>表示中の面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両面</translation>
+    </message>
+    <message>
+        <source>Slide and hairline at &amp;home</source>
+        <translation>滑尺とカーソル線を原点に(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>ファイル(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Length of D from 1 to 10:</source>
+        <translation>D 尺の 1 から 10 の長さ(&amp;L):</translation>
+    </message>
+    <message>
+        <source>F&amp;aces:</source>
+        <translation>面(&amp;A):</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG, 600 dpi (*.png)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG、600 dpi (*.png)</translation>
+    </message>
+    <message>
+        <source>The rule was not exported: %1.</source>
+        <translation>計算尺をエクスポートできませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The rule was exported to %1.</source>
+        <translation>計算尺を %1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Kestrin: %1</source>
+        <translation>Kestrin: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>計算尺</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page (the check bar then says the scale)</source>
+        <translation>ページに合わせる(&amp;F) (目盛り棒に縮尺を示します)</translation>
+    </message>
+    <message>
+        <source>The rule was sent to the printer.</source>
+        <translation>計算尺をプリンターに送りました。</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1830,29 @@ Single-sided digital slide rule</source>
     <message>
         <source>Within half a graduation</source>
         <translation>目盛りの半分以内</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExport</name>
+    <message>
+        <source>cannot export to &apos;%1&apos;: the file&apos;s name must end in .svg, .pdf or .png</source>
+        <translation>&apos;%1&apos; にはエクスポートできません: ファイル名は .svg、.pdf、.png で終わる必要があります</translation>
+    </message>
+    <message>
+        <source>the length must be from %1 to %2 mm</source>
+        <translation>長さは %1 から %2 mm にしてください</translation>
+    </message>
+    <message>
+        <source>cannot export to &apos;%1&apos;: the folder %2 cannot be written</source>
+        <translation>&apos;%1&apos; にはエクスポートできません: フォルダー %2 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot export to &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; にはエクスポートできません: %2</translation>
+    </message>
+    <message>
+        <source>cannot export to &apos;%1&apos;: the drawing could not be written</source>
+        <translation>&apos;%1&apos; にはエクスポートできません: 図を書き込めませんでした</translation>
     </message>
 </context>
 </TS>

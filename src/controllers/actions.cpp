@@ -50,6 +50,9 @@ Actions::Actions(QWidget* window) : QObject(window)
         conversion = make(window);
     showHow = make(window, {K(Qt::Key_F2)});
     practice = make(window, {K(Qt::Key_F3)});
+    exportRule = make(window);
+    print = make(window, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    printPreview = make(window);
     quit = make(window, {K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_X)});
 
     numberLock = make(window, {}, true);
@@ -129,6 +132,10 @@ void Actions::retranslate()
         describe(conversions[i], tr(kConversionTexts[i]), QString(), tr("Sets the slide for the conversion"));
     describe(showHow, tr("&Show how..."), tr("Show how"), tr("Shows step by step how the rule computes an expression"));
     describe(practice, tr("&Practice..."), tr("Practice"), tr("Poses problems to work out on the rule"));
+    describe(exportRule, tr("&Export..."), tr("Export"),
+             tr("Draws the rule into an SVG, PDF or PNG file at its true length, with a bar to check it by"));
+    describe(print, tr("Prin&t..."), tr("Print"), tr("Prints the rule at its true length, with a bar to check it by"));
+    describe(printPreview, tr("Print Pre&view..."), tr("Print preview"), tr("Shows the pages Print would give"));
     describe(quit, tr("E&xit"), tr("Exit"), tr("Ends the program"));
 
     describe(numberLock, tr("Num&ber Lock"), tr("Number Lock"),

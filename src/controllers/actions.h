@@ -35,6 +35,9 @@ public:
     std::array<QAction*, kConversionCount> conversions;  // in the order of calc::kConversions
     QAction* showHow;  // opens the demonstration panel
     QAction* practice;
+    QAction* exportRule;    // draws the rule into a file at its true length
+    QAction* print;
+    QAction* printPreview;
     QAction* quit;
 
     // Setting

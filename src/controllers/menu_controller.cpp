@@ -124,6 +124,10 @@ void MenuController::createMenuBar()
     m.operation->addAction(m_actions.showHow);
     m.operation->addAction(m_actions.practice);
     m.operation->addSeparator();
+    m.operation->addAction(m_actions.exportRule);
+    m.operation->addAction(m_actions.print);
+    m.operation->addAction(m_actions.printPreview);
+    m.operation->addSeparator();
     m.operation->addAction(m_actions.quit);
 
     m.setting = bar->addMenu(QString());

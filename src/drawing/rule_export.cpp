@@ -9,6 +9,7 @@
 #include "drawing/rule_face_drawing.h"
 #include "platform/dc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -24,6 +25,11 @@
 #include <vector>
 
 namespace {
+
+// The texts a person reads in the window; the command line's are these untranslated.
+struct RuleExport {
+    Q_DECLARE_TR_FUNCTIONS(RuleExport)
+};
 
 constexpr double kMarginMm = 10.0;
 constexpr double kGapMm = 6.0;        // between faces, and above the check bar
@@ -233,7 +239,7 @@ std::vector<PageFace> describedFaces(const RuleSnapshot& snapshot, ExportFaces w
 
 // A bar of exactly 100 mm with a tick at every millimetre, the words that ask to measure it, and
 // the maker line; in millimetres from its top left.
-void paintCheckBar(QPainter& painter, const QString& maker)
+void paintCheckBar(QPainter& painter, const QString& maker, double printScale)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 0.2, Qt::SolidLine, Qt::FlatCap));
@@ -245,7 +251,12 @@ void paintCheckBar(QPainter& painter, const QString& maker)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(3);  // millimetres, under the page's scale
     painter.setFont(font);
-    painter.drawText(QPointF(0, 5), QStringLiteral("this bar is 100 mm: measure it"));
+    // Printed smaller to fit a page, the bar says how much: it measures that, not 100 mm.
+    painter.drawText(QPointF(0, 5), printScale == 1.0
+                                        ? QStringLiteral("this bar is 100 mm: measure it")
+                                        : QStringLiteral("this bar is %1 mm: the rule is printed at %2 % of its true length")
+                                              .arg(QString::number(kCheckBarMm * printScale, 'f', 1),
+                                                   QString::number(100 * printScale, 'f', 1)));
     font.setPixelSize(2);
     painter.setFont(font);
     // Each centimetre's figure centred on its tick.
@@ -266,21 +277,21 @@ QString exportProblem(const ExportRequest& request)
 {
     const QString suffix = QFileInfo(request.path).suffix().toLower();
     if (suffix != u"svg" && suffix != u"pdf" && suffix != u"png")
-        return QStringLiteral("cannot export to '%1': the file's name must end in .svg, .pdf or .png").arg(request.path);
+        return RuleExport::tr("cannot export to '%1': the file's name must end in .svg, .pdf or .png").arg(request.path);
     if (!(request.lengthMm >= kMinExportLength && request.lengthMm <= kMaxExportLength))
-        return QStringLiteral("the length must be from %1 to %2 mm").arg(kMinExportLength).arg(kMaxExportLength);
+        return RuleExport::tr("the length must be from %1 to %2 mm").arg(kMinExportLength).arg(kMaxExportLength);
     const QFileInfo folder(QFileInfo(request.path).absolutePath());
     if (!folder.isDir() || !folder.isWritable())
-        return QStringLiteral("cannot export to '%1': the folder %2 cannot be written")
+        return RuleExport::tr("cannot export to '%1': the folder %2 cannot be written")
             .arg(request.path, QDir::toNativeSeparators(folder.filePath()));
     return {};
 }
 
-QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
+RulePage rulePage(const ExportRequest& request, const RuleSnapshot& snapshot)
 {
-    if (const QString problem = exportProblem(request); !problem.isEmpty())
-        return problem;
-    const double mmPerPixel = request.lengthMm / calc::kScaleLength;
+    const double length = std::clamp(std::isfinite(request.lengthMm) ? request.lengthMm : 250.0, kMinExportLength,
+                                     kMaxExportLength);
+    const double mmPerPixel = length / calc::kScaleLength;
     const calc::RuleState state = request.home ? calc::RuleState{calc::kHome, calc::kHome, snapshot.state.slideRev,
                                                                  snapshot.state.sinNum}
                                                : snapshot.state;
@@ -299,12 +310,10 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
     widthMm = std::ceil((widthMm + 2 * kMarginMm) / dot) * dot;
     heightMm = std::ceil((heightMm + 2 * kMarginMm) / dot) * dot;
     const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm")
-                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(request.lengthMm));
-
-    QSaveFile file(request.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot export to '%1': %2").arg(request.path, file.errorString());
-    const auto paintPage = [&](QPainter& painter) {
+                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(length));
+    RulePage page;
+    page.sizeMm = QSizeF(widthMm, heightMm);
+    page.paint = [faces, maker, widthMm, heightMm](QPainter& painter, double printScale) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(QRectF(0, 0, widthMm, heightMm), Qt::white);
         double y = kMarginMm;
@@ -315,9 +324,26 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
             painter.restore();
             y += f.heightMm + kGapMm;
         }
+        painter.save();
         painter.translate(kMarginMm, y);
-        paintCheckBar(painter, maker);
+        paintCheckBar(painter, maker, printScale);
+        painter.restore();
     };
+    return page;
+}
+
+QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
+{
+    if (const QString problem = exportProblem(request); !problem.isEmpty())
+        return problem;
+    const RulePage page = rulePage(request, snapshot);
+    const double widthMm = page.sizeMm.width(), heightMm = page.sizeMm.height();
+    const double dot = kMmPerInch / kPngDpi;
+    const auto paintPage = [&page](QPainter& painter) { page.paint(painter, 1.0); };
+
+    QSaveFile file(request.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
     const QString suffix = QFileInfo(request.path).suffix().toLower();
     bool painted = false;
     if (suffix == u"svg") {
@@ -360,9 +386,9 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
     }
     if (!painted) {
         file.cancelWriting();
-        return QStringLiteral("cannot export to '%1': the drawing could not be written").arg(request.path);
+        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
     }
     if (!file.commit())
-        return QStringLiteral("cannot export to '%1': %2").arg(request.path, file.errorString());
+        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
     return {};
 }

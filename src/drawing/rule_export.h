@@ -8,7 +8,12 @@
 #include "calc/demonstration.h"
 #include "calc/rule_description.h"
 
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
+
+class QPainter;
 
 // Which faces go on the page: the one in view, or the rule's front, back or both.
 enum class ExportFaces { InView, Front, Back, Both };
@@ -31,6 +36,14 @@ struct RuleSnapshot {
     int ruleFace = 0;
     QString name;  // for the maker line: "single-sided rule", a file's rule name
 };
+
+// The page a request gives: its size, and how it is painted in millimetres from its top left.
+// Painted at `printScale` of its true size (a print fitted to a page), the check bar says so.
+struct RulePage {
+    QSizeF sizeMm;
+    std::function<void(QPainter&, double printScale)> paint;
+};
+RulePage rulePage(const ExportRequest& request, const RuleSnapshot& snapshot);
 
 // What is wrong with the request, in one line, before anything is drawn; empty when nothing is.
 QString exportProblem(const ExportRequest& request);

@@ -13,6 +13,7 @@
 #include "controllers/menu_controller.h"
 #include "controllers/mouse_controller.h"
 #include "controllers/practice_controller.h"
+#include "controllers/export_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
 #include "platform/keys.h"
@@ -153,6 +154,7 @@ void MainWindow::createControllers(const Settings& settings)
     m_demonstration = std::make_unique<DemonstrationController>(m_model, *m_status, this);
     // Its constructor makes the window its parent as well; the pointer deletes it first.
     m_practice = std::make_unique<PracticeController>(m_model, settings, this);
+    m_export = new ExportController(m_model, *m_status, this);
     connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
             &DemonstrationController::showAndPlay);
     connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
@@ -246,6 +248,9 @@ void MainWindow::connectActions()
     const auto say = [this](const QString& sentence) { accessibility::say(*m_client, sentence); };
     PracticeController* practice = m_practice.get();
     connect(a.practice, &QAction::triggered, practice, &PracticeController::open);
+    connect(a.exportRule, &QAction::triggered, m_export, &ExportController::exportRule);
+    connect(a.print, &QAction::triggered, m_export, &ExportController::print);
+    connect(a.printPreview, &QAction::triggered, m_export, &ExportController::printPreview);
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);

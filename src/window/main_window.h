@@ -26,6 +26,7 @@ class MenuController;
 class MouseController;
 class OverviewStrip;
 class PracticeController;
+class ExportController;
 class Rebar;
 class RuleController;
 class StatusLine;
@@ -63,6 +64,7 @@ public:
     LanguageController& languages() const { return *m_language; }
     DemonstrationController& demonstration() const { return *m_demonstration; }
     PracticeController& practice() const { return *m_practice; }
+    ExportController& exporter() const { return *m_export; }
 
 signals:
     // Something that settings() gives has changed (the rule, a mode, the language, the window's
@@ -127,5 +129,6 @@ private:
     std::unique_ptr<HelpController> m_help;
     std::unique_ptr<DemonstrationController> m_demonstration;
     std::unique_ptr<PracticeController> m_practice;
+    ExportController* m_export = nullptr;  // a child of the window
     bool m_showHowForPractice = false;  // the Show how panel open shows practice's problem
 };

@@ -1,0 +1,148 @@
+#include "controllers/export_controller.h"
+
+#include "controllers/status_line.h"
+#include "model/rule_model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ExportController::ExportController(RuleModel& model, StatusLine& status, QWidget* window)
+    : QObject(window), m_model(model), m_status(status), m_window(window)
+{
+    m_last.path = QDir::home().filePath(QStringLiteral("rule.pdf"));
+}
+
+RuleSnapshot ExportController::snapshot() const
+{
+    RuleSnapshot s;
+    s.rule = m_model.description();
+    s.state = {m_model.slidePosition(), m_model.cursorPosition(), m_model.slideRev(), m_model.sinNum()};
+    s.ruleFace = m_model.ruleFace();
+    s.name = s.rule ? QString::fromStdString(s.rule->name) : tr("single-sided rule");
+    return s;
+}
+
+void ExportController::exportRule()
+{
+    QDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    dialog.setWindowTitle(tr("Export"));
+    auto* path = new QLineEdit(m_last.path, &dialog);
+    path->setObjectName(QStringLiteral("path"));
+    path->setAccessibleName(tr("File"));
+    auto* browse = new QPushButton(tr("&Browse..."), &dialog);
+    auto* length = new QDoubleSpinBox(&dialog);
+    length->setObjectName(QStringLiteral("length"));
+    length->setRange(kMinExportLength, kMaxExportLength);
+    length->setDecimals(1);
+    length->setSuffix(tr(" mm"));
+    length->setValue(m_last.lengthMm);
+    auto* faces = new QComboBox(&dialog);
+    faces->setObjectName(QStringLiteral("faces"));
+    faces->addItems({tr("The face in view"), tr("Front"), tr("Back"), tr("Both")});
+    faces->setCurrentIndex(static_cast<int>(m_last.faces));
+    auto* home = new QCheckBox(tr("Slide and hairline at &home"), &dialog);
+    home->setObjectName(QStringLiteral("home"));
+    home->setChecked(m_last.home);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+
+    auto* file = new QHBoxLayout;
+    file->addWidget(path, 1);
+    file->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(tr("&File:"), file);
+    form->addRow(tr("&Length of D from 1 to 10:"), length);
+    form->addRow(tr("F&aces:"), faces);
+    form->addRow(home);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(length)))
+        length->setAccessibleName(label->text().remove(u'&').remove(u':'));
+
+    connect(browse, &QPushButton::clicked, &dialog, [&] {
+        const QString chosen = QFileDialog::getSaveFileName(&dialog, tr("Export"), path->text(),
+                                                            tr("PDF (*.pdf);;SVG (*.svg);;PNG, 600 dpi (*.png)"));
+        if (!chosen.isEmpty())
+            path->setText(chosen);
+    });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        ExportRequest request{path->text(), length->value(), static_cast<ExportFaces>(faces->currentIndex()),
+                              home->isChecked()};
+        const QString problem = ::exportRule(request, snapshot());
+        if (!problem.isEmpty()) {
+            // The dialog stays, with what was chosen, to be put right.
+            QMessageBox::warning(&dialog, tr("Export"), tr("The rule was not exported: %1.").arg(problem));
+            return;
+        }
+        m_last = request;
+        m_status.showMessage(tr("The rule was exported to %1.").arg(QDir::toNativeSeparators(request.path)));
+        dialog.accept();
+    });
+    dialog.exec();
+}
+
+void ExportController::printRule(QPrinter& printer, const RulePage& page, bool fitToPage)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    double scale = 1.0;
+    if (fitToPage)
+        scale = std::min({1.0, area.width() / page.sizeMm.width(), area.height() / page.sizeMm.height()});
+    const double dotsPerMm = printer.resolution() / 25.4;
+    painter.scale(dotsPerMm * scale, dotsPerMm * scale);
+    page.paint(painter, scale);
+    painter.end();
+}
+
+void ExportController::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(tr("Kestrin: %1").arg(snapshot().name));
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setWindowTitle(tr("Print"));
+    // The true length unless the person asks for the rule to be fitted to the page.
+    auto* options = new QWidget;
+    options->setWindowTitle(tr("Rule"));
+    auto* fit = new QCheckBox(tr("&Fit to page (the check bar then says the scale)"), options);
+    (new QVBoxLayout(options))->addWidget(fit);
+    dialog.setOptionTabs({options});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printRule(printer, rulePage(m_last, snapshot()), fit->isChecked());
+    m_status.showMessage(tr("The rule was sent to the printer."));
+}
+
+void ExportController::printPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(tr("Kestrin: %1").arg(snapshot().name));
+    QPrintPreviewDialog dialog(&printer, m_window);
+    dialog.setWindowTitle(tr("Print preview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { printRule(*target, rulePage(m_last, snapshot()), false); });
+    dialog.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The rule on paper from the window: Export draws it into a file, Print and Print Preview put it
+// on the printer's pages, at its true length with a check bar, or fitted to a page when asked.
+
+#include "drawing/rule_export.h"
+
+#include <QObject>
+
+class QPrinter;
+class QWidget;
+class RuleModel;
+class StatusLine;
+
+class ExportController : public QObject {
+    Q_OBJECT
+public:
+    ExportController(RuleModel& model, StatusLine& status, QWidget* window);
+
+    // The rule as the model holds it now.
+    RuleSnapshot snapshot() const;
+
+public slots:
+    // Asks for the file and its options, then writes it.
+    void exportRule();
+    void print();
+    void printPreview();
+
+public:
+    // The rule on the printer's pages: true length from the printable area's top left, or
+    // scaled down to fit it.
+    static void printRule(QPrinter& printer, const RulePage& page, bool fitToPage);
+
+private:
+    RuleModel& m_model;
+    StatusLine& m_status;
+    QWidget* m_window;
+    ExportRequest m_last;  // the options chosen last, offered again
+};
