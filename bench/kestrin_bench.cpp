@@ -17,6 +17,7 @@
 #include "calc/rule_description.h"
 #include "drawing/face_composer.h"
 #include "drawing/rule_face_drawing.h"
+#include "drawing/rule_export.h"
 #include "calc/demonstration.h"
 #include "calc/graduation_tables.h"
 #include "controllers/bar_controller.h"
@@ -275,6 +276,18 @@ void DuplexFaces(benchmark::State& state)
     }
 }
 
+// The single-sided rule exported as a PDF of both faces at 250 mm: composed through the vector
+// surface and written.
+void ExportPdf(benchmark::State& state)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("kestrin-bench-export.pdf"));
+    RuleSnapshot snapshot;
+    snapshot.name = QStringLiteral("single-sided rule");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportRule({path, 250.0, ExportFaces::Both, false}, snapshot));
+    QFile::remove(path);
+}
+
 // A line step of the slide bar on the duplex rule and the window's paint, which draws the face in
 // view whole and cuts the three views from it.
 void DuplexSlideStep(benchmark::State& state)
@@ -496,6 +509,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FaceCompositionFloor", FaceCompositionFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DuplexFaces", DuplexFaces)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DuplexSlideStep", DuplexSlideStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ExportPdf", ExportPdf)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Readout", Readout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadoutFloor", ReadoutFloor)->Unit(benchmark::kMicrosecond);
     for (int n = 2; n <= kLongestProduct; ++n)
