@@ -280,6 +280,9 @@ TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
     EXPECT_TRUE(QFileInfo(svg).size() > 0);
     const ProcessRun duplex = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-duplex.pdf", "--rule", "duplex"});
     EXPECT_EQ(duplex.exitCode, 0) << duplex.err.toStdString();
+    const ProcessRun kit = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-kit.pdf", "--kit"});
+    EXPECT_EQ(kit.exitCode, 0) << kit.err.toStdString();
+    EXPECT_TRUE(QFileInfo(testsupport::testDir() + "/cli-kit.pdf").size() > 0);
 
     const QString bad = testsupport::testDir() + "/cli-bad";
     const QStringList refused[] = {
@@ -288,7 +291,9 @@ TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
         {"--export", bad + ".pdf", "--length", "long"},
         {"--export", bad + ".pdf", "--faces", "side"},
         {"--export", testsupport::testDir() + "/none/cli-bad.pdf"},
+        {"--export", bad + ".svg", "--kit"},
         {"--length", "180"},
+        {"--kit"},
     };
     for (const QStringList& arguments : refused) {
         const ProcessRun run = runWithoutDisplay(arguments);
@@ -296,6 +301,6 @@ TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
-    for (const char* suffix : {".doc", ".pdf"})
+    for (const char* suffix : {".doc", ".pdf", ".svg"})
         EXPECT_FALSE(QFileInfo::exists(bad + suffix)) << suffix;
 }

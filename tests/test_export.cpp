@@ -304,3 +304,35 @@ TEST(Export, TheDialogWritesTheRuleAsItStands)
     EXPECT_NEAR(dLength(readSvg(path)), 180.0, 0.1);
     EXPECT_EQ(w->statusLine().text(), "The rule was exported to " + path + ".");
 }
+
+// A kit: stock, slide and cursor as strips with cut and fold lines, each page with its check bar,
+// the strips at their true length; only as a PDF, and only as long as a page is wide.
+TEST(Export, KitPagesToCutOut)
+{
+    for (const bool duplex : {false, true}) {
+        const QString path = testsupport::testDir() + (duplex ? "/kit-duplex.pdf" : "/kit.pdf");
+        RuleSnapshot snapshot = singleSided();
+        if (duplex)
+            snapshot.rule = &calc::duplexRule();
+        ExportRequest request{path, kD, ExportFaces::InView, false, true};
+        ASSERT_EQ(exportRule(request, snapshot), QString()) << duplex;
+        int status = -1;
+        const QString info = run("pdfinfo", {path}, &status);
+        ASSERT_EQ(status, 0);
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        ASSERT_GE(pages, 1);
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+            EXPECT_TRUE(text.contains("this bar is 100 mm: measure it")) << "page " << page;
+        }
+        const QString all = run("pdftotext", {path, "-"});
+        EXPECT_TRUE(all.contains("cut") && all.contains("fold"));
+        if (!duplex)
+            expectTrueLengths(pdfWords(path), kD);
+    }
+    const QString svg = testsupport::testDir() + "/kit.svg";
+    EXPECT_TRUE(exportRule({svg, kD, ExportFaces::InView, false, true}, singleSided()).contains(".pdf"));
+    const QString wide = testsupport::testDir() + "/kit-wide.pdf";
+    EXPECT_TRUE(exportRule({wide, 400, ExportFaces::InView, false, true}, singleSided()).contains("at most"));
+    EXPECT_FALSE(QFileInfo::exists(svg) || QFileInfo::exists(wide));
+}

@@ -1269,6 +1269,10 @@
         <source>Print preview</source>
         <translation>印刷プレビュー</translation>
     </message>
+    <message>
+        <source>A &amp;kit to cut out (PDF): stock, slide and cursor as strips</source>
+        <translation>切り抜きキット(&amp;K) (PDF): 固定尺、滑尺、カーソルを帯に</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>
@@ -1853,6 +1857,14 @@ Single-sided digital slide rule</source>
     <message>
         <source>cannot export to &apos;%1&apos;: the drawing could not be written</source>
         <translation>&apos;%1&apos; にはエクスポートできません: 図を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>a kit&apos;s strips must fit across the page (%1): its length may be at most %2 mm</source>
+        <translation>キットの帯はページ (%1) の幅に収まる必要があります: 長さは %2 mm までです</translation>
+    </message>
+    <message>
+        <source>a kit has pages of its own: export it as .pdf, not &apos;%1&apos;</source>
+        <translation>キットは複数ページになります: &apos;%1&apos; ではなく .pdf にエクスポートしてください</translation>
     </message>
 </context>
 </TS>

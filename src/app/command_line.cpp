@@ -97,7 +97,10 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                    QStringLiteral("front|back|both"));
     const QCommandLineOption home(QStringLiteral("home"),
                                   QStringLiteral("With --export: the slide and the hairline at home."));
-    for (const QCommandLineOption* option : {&exportTo, &length, &faces, &home})
+    const QCommandLineOption kit(QStringLiteral("kit"),
+                                 QStringLiteral("With --export to a .pdf: stock, slide and cursor as strips to cut out and "
+                                                "fold, on A4 or Letter pages, each with its check bar."));
+    for (const QCommandLineOption* option : {&exportTo, &length, &faces, &home, &kit})
         parser.addOption(*option);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -163,6 +166,7 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         ExportRequest request;
         request.path = parser.value(exportTo);
         request.home = parser.isSet(home);
+        request.kit = parser.isSet(kit);
         if (parser.isSet(length)) {
             bool number = false;
             request.lengthMm = parser.value(length).toDouble(&number);
@@ -183,8 +187,8 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         if (const QString problem = exportProblem(request); !problem.isEmpty())
             return CommandLineAnswer{2, {}, program + QStringLiteral(": ") + problem + QStringLiteral(".\n")};
         exportRequest = request;
-    } else if (parser.isSet(length) || parser.isSet(faces) || parser.isSet(home)) {
-        return CommandLineAnswer{2, {}, QStringLiteral("%1: --length, --faces and --home go with --export.\n").arg(program)};
+    } else if (parser.isSet(length) || parser.isSet(faces) || parser.isSet(home) || parser.isSet(kit)) {
+        return CommandLineAnswer{2, {}, QStringLiteral("%1: --length, --faces, --home and --kit go with --export.\n").arg(program)};
     }
     if (start) {
         start->rule = ruleKind;

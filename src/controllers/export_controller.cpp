@@ -62,6 +62,9 @@ void ExportController::exportRule()
     auto* home = new QCheckBox(tr("Slide and hairline at &home"), &dialog);
     home->setObjectName(QStringLiteral("home"));
     home->setChecked(m_last.home);
+    auto* kit = new QCheckBox(tr("A &kit to cut out (PDF): stock, slide and cursor as strips"), &dialog);
+    kit->setObjectName(QStringLiteral("kit"));
+    kit->setChecked(m_last.kit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
 
     auto* file = new QHBoxLayout;
@@ -72,6 +75,7 @@ void ExportController::exportRule()
     form->addRow(tr("&Length of D from 1 to 10:"), length);
     form->addRow(tr("F&aces:"), faces);
     form->addRow(home);
+    form->addRow(kit);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -87,7 +91,7 @@ void ExportController::exportRule()
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         ExportRequest request{path->text(), length->value(), static_cast<ExportFaces>(faces->currentIndex()),
-                              home->isChecked()};
+                              home->isChecked(), kit->isChecked()};
         const QString problem = ::exportRule(request, snapshot());
         if (!problem.isEmpty()) {
             // The dialog stays, with what was chosen, to be put right.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -37,6 +38,7 @@ constexpr double kBarBlockMm = 22.0;  // the check bar with its words and the ma
 constexpr int kPngDpi = 600;
 constexpr double kMmPerInch = 25.4;
 constexpr int kLeftIndex = 100;  // the single-sided face's column of D's 1
+
 
 // The single-sided face as its composer draws it, each drawing with what it was drawn with; the
 // slide's drawings apart from the stock's, so that the slide can stand at its offset.
@@ -64,10 +66,12 @@ public:
         add({Kind::Picture, {}, target, {}, {}, 0, {}, {}, 0, picture}, target.center().y());
     }
 
-    // In the face's pixels; the slide's drawings moved by `slide`.
-    void paint(QPainter& painter, const QTransform& slide) const
+    // In the face's pixels; the slide's drawings moved by `slide`; the stock's or the slide's alone.
+    void paint(QPainter& painter, const QTransform& slide, bool stock = true, bool slideToo = true) const
     {
         for (const bool onSlide : {false, true}) {
+            if (!(onSlide ? slideToo : stock))
+                continue;
             painter.save();
             if (onSlide)
                 painter.setTransform(slide, true);
@@ -273,6 +277,219 @@ void paintCheckBar(QPainter& painter, const QString& maker, double printScale)
 
 }  // namespace
 
+namespace {
+
+// One face as a kit draws it: its stock with the slide's channel empty, and its slide alone, both
+// with the slide at home; in millimetres.
+struct KitFace {
+    double widthMm, heightMm, slideTopMm, slideHeightMm;
+    std::function<void(QPainter&, bool stock)> paint;  // the slide's drawing from the face's top
+};
+
+std::vector<KitFace> kitFaces(const RuleSnapshot& snapshot, double mmPerPixel)
+{
+    std::vector<KitFace> faces;
+    if (!snapshot.rule) {
+        for (const Face f : {Face::Front, Face::Back}) {
+            auto recording = std::make_shared<std::vector<FaceRecording>>();
+            QImage canvas = newCanvas(1.0);
+            Dc dc(canvas);
+            FaceRecording& record = recording->emplace_back(dc);
+            dc.setObserver(&record);
+            FaceComposer composer;
+            composer.compose(dc, GraduationTables::build(scaleLengthAt(1.0)), FaceState{f, snapshot.state.sinNum});
+            dc.setObserver(nullptr);
+            const double top = layout::kSlideTopY - layout::kFaceTopY + 1, bottom = layout::kSlideBottomY - layout::kFaceTopY + 1;
+            faces.push_back({face::kWidth * mmPerPixel, layout::kCanvasHeight * mmPerPixel, top * mmPerPixel,
+                             (bottom - top) * mmPerPixel, [=](QPainter& painter, bool stock) {
+                                 painter.save();
+                                 painter.scale(mmPerPixel, mmPerPixel);
+                                 recording->front().paint(painter, QTransform(), stock, !stock);
+                                 painter.restore();
+                             }});
+            // The single-sided rule's stock has one face: its back is the slide's alone.
+        }
+        return faces;
+    }
+    const calc::RuleDescription& rule = *snapshot.rule;
+    const RuleFaceGeometry g;
+    for (const calc::RuleFace& face : rule.faces) {
+        int first = -1, last = -1;
+        for (int i = 0; i < static_cast<int>(face.rows.size()); ++i)
+            if (face.rows[static_cast<std::size_t>(i)].part == calc::RulePart::Slide) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        const double top = first < 0 ? 0 : 1 + first * g.rowHeight;
+        const double height = first < 0 ? 0 : (last - first + 1) * g.rowHeight;
+        faces.push_back({g.width() * mmPerPixel, g.height(static_cast<int>(face.rows.size())) * mmPerPixel,
+                         top * mmPerPixel, height * mmPerPixel, [=, &rule, &face](QPainter& painter, bool stock) {
+                             painter.save();
+                             painter.scale(mmPerPixel, mmPerPixel);
+                             paintRuleFace(painter, face, rule, RuleFaceState{0, 0}, g,
+                                           RuleFaceParts{stock, !stock, false});
+                             painter.restore();
+                         }});
+    }
+    return faces;
+}
+
+// A strip's outline to cut along, or a line to fold on, with its word beside it.
+void markCut(QPainter& painter, const QRectF& strip)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(strip);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(2);
+    painter.setFont(font);
+    painter.drawText(QPointF(strip.left(), strip.top() - 0.8), QStringLiteral("cut"));
+    painter.restore();
+}
+
+void markFold(QPainter& painter, double left, double right, double y)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.2, Qt::DashDotLine));
+    painter.drawLine(QLineF(left, y, right, y));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(2);
+    painter.setFont(font);
+    painter.drawText(QPointF(right + 1, y + 0.7), QStringLiteral("fold"));
+    painter.restore();
+}
+
+// A group of strips cut out as one piece: its height, and how it is drawn from its top left.
+struct KitPiece {
+    double heightMm;
+    std::function<void(QPainter&)> paint;
+};
+
+std::vector<KitPiece> kitPieces(const RuleSnapshot& snapshot, double mmPerPixel)
+{
+    const std::vector<KitFace> faces = kitFaces(snapshot, mmPerPixel);
+    std::vector<KitPiece> pieces;
+    // The stock: each face of it, folded back to back where it has two.
+    const std::size_t stockFaces = snapshot.rule ? faces.size() : 1;
+    double stockHeight = 0;
+    for (std::size_t i = 0; i < stockFaces; ++i)
+        stockHeight += faces[i].heightMm;
+    pieces.push_back({stockHeight, [faces, stockFaces](QPainter& painter) {
+                          double y = 0;
+                          for (std::size_t i = 0; i < stockFaces; ++i) {
+                              painter.save();
+                              painter.translate(0, y);
+                              faces[i].paint(painter, true);
+                              painter.restore();
+                              if (i > 0)
+                                  markFold(painter, 0, faces[i].widthMm, y);
+                              y += faces[i].heightMm;
+                          }
+                          markCut(painter, QRectF(0, 0, faces.front().widthMm, y));
+                      }});
+    // The slide: its faces back to back, joined by a fold.
+    double slideHeight = 0;
+    for (const KitFace& f : faces)
+        slideHeight += f.slideHeightMm;
+    pieces.push_back({slideHeight, [faces](QPainter& painter) {
+                          double y = 0;
+                          for (std::size_t i = 0; i < faces.size(); ++i) {
+                              painter.save();
+                              painter.translate(0, y - faces[i].slideTopMm);
+                              painter.setClipRect(QRectF(0, faces[i].slideTopMm, faces[i].widthMm, faces[i].slideHeightMm));
+                              faces[i].paint(painter, false);
+                              painter.restore();
+                              if (i > 0)
+                                  markFold(painter, 0, faces[i].widthMm, y);
+                              y += faces[i].slideHeightMm;
+                          }
+                          markCut(painter, QRectF(0, 0, faces.front().widthMm, y));
+                      }});
+    // The cursor: a band round the stock, its hairline across both faces, folded at the edges.
+    const double face = faces.front().heightMm;
+    const double width = 30.0, height = 2 * face + 8;
+    pieces.push_back({height, [width, height, face](QPainter& painter) {
+                          painter.save();
+                          painter.setPen(QPen(QColor(255, 0, 0), 0.15));
+                          painter.drawLine(QLineF(width / 2, 0, width / 2, 2 * face));
+                          painter.restore();
+                          markFold(painter, 0, width, face);
+                          markFold(painter, 0, width, 2 * face);
+                          markCut(painter, QRectF(0, 0, width, height));
+                      }});
+    return pieces;
+}
+
+}  // namespace
+
+namespace {
+QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
+{
+    const double mmPerPixel = request.lengthMm / calc::kScaleLength;
+    const std::vector<KitPiece> pieces = kitPieces(snapshot, mmPerPixel);
+    // Letter where the locale measures in inches, A4 elsewhere; landscape.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    const QPageSize size(letter ? QPageSize::Letter : QPageSize::A4);
+    const QSizeF page = size.size(QPageSize::Millimeter).transposed();
+    // The strips lie across the page, whole.
+    const double stripWidth = (snapshot.rule ? RuleFaceGeometry().width() : face::kWidth) * mmPerPixel;
+    if (stripWidth > page.width() - 2 * kMarginMm) {
+        const double longest = std::floor((page.width() - 2 * kMarginMm) / stripWidth * request.lengthMm);
+        return RuleExport::tr("a kit's strips must fit across the page (%1): its length may be at most %2 mm")
+            .arg(letter ? QStringLiteral("Letter") : QStringLiteral("A4"))
+            .arg(longest);
+    }
+    const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm · a kit to cut out")
+                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(request.lengthMm));
+    QSaveFile file(request.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
+    QPdfWriter pdf(&file);
+    pdf.setResolution(1200);
+    pdf.setPageSize(size);
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Kestrin: %1, a kit").arg(snapshot.name));
+    pdf.setCreator(QStringLiteral("Kestrin " KESTRIN_VERSION));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        file.cancelWriting();
+        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
+    }
+    painter.scale(pdf.resolution() / kMmPerInch, pdf.resolution() / kMmPerInch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double bottom = page.height() - kMarginMm - kBarBlockMm;
+    const auto finishPage = [&] {
+        painter.save();
+        painter.translate(kMarginMm, bottom + 2);
+        paintCheckBar(painter, maker, 1.0);
+        painter.restore();
+    };
+    double y = kMarginMm + 3;  // room for a strip's word "cut" above it
+    for (const KitPiece& piece : pieces) {
+        if (y + piece.heightMm > bottom && y > kMarginMm + 3) {
+            finishPage();
+            pdf.newPage();
+            y = kMarginMm + 3;
+        }
+        painter.save();
+        painter.translate(kMarginMm, y);
+        piece.paint(painter);
+        painter.restore();
+        y += piece.heightMm + kGapMm;
+    }
+    finishPage();
+    if (!painter.end()) {
+        file.cancelWriting();
+        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
+    }
+    if (!file.commit())
+        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
+    return {};
+}
+}  // namespace
+
 QString exportProblem(const ExportRequest& request)
 {
     const QString suffix = QFileInfo(request.path).suffix().toLower();
@@ -280,6 +497,8 @@ QString exportProblem(const ExportRequest& request)
         return RuleExport::tr("cannot export to '%1': the file's name must end in .svg, .pdf or .png").arg(request.path);
     if (!(request.lengthMm >= kMinExportLength && request.lengthMm <= kMaxExportLength))
         return RuleExport::tr("the length must be from %1 to %2 mm").arg(kMinExportLength).arg(kMaxExportLength);
+    if (request.kit && suffix != u"pdf")
+        return RuleExport::tr("a kit has pages of its own: export it as .pdf, not '%1'").arg(request.path);
     const QFileInfo folder(QFileInfo(request.path).absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         return RuleExport::tr("cannot export to '%1': the folder %2 cannot be written")
@@ -336,6 +555,8 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
 {
     if (const QString problem = exportProblem(request); !problem.isEmpty())
         return problem;
+    if (request.kit)
+        return exportKit(request, snapshot);
     const RulePage page = rulePage(request, snapshot);
     const double widthMm = page.sizeMm.width(), heightMm = page.sizeMm.height();
     const double dot = kMmPerInch / kPngDpi;

@@ -23,6 +23,9 @@ struct ExportRequest {
     double lengthMm = 250.0;  // D from 1 to 10
     ExportFaces faces = ExportFaces::InView;
     bool home = false;  // the slide and the hairline at home rather than where they stand
+    // Stock, slide and cursor as strips to cut out, with cut and fold lines, on A4 or Letter pages
+    // (by the locale) in landscape, each with its check bar: a PDF of as many pages as it needs.
+    bool kit = false;
     bool operator==(const ExportRequest&) const = default;
 };
 

@@ -38,10 +38,11 @@ QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rul
 }
 
 void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::RuleDescription& rule,
-                   const RuleFaceState& state, const RuleFaceGeometry& g)
+                   const RuleFaceState& state, const RuleFaceGeometry& g, const RuleFaceParts& parts)
 {
     const int rows = static_cast<int>(face.rows.size());
-    painter.fillRect(QRectF(0, 0, g.width(), g.height(rows)), kStock);
+    if (parts.stock)
+        painter.fillRect(QRectF(0, 0, g.width(), g.height(rows)), kStock);
     const int left = g.nameWidth + g.margin;  // the left index
     const double slideShift = state.slideOffset * g.scaleLength;
 
@@ -52,7 +53,7 @@ void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::Ru
             lastSlide = std::max(lastSlide, i);
         }
     }
-    if (lastSlide >= 0) {
+    if (lastSlide >= 0 && parts.slide) {
         const QRectF slide(left + slideShift - g.margin, 1 + firstSlide * g.rowHeight, g.scaleLength + 2 * g.margin,
                            (lastSlide - firstSlide + 1) * g.rowHeight);
         painter.fillRect(slide, kSlide);
@@ -71,7 +72,7 @@ void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::Ru
     for (int i = 0; i < rows; ++i) {
         const calc::Row& row = face.rows[static_cast<std::size_t>(i)];
         const calc::Scale* scale = rule.scale(row.scale);
-        if (!scale)
+        if (!scale || !(row.part == calc::RulePart::Slide ? parts.slide : parts.stock))
             continue;
         const QColor ink = scale->ink == calc::Ink::Red ? kRed : kInk;
         painter.setPen(ink);
@@ -101,6 +102,8 @@ void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::Ru
         painter.drawText(QRectF(0, top, g.nameWidth - 4, g.rowHeight - 1), Qt::AlignRight | Qt::AlignVCenter,
                          QString::fromStdString(scale->name));
     }
+    if (!parts.hairline)
+        return;
     const double hairline = left + std::round(state.hairline * g.scaleLength) + 0.5;
     painter.setPen(kHairline);
     painter.drawLine(QLineF(hairline, 0, hairline, g.height(rows)));

@@ -29,6 +29,13 @@ struct RuleFaceState {
 
 QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rule, const RuleFaceState& state,
                     const RuleFaceGeometry& geometry = {});
+// Which parts of the face are drawn: a kit to cut out draws the stock and the slide apart.
+struct RuleFaceParts {
+    bool stock = true;
+    bool slide = true;
+    bool hairline = true;
+};
+
 // The same onto any painter, in the geometry's pixels from (0, 0): a vector device's too.
 void paintRuleFace(QPainter& painter, const calc::RuleFace& face, const calc::RuleDescription& rule,
-                   const RuleFaceState& state, const RuleFaceGeometry& geometry = {});
+                   const RuleFaceState& state, const RuleFaceGeometry& geometry = {}, const RuleFaceParts& parts = {});
