@@ -44,20 +44,22 @@ constexpr int kLeftIndex = 100;  // the single-sided face's column of D's 1
 // slide's drawings apart from the stock's, so that the slide can stand at its offset.
 class FaceRecording : public DrawingObserver {
 public:
-    explicit FaceRecording(const Dc& dc) : m_dc(dc) {}
+    explicit FaceRecording(const Dc& dc) : m_dc(&dc) {}
+    // The Dc is gone: what was recorded stays.
+    void detach() { m_dc = nullptr; }
 
     void lineDrawn(const QLineF& line) override
     {
-        add({Kind::Line, line, {}, {}, {}, m_dc.pen().colour, {}, {}, 0, {}}, (line.y1() + line.y2()) / 2);
+        add({Kind::Line, line, {}, {}, {}, m_dc->pen().colour, {}, {}, 0, {}}, (line.y1() + line.y2()) / 2);
     }
     void textDrawn(QPointF at, const QString& text) override
     {
-        add({Kind::Text, {}, {}, at, text, m_dc.textColour(), {}, m_dc.font(), m_dc.textAlign(), {}}, at.y());
+        add({Kind::Text, {}, {}, at, text, m_dc->textColour(), {}, m_dc->font(), m_dc->textAlign(), {}}, at.y());
     }
     void rectangleDrawn(const QRectF& outline) override
     {
-        const bool outlined = m_dc.pen().style != Pen::Style::Null;
-        Drawing d{Kind::Rectangle, {}, outline, {}, {}, outlined ? m_dc.pen().colour : 0, m_dc.brush().colour, {}, 0, {}};
+        const bool outlined = m_dc->pen().style != Pen::Style::Null;
+        Drawing d{Kind::Rectangle, {}, outline, {}, {}, outlined ? m_dc->pen().colour : 0, m_dc->brush().colour, {}, 0, {}};
         d.outlined = outlined;
         add(d, outline.center().y());
     }
@@ -157,9 +159,22 @@ private:
         }
     }
 
-    const Dc& m_dc;
+    const Dc* m_dc;
     std::vector<Drawing> m_drawings;
 };
+
+// The single-sided rule's face as its composer draws it on the screen.
+std::shared_ptr<const FaceRecording> recordFace(Face face, int16_t sinNum)
+{
+    QImage canvas = newCanvas(1.0);
+    Dc dc(canvas);
+    auto record = std::make_shared<FaceRecording>(dc);
+    dc.setObserver(record.get());
+    FaceComposer().compose(dc, GraduationTables::build(scaleLengthAt(1.0)), FaceState{face, sinNum});
+    dc.setObserver(nullptr);
+    record->detach();
+    return record;
+}
 
 // One face of the page: its size in millimetres, and how it is painted there from its top left.
 struct PageFace {
@@ -180,16 +195,8 @@ std::vector<PageFace> singleSidedFaces(const RuleSnapshot& snapshot, ExportFaces
     std::vector<PageFace> pages;
     const double left = std::max(0.0, -slidePixels), width = face::kWidth + std::abs(slidePixels);
     for (const Face f : faces) {
-        auto recording = std::make_shared<std::vector<FaceRecording>>();
-        QImage canvas = newCanvas(1.0);
-        Dc dc(canvas);
-        FaceRecording& record = recording->emplace_back(dc);
-        dc.setObserver(&record);
-        FaceComposer composer;
         // End for end is the back turned round: drawn as the back, turned on the page.
-        composer.compose(dc, GraduationTables::build(scaleLengthAt(1.0)),
-                         FaceState{f == Face::EndForEnd ? Face::Back : f, snapshot.state.sinNum});
-        dc.setObserver(nullptr);
+        const auto recording = recordFace(f == Face::EndForEnd ? Face::Back : f, snapshot.state.sinNum);
         QTransform slide = QTransform::fromTranslate(slidePixels, 0);
         if (f == Face::EndForEnd)
             slide = QTransform(-1, 0, 0, -1, face::kWidth, layout::kCanvasHeight) * slide;
@@ -198,7 +205,7 @@ std::vector<PageFace> singleSidedFaces(const RuleSnapshot& snapshot, ExportFaces
                              painter.save();
                              painter.scale(mmPerPixel, mmPerPixel);
                              painter.translate(left, 0);
-                             recording->front().paint(painter, slide);
+                             recording->paint(painter, slide);
                              const double x = kLeftIndex + hairlinePixels + 0.5;
                              painter.setPen(QPen(QColor(255, 0, 0), 1.0));
                              painter.drawLine(QLineF(x, 0, x, height));
@@ -291,20 +298,13 @@ std::vector<KitFace> kitFaces(const RuleSnapshot& snapshot, double mmPerPixel)
     std::vector<KitFace> faces;
     if (!snapshot.rule) {
         for (const Face f : {Face::Front, Face::Back}) {
-            auto recording = std::make_shared<std::vector<FaceRecording>>();
-            QImage canvas = newCanvas(1.0);
-            Dc dc(canvas);
-            FaceRecording& record = recording->emplace_back(dc);
-            dc.setObserver(&record);
-            FaceComposer composer;
-            composer.compose(dc, GraduationTables::build(scaleLengthAt(1.0)), FaceState{f, snapshot.state.sinNum});
-            dc.setObserver(nullptr);
+            const auto recording = recordFace(f, snapshot.state.sinNum);
             const double top = layout::kSlideTopY - layout::kFaceTopY + 1, bottom = layout::kSlideBottomY - layout::kFaceTopY + 1;
             faces.push_back({face::kWidth * mmPerPixel, layout::kCanvasHeight * mmPerPixel, top * mmPerPixel,
                              (bottom - top) * mmPerPixel, [=](QPainter& painter, bool stock) {
                                  painter.save();
                                  painter.scale(mmPerPixel, mmPerPixel);
-                                 recording->front().paint(painter, QTransform(), stock, !stock);
+                                 recording->paint(painter, QTransform(), stock, !stock);
                                  painter.restore();
                              }});
             // The single-sided rule's stock has one face: its back is the slide's alone.
