@@ -280,7 +280,8 @@ TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
     EXPECT_TRUE(QFileInfo(svg).size() > 0);
     const ProcessRun duplex = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-duplex.pdf", "--rule", "duplex"});
     EXPECT_EQ(duplex.exitCode, 0) << duplex.err.toStdString();
-    const ProcessRun kit = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-kit.pdf", "--kit"});
+    // 200 mm fits across A4 and Letter, whichever the locale gives.
+    const ProcessRun kit = runWithoutDisplay({"--export", testsupport::testDir() + "/cli-kit.pdf", "--kit", "--length", "200"});
     EXPECT_EQ(kit.exitCode, 0) << kit.err.toStdString();
     EXPECT_TRUE(QFileInfo(testsupport::testDir() + "/cli-kit.pdf").size() > 0);
 
@@ -292,6 +293,7 @@ TEST(CommandLine, ExportNeedsNoDisplayAndRefusesInOneLine)
         {"--export", bad + ".pdf", "--faces", "side"},
         {"--export", testsupport::testDir() + "/none/cli-bad.pdf"},
         {"--export", bad + ".svg", "--kit"},
+        {"--export", bad + "\n.pdf"},
         {"--length", "180"},
         {"--kit"},
     };

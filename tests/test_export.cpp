@@ -47,6 +47,7 @@ struct Segment {
 struct SvgPage {
     std::vector<Segment> segments;
     QStringList texts;
+    int pictures = 0;
     double widthMm = 0, viewWidth = 0;
 };
 
@@ -86,6 +87,8 @@ SvgPage readSvg(const QString& path)
                 const QLineF local(a[0].toDouble(), a[1].toDouble(), b[0].toDouble(), b[1].toDouble());
                 page.segments.push_back({local, groups.back().map(local), groups.back().m11()});
             }
+        } else if (xml.name() == u"image") {
+            ++page.pictures;
         } else if (xml.name() == u"text") {
             page.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         }
@@ -149,6 +152,7 @@ TEST(Export, SvgHoldsTheTrueLengthsAndTheNames)
         for (const char* name : {"K", "DF", "CF", "CIF", "CI", "C", "D", "A", "TI2", "TI1", "L", "SI"})
             EXPECT_TRUE(page.texts.contains(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(page.texts.contains("this bar is 100 mm: measure it"));
+        EXPECT_GT(page.pictures, 0) << "the gauge marks, such as c and √10";
     }
 }
 
@@ -236,12 +240,21 @@ TEST(Export, PngDescribedRulesAndRefusals)
         {{testsupport::testDir() + "/rule.pdf", std::nan("")}, "from 50 to 2000 mm"},
         {{testsupport::testDir() + "/no/such/folder/rule.svg"}, "cannot be written"},
     };
+    // A file at the path stays as it was.
     for (const auto& r : refused) {
-        QFile::remove(r.request.path);
+        QFile old(r.request.path);
+        const bool kept = old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("old") == 3;
+        old.close();
         const QString problem = exportRule(r.request, singleSided());
         EXPECT_TRUE(problem.contains(QString::fromLatin1(r.says))) << problem.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(r.request.path)) << r.request.path.toStdString();
+        if (kept) {
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "old") << r.request.path.toStdString();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(r.request.path)) << r.request.path.toStdString();
+        }
     }
+    EXPECT_TRUE(exportRule({testsupport::testDir() + "/two\nlines.pdf"}, singleSided()).contains("line break"));
 }
 
 // A print through the printer's own path gives the same true lengths; fitted to a smaller page it

@@ -99,17 +99,19 @@ void ExportController::exportRule()
             return;
         }
         m_last = request;
-        m_status.showMessage(tr("The rule was exported to %1.").arg(QDir::toNativeSeparators(request.path)));
+        const QString done = tr("The rule was exported to %1.").arg(QDir::toNativeSeparators(request.path));
+        m_status.showMessage(done);
+        emit said(done);
         dialog.accept();
     });
     dialog.exec();
 }
 
-void ExportController::printRule(QPrinter& printer, const RulePage& page, bool fitToPage)
+bool ExportController::printRule(QPrinter& printer, const RulePage& page, bool fitToPage)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     double scale = 1.0;
     if (fitToPage)
@@ -117,7 +119,7 @@ void ExportController::printRule(QPrinter& printer, const RulePage& page, bool f
     const double dotsPerMm = printer.resolution() / 25.4;
     painter.scale(dotsPerMm * scale, dotsPerMm * scale);
     page.paint(painter, scale);
-    painter.end();
+    return painter.end();
 }
 
 void ExportController::print()
@@ -135,8 +137,11 @@ void ExportController::print()
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printRule(printer, rulePage(m_last, snapshot()), fit->isChecked());
-    m_status.showMessage(tr("The rule was sent to the printer."));
+    const QString done = printRule(printer, rulePage(m_last, snapshot()), fit->isChecked())
+                             ? tr("The rule was sent to the printer.")
+                             : tr("The rule could not be printed.");
+    m_status.showMessage(done);
+    emit said(done);
 }
 
 void ExportController::printPreview()

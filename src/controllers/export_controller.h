@@ -25,10 +25,15 @@ public slots:
     void print();
     void printPreview();
 
+signals:
+    // A sentence for a screen reader: what became of the export or the print.
+    void said(const QString& sentence);
+
 public:
     // The rule on the printer's pages: true length from the printable area's top left, or
     // scaled down to fit it.
-    static void printRule(QPrinter& printer, const RulePage& page, bool fitToPage);
+    // False when the printer could not be drawn on.
+    static bool printRule(QPrinter& printer, const RulePage& page, bool fitToPage);
 
 private:
     RuleModel& m_model;

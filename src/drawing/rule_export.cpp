@@ -442,6 +442,10 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
     }
     const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm · a kit to cut out")
                               .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(request.lengthMm));
+    const double usable = page.height() - 2 * kMarginMm - kBarBlockMm - 3;
+    for (const KitPiece& piece : pieces)
+        if (piece.heightMm > usable)
+            return RuleExport::tr("a kit's strips must fit on a page: this rule's faces are too tall for it");
     QSaveFile file(request.path);
     if (!file.open(QIODevice::WriteOnly))
         return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
@@ -484,14 +488,19 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
         file.cancelWriting();
         return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
     }
-    if (!file.commit())
+    // The last bytes are written here: a full disk shows now, and the old file stays.
+    if (!file.flush() || !file.commit()) {
+        file.cancelWriting();
         return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
+    }
     return {};
 }
 }  // namespace
 
 QString exportProblem(const ExportRequest& request)
 {
+    if (std::any_of(request.path.begin(), request.path.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return RuleExport::tr("cannot export to a file whose name holds a line break or another control character");
     const QString suffix = QFileInfo(request.path).suffix().toLower();
     if (suffix != u"svg" && suffix != u"pdf" && suffix != u"png")
         return RuleExport::tr("cannot export to '%1': the file's name must end in .svg, .pdf or .png").arg(request.path);
@@ -595,8 +604,18 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
             painted = painter.end();
         }
     } else {
+        // A picture past this many dots is no use as a PNG, and would take gigabytes to draw.
+        constexpr double kMaxPngDots = 200e6;
+        if ((widthMm / dot) * (heightMm / dot) > kMaxPngDots) {
+            file.cancelWriting();
+            return RuleExport::tr("the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf");
+        }
         const double dotsPerMm = kPngDpi / kMmPerInch;
         QImage image(int(std::lround(widthMm / dot)), int(std::lround(heightMm / dot)), QImage::Format_RGB32);
+        if (image.isNull()) {
+            file.cancelWriting();
+            return RuleExport::tr("the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf");
+        }
         image.setDotsPerMeterX(int(std::lround(dotsPerMm * 1000)));
         image.setDotsPerMeterY(int(std::lround(dotsPerMm * 1000)));
         QPainter painter(&image);
@@ -609,7 +628,10 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
         file.cancelWriting();
         return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
     }
-    if (!file.commit())
+    // The last bytes are written here: a full disk shows now, and the old file stays.
+    if (!file.flush() || !file.commit()) {
+        file.cancelWriting();
         return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
+    }
     return {};
 }

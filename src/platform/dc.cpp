@@ -175,7 +175,15 @@ void Dc::fillRect(double left, double top, double right, double bottom, const Br
     fillDevice(device(left), device(top), device(right), device(bottom), brush);
 }
 
-void Dc::setPixel(double x, double y, QRgb colour) { plot(device(x), device(y), colour, clip()); }
+void Dc::setPixel(double x, double y, QRgb colour)
+{
+    if (m_observer) [[unlikely]] {
+        QImage dot(1, 1, QImage::Format_RGB32);
+        dot.fill(colour);
+        m_observer->pictureDrawn(QRectF(x, y, 1, 1), dot);
+    }
+    plot(device(x), device(y), colour, clip());
+}
 
 QSize Dc::textExtent(const QString& text) const
 {
@@ -252,14 +260,16 @@ void Dc::copy(double x, double y, double w, double h, const QImage& source, doub
 {
     const int left = device(x), top = device(y);
     const int width = device(x + w) - left, height = device(y + h) - top;
-    if (m_observer) [[unlikely]]
-        m_observer->pictureDrawn(QRectF(x, y, w, h), source.copy(device(sx), device(sy), width, height));
+
     stretchCopy(left, top, width, height, source, device(sx), device(sy), width, height, op);
 }
 
 void Dc::stretchCopy(int x, int y, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,
                      RasterOp op)
 {
+    // A picture laid in as it is (a glyph), in logical pixels; a mirrored copy moves what is drawn.
+    if (m_observer && w > 0 && h > 0 && sw > 0 && sh > 0) [[unlikely]]
+        m_observer->pictureDrawn(QRectF(x / m_scale, y / m_scale, w / m_scale, h / m_scale), source.copy(sx, sy, sw, sh));
     if (w == 0 || h == 0 || sw == 0 || sh == 0)
         return;
     // Copying within one image reads from a snapshot, so overlapping areas come out right.

@@ -251,6 +251,7 @@ void MainWindow::connectActions()
     connect(a.exportRule, &QAction::triggered, m_export, &ExportController::exportRule);
     connect(a.print, &QAction::triggered, m_export, &ExportController::print);
     connect(a.printPreview, &QAction::triggered, m_export, &ExportController::printPreview);
+    connect(m_export, &ExportController::said, this, say);
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
