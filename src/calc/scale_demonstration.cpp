@@ -1,5 +1,6 @@
 #include "calc/scale_demonstration.h"
 
+#include "calc/position.h"
 #include "calc/rule_readings.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr double kSlack = 1e-9;
 
-// The fraction of a decade: where a number's figures stand on C or D.
-double fractionOf(double x) { return std::log10(x) - std::floor(std::log10(x)); }
 
 class ScalePlanner {
 public:
@@ -171,7 +170,7 @@ Refusal planPower(const ScalePlanner& start, ScalePlanner& plan, const Expressio
     const bool reciprocal = below != (exponent.value < 0);
     if (!base || !plan.logLogHolding(reciprocal, answer))
         return Refusal::OutsideScales;
-    const double figures = std::pow(10.0, fractionOf(std::abs(exponent.value)));
+    const double figures = reduce(std::abs(exponent.value));
     const double p = positionOf(*base, x);
     // Where the answer may be read after the moves: an index the slide stands at within the rule;
     // at a tie both, and the scale that holds the answer there decides.
@@ -272,7 +271,7 @@ Refusal planLogarithm(ScalePlanner& plan, const Expression& e, const Scale& d, c
     const double x = e.factors[0].value;
     if (plan.partOf(*l) == RulePart::Slide)
         plan.slideHome(*l);
-    if (!plan.move(StepKind::HairlineOver, d, ItemColumn::Hairline, MovePart::Cursor, std::pow(10.0, fractionOf(x))))
+    if (!plan.move(StepKind::HairlineOver, d, ItemColumn::Hairline, MovePart::Cursor, reduce(x)))
         return Refusal::OutsideScales;
     plan.read(*l, ItemColumn::Hairline, e.value(), PointRule::Characteristic);
     plan.steps().insert(plan.steps().begin(), estimateOf(e, start));

@@ -122,11 +122,17 @@ bool ExportController::printRule(QPrinter& printer, const RulePage& page, bool f
     return painter.end();
 }
 
+// Landscape, named for the rule: a rule is long and low.
+void ExportController::preparePrinter(QPrinter& printer) const
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(tr("Kestrin: %1").arg(snapshot().name));
+}
+
 void ExportController::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(tr("Kestrin: %1").arg(snapshot().name));
+    preparePrinter(printer);
     QPrintDialog dialog(&printer, m_window);
     dialog.setWindowTitle(tr("Print"));
     // The true length unless the person asks for the rule to be fitted to the page.
@@ -147,8 +153,7 @@ void ExportController::print()
 void ExportController::printPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(tr("Kestrin: %1").arg(snapshot().name));
+    preparePrinter(printer);
     QPrintPreviewDialog dialog(&printer, m_window);
     dialog.setWindowTitle(tr("Print preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,

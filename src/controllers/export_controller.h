@@ -36,6 +36,8 @@ public:
     static bool printRule(QPrinter& printer, const RulePage& page, bool fitToPage);
 
 private:
+    void preparePrinter(QPrinter& printer) const;
+
     RuleModel& m_model;
     StatusLine& m_status;
     QWidget* m_window;

@@ -424,6 +424,33 @@ std::vector<KitPiece> kitPieces(const RuleSnapshot& snapshot, double mmPerPixel)
 }  // namespace
 
 namespace {
+// A PDF in millimetres on pages of `size`, the program named as its maker.
+void preparePdf(QPdfWriter& pdf, const QPageSize& size, const QString& title)
+{
+    pdf.setResolution(1200);
+    pdf.setPageSize(size);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Kestrin " KESTRIN_VERSION));
+}
+
+// The file kept only when it was drawn whole and its last bytes written: a full disk shows at the
+// flush, and any file there before stays.
+QString finishFile(QSaveFile& file, bool drawn, const QString& path)
+{
+    if (!drawn) {
+        file.cancelWriting();
+        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(path);
+    }
+    if (!file.flush() || !file.commit()) {
+        file.cancelWriting();
+        return RuleExport::tr("cannot export to '%1': %2").arg(path, file.errorString());
+    }
+    return {};
+}
+}  // namespace
+
+namespace {
 QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
 {
     const double mmPerPixel = request.lengthMm / calc::kScaleLength;
@@ -450,17 +477,11 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
     if (!file.open(QIODevice::WriteOnly))
         return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
     QPdfWriter pdf(&file);
-    pdf.setResolution(1200);
-    pdf.setPageSize(size);
+    preparePdf(pdf, size, QStringLiteral("Kestrin: %1, a kit").arg(snapshot.name));
     pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Kestrin: %1, a kit").arg(snapshot.name));
-    pdf.setCreator(QStringLiteral("Kestrin " KESTRIN_VERSION));
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-        file.cancelWriting();
-        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
-    }
+    if (!painter.begin(&pdf))
+        return finishFile(file, false, request.path);
     painter.scale(pdf.resolution() / kMmPerInch, pdf.resolution() / kMmPerInch);
     painter.setRenderHint(QPainter::Antialiasing);
     const double bottom = page.height() - kMarginMm - kBarBlockMm;
@@ -484,16 +505,7 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
         y += piece.heightMm + kGapMm;
     }
     finishPage();
-    if (!painter.end()) {
-        file.cancelWriting();
-        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
-    }
-    // The last bytes are written here: a full disk shows now, and the old file stays.
-    if (!file.flush() || !file.commit()) {
-        file.cancelWriting();
-        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
-    }
-    return {};
+    return finishFile(file, painter.end(), request.path);
 }
 }  // namespace
 
@@ -591,11 +603,8 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
         }
     } else if (suffix == u"pdf") {
         QPdfWriter pdf(&file);
-        pdf.setResolution(1200);
-        pdf.setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Kestrin: %1").arg(snapshot.name));
-        pdf.setCreator(QStringLiteral("Kestrin " KESTRIN_VERSION));
+        preparePdf(pdf, QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
+                   QStringLiteral("Kestrin: %1").arg(snapshot.name));
         QPainter painter;
         painted = painter.begin(&pdf);
         if (painted) {
@@ -624,14 +633,5 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
         painter.end();
         painted = image.save(&file, "PNG");
     }
-    if (!painted) {
-        file.cancelWriting();
-        return RuleExport::tr("cannot export to '%1': the drawing could not be written").arg(request.path);
-    }
-    // The last bytes are written here: a full disk shows now, and the old file stays.
-    if (!file.flush() || !file.commit()) {
-        file.cancelWriting();
-        return RuleExport::tr("cannot export to '%1': %2").arg(request.path, file.errorString());
-    }
-    return {};
+    return finishFile(file, painted, request.path);
 }
