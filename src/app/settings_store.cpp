@@ -4,7 +4,10 @@
 #include "calc/items.h"
 #include "platform/profile.h"
 
+#include "drawing/zoom.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kVelmo = QStringLiteral("Velmo");
@@ -12,11 +15,28 @@ const QString kMemory = QStringLiteral("Memory");
 const QString kEditBox = QStringLiteral("EditBox");
 const QString kPractice = QStringLiteral("Practice");
 const QString kRuleFiles = QStringLiteral("RuleFiles");
+const QString kScreen = QStringLiteral("Screen");
 
 // The practice tally's keys, in the order of calc::kAllPracticeKinds.
 constexpr const char* kTallyKeys[calc::kAllPracticeKindCount] = {
     "Multiply", "Divide", "Square", "SquareRoot", "Cube", "CubeRoot", "Reciprocal", "Sine", "Tangent", "Logarithm",
     "ReadScale", "Power", "Exponential", "NaturalLog"};
+
+// The zoom as stored: "actual", or a percentage of the natural size, which a hand-edited value
+// past the steps takes as the nearest step.
+void readZoom(const QString& text, ScreenSettings& screen)
+{
+    if (text == QLatin1String("actual")) {
+        screen.actualSize = true;
+        return;
+    }
+    bool number = false;
+    const double zoom = text.toDouble(&number) / 100;
+    if (!number || !(zoom > 0))
+        return;
+    screen.zoom = *std::min_element(zoom::kSteps.begin(), zoom::kSteps.end(),
+                                    [zoom](double a, double b) { return std::abs(a - zoom) < std::abs(b - zoom); });
+}
 
 QString numberedKey(const char* stem, int n) { return QString::asprintf("%s%02d", stem, n); }
 
@@ -152,6 +172,12 @@ Settings readSettings(const Profile& profile)
         s.constants[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Cont", n), defaults.constants[n - 1]));
     for (int n = 1; n <= kHistoryCount; ++n)
         s.history[n - 1] = cutToEditText(profile.getString(kEditBox, numberedKey("Histry", n), defaults.history[n - 1]));
+    readZoom(profile.getString(kScreen, "Zoom", QString()), s.screen);
+    // A calibration is a screen of 1 to 100 device pixels per millimetre; anything else is none.
+    const int32_t perMetre = static_cast<int32_t>(profile.getInt(kScreen, "PixelsPerMetre", 0));
+    s.screen.pixelsPerMetre = perMetre >= 1000 && perMetre <= 100000 ? perMetre : 0;
+    const int32_t length = static_cast<int32_t>(profile.getInt(kScreen, "ActualLength", defaults.screen.actualLength));
+    s.screen.actualLength = length >= 50 && length <= 2000 ? length : defaults.screen.actualLength;
     for (int n = 1; n <= kRecentRuleCount; ++n)
         if (const QString file = profile.getString(kRuleFiles, numberedKey("File", n), QString()); !file.isEmpty())
             s.recentRules << file;
@@ -198,6 +224,12 @@ QString writeSettings(const Settings& s, Profile& profile, std::chrono::millisec
             profile.writeString(kRuleFiles, numberedKey("File", n), s.recentRules.value(n - 1));
     for (int n = 1; n <= kHistoryCount; ++n)
         profile.writeString(kEditBox, numberedKey("Histry", n), s.history[n - 1]);
+    // Only once the face was zoomed or the screen calibrated: a store without them stays as it was.
+    if (s.screen != ScreenSettings{} || !profile.getString(kScreen, "Zoom", QString()).isEmpty()) {
+        profile.writeString(kScreen, "Zoom", s.screen.actualSize ? QStringLiteral("actual") : QString::number(s.screen.zoom * 100));
+        profile.writeInt(kScreen, "PixelsPerMetre", s.screen.pixelsPerMetre);
+        profile.writeInt(kScreen, "ActualLength", s.screen.actualLength);
+    }
     // The log-log kinds' tallies only once counted: a store without them stays as it was.
     for (int i = 0; i < calc::kAllPracticeKindCount; ++i) {
         const QString key = QString::fromLatin1(kTallyKeys[i]);

@@ -76,6 +76,11 @@ Actions::Actions(QWidget* window) : QObject(window)
     fileRule->setVisible(false);
     rules->addAction(fileRule);
     openRuleFile = make(window);
+    zoomIn = make(window, {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = make(window, {K(Qt::CTRL | Qt::Key_Minus)});
+    naturalSize = make(window, {K(Qt::CTRL | Qt::Key_0)});
+    actualSize = make(window, {}, true);
+    calibrateScreen = make(window);
 
     undo = make(window, {K(Qt::CTRL | Qt::Key_Z)});
     copy = make(window, {K(Qt::CTRL | Qt::Key_C)});
@@ -156,6 +161,13 @@ void Actions::retranslate()
     describe(rule[1], tr("&Duplex Log-Log"), tr("Duplex Log-Log rule"),
              tr("Shows the duplex rule with log-log and trigonometric scales"));
     describe(openRuleFile, tr("&Open Rule File..."), tr("Open Rule File"), tr("Shows a rule written in a rule file"));
+    describe(zoomIn, tr("&Zoom In"), tr("Zoom In"), tr("Shows the face larger"));
+    describe(zoomOut, tr("Zoo&m Out"), tr("Zoom Out"), tr("Shows the face smaller"));
+    describe(naturalSize, tr("&Natural Size"), tr("Natural Size"), tr("Shows the face at its natural size"));
+    describe(actualSize, tr("&Actual Size"), tr("Actual Size"),
+             tr("Shows the D scale at its true length on the calibrated screen"));
+    describe(calibrateScreen, tr("Ca&librate Screen..."), tr("Calibrate Screen"),
+             tr("Measures the screen against a card or a ruler, so that Actual Size is true"));
     describe(turnOver, tr("&Turn the Rule Over"), tr("Turn the Rule Over"),
              tr("Shows the rule's other face; the slide and the hairline stay where they are"));
 

@@ -56,6 +56,11 @@ public:
     std::array<QAction*, calc::kKnownRules.size()> rule;  // in the order of calc::kKnownRules
     QAction* fileRule;      // the rule file shown, checked; only while one is
     QAction* openRuleFile;  // asks for a rule file to show
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* naturalSize;     // the face as it always was
+    QAction* actualSize;      // D 1-10 at its true length on the calibrated screen; checked
+    QAction* calibrateScreen;
 
     // Edit
     QAction* undo;

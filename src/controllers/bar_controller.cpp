@@ -217,7 +217,7 @@ void BarController::endDrag()
 void BarController::place(int clientWidth)
 {
     const int extra = clientWidth - kBaseClientWidth;
-    const int shift = m_view.faceShift();
+    const int shift = m_view.belowFaceShift();
     // A described rule's slide is not turned over by the button: the rule is (Ctrl+T).
     m_reverseButton->setVisible(!m_model.described());
     m_reverseButton->setGeometry(kReverseButtonLeftX, kSlideBarTopY + shift, kReverseButtonRightX - kReverseButtonLeftX,

@@ -6,6 +6,7 @@
 #include "controllers/bar_controller.h"
 #include "controllers/clipboard_controller.h"
 #include "ui/resources.h"
+#include "view/client_area.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -142,6 +143,12 @@ void MenuController::createMenuBar()
     m.rule->addActions(m_actions.rules->actions());
     m.rule->addSeparator();
     m.rule->addAction(m_actions.openRuleFile);
+    m.setting->addSeparator();
+    m.setting->addAction(m_actions.zoomIn);
+    m.setting->addAction(m_actions.zoomOut);
+    m.setting->addAction(m_actions.naturalSize);
+    m.setting->addAction(m_actions.actualSize);
+    m.setting->addAction(m_actions.calibrateScreen);
 
     m.edit = bar->addMenu(QString());
     m.edit->addAction(m_actions.undo);
@@ -309,18 +316,19 @@ void MenuController::clipboardChanged()
     updateStates();
 }
 
-void MenuController::openFocusedReadingMenu(QWidget* client)
+void MenuController::openFocusedReadingMenu(ClientArea* client)
 {
-    openContextMenu(client, client->mapToGlobal(contextMenuKeyPoint(m_model.focusedItem(), client->width() - kBaseClientWidth)));
+    const QPoint at = contextMenuKeyPoint(m_model.focusedItem(), client->faceExtraWidth());
+    openContextMenu(client, client->mapToGlobal(client->toWidget(QRect(at, at)).topLeft()));
 }
 
 // Shown without a nested event loop, so a close that arrives while it is open never deletes the
 // window under it. A menu hides before its chosen action fires, so the closing clears the line
 // first and the command's message stays.
 
-void MenuController::openContextMenu(QWidget* client, const QPoint& globalPoint)
+void MenuController::openContextMenu(ClientArea* client, const QPoint& globalPoint)
 {
-    const ContextMenu kind = contextMenuAt(client->mapFromGlobal(globalPoint), client->width() - kBaseClientWidth);
+    const ContextMenu kind = contextMenuAt(client->toLayout(client->mapFromGlobal(globalPoint)), client->faceExtraWidth());
     if (kind == ContextMenu::None)
         return;
     auto* popup = new QMenu(m_window);

@@ -11,6 +11,7 @@
 class Actions;
 class QAction;
 class BarController;
+class ClientArea;
 class QMainWindow;
 class QMenu;
 class QPalette;
@@ -36,9 +37,9 @@ public:
     QToolBar* modeToolbar() const { return m_modeToolbar; }
 
     // Opens the menu for the point (global coordinates) of `client`; nothing outside the face.
-    void openContextMenu(QWidget* client, const QPoint& globalPoint);
+    void openContextMenu(ClientArea* client, const QPoint& globalPoint);
     // Shift+F10 and the menu key: the focused reading's menu at its cell.
-    void openFocusedReadingMenu(QWidget* client);
+    void openFocusedReadingMenu(ClientArea* client);
     void retranslate();
     void setToolbarImages(const QPalette& palette);
 

@@ -49,7 +49,7 @@ void MouseController::leftPressed(const QPoint& point)
     m_status.clearMessage();
     if (m_model.described()) {
         m_model.setFocusedScale(m_view.describedReadingAt(point));
-    } else if (const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth)) {
+    } else if (const int item = layout::itemAt(point, m_view.faceExtraWidth())) {
         m_model.setFocusedItem(item);
         m_view.repaintFace();
     }
@@ -69,7 +69,7 @@ void MouseController::rightPressed(const QPoint& point, const QPoint& globalPoin
         m_menus.openContextMenu(&m_view, globalPoint);
         return;
     }
-    const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
+    const int item = layout::itemAt(point, m_view.faceExtraWidth());
     if (item != 0 && m_model.readings()[item] != calc::kNoValue) {
         m_model.setFocusedItem(item);
         m_view.repaintFace();
@@ -87,7 +87,7 @@ void MouseController::leftDoubleClicked(const QPoint& point)
             m_clipboard.copy();
         return;
     }
-    const int item = layout::itemAt(point, m_view.width() - layout::kBaseClientWidth);
+    const int item = layout::itemAt(point, m_view.faceExtraWidth());
     if (item != 0 && item == m_model.focusedItem() && m_model.focusedHasReading()) {
         m_view.repaintFace();
         m_clipboard.copyItem(item);

@@ -37,6 +37,9 @@ inline constexpr int16_t kSlideTopY = 73;
 inline constexpr int16_t kSlideBottomY = 141;
 inline constexpr int16_t kFaceBottomY = 174;
 inline constexpr std::array<int16_t, 8> kRowY = {41, 57, 75, 91, 107, 124, 142, 158};
+// The face with its margins: the band a zoom enlarges (its bottom excluded).
+inline constexpr int16_t kFaceBandTopY = kFaceTopY - 4;
+inline constexpr int16_t kFaceBandBottomY = kFaceBottomY + 5;
 inline constexpr int16_t kSlideLabelY = 192;
 inline constexpr int16_t kCursorLabelY = 229;
 inline constexpr int16_t kSlideBarTopY = 186;

@@ -188,17 +188,17 @@ void drawHairline(Dc& dc, int extraWidth)
     dc.selectPen(previousPen);
 }
 
-void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor)
+void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor, int lower)
 {
     const Font previousFont = dc.selectFont(boldFont());
     const BackgroundMode previousMode = dc.setBackgroundMode(BackgroundMode::Transparent);
     const unsigned previousAlign = dc.setTextAlign(TextAlign::Left | TextAlign::Top);
     const QRgb previousColour = dc.setTextColour(colours::kWhite);
-    dc.textOut(kBarLabelX + 2, kSlideLabelY + 2, slide);
-    dc.textOut(kBarLabelX + 2, kCursorLabelY + 2, cursor);
+    dc.textOut(kBarLabelX + 2, kSlideLabelY + lower + 2, slide);
+    dc.textOut(kBarLabelX + 2, kCursorLabelY + lower + 2, cursor);
     dc.setTextColour(textColour);
-    dc.textOut(kBarLabelX, kSlideLabelY, slide);
-    dc.textOut(kBarLabelX, kCursorLabelY, cursor);
+    dc.textOut(kBarLabelX, kSlideLabelY + lower, slide);
+    dc.textOut(kBarLabelX, kCursorLabelY + lower, cursor);
     dc.setTextColour(previousColour);
     dc.setTextAlign(previousAlign);
     dc.setBackgroundMode(previousMode);

@@ -70,7 +70,7 @@ void drawCursorFrame(Dc& dc, int extraWidth);
 void drawHairline(Dc& dc, int extraWidth);
 // The bar labels (in English "SLIDE" and "CURSOR") left of the bars in the bold font, a white
 // edge two pixels to the lower right under the text in `textColour`.
-void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor);
+void drawBarLabels(Dc& dc, QRgb textColour, const QString& slide, const QString& cursor, int lower = 0);
 
 // A rectangle as the platform draws one, corners in any order (the platform orders them):
 // outline with the current pen, fill with the current brush; with the null pen only the fill,

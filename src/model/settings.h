@@ -25,6 +25,16 @@ enum class Language : int16_t { English = 0, Japanese = 1 };
 // What the right button held on a bar does: both parts at once, the Shift steps or the Ctrl steps.
 enum class RightClickMode : int16_t { Double = 0, Fast = 1, Reverse = 2 };
 
+// How large the face shows, and how long a millimetre of the screen is.
+struct ScreenSettings {
+    double zoom = 1.0;         // Setting > Zoom In / Zoom Out; 1 is the natural size
+    bool actualSize = false;   // Setting > Actual Size: the zoom follows the calibration
+    int pixelsPerMetre = 0;    // device pixels, as calibrated (Setting > Calibrate Screen); 0: as the screen says
+    int actualLength = 250;    // D 1-10 at the actual size, in millimetres
+
+    bool operator==(const ScreenSettings&) const = default;
+};
+
 using PracticeTally = std::array<calc::Tally, calc::kAllPracticeKindCount>;
 
 struct Settings {
@@ -44,6 +54,7 @@ struct Settings {
     std::array<QString, kConstantCount> constants = defaultConstants();
     std::array<QString, kHistoryCount> history = defaultHistories();
     QStringList recentRules;  // the rule files opened last, newest first
+    ScreenSettings screen;
 
     bool operator==(const Settings&) const = default;
 

@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace layout;
 
@@ -93,35 +94,76 @@ ClientArea::~ClientArea() = default;
 
 QRect ClientArea::faceRect() const
 {
-    return QRect(QPoint(0, kFaceTopY - 1), QPoint(width() - 1, kFaceBottomY + faceShift()));
+    return toWidget(QRect(QPoint(0, kFaceTopY - 1), QPoint(faceWidth() - 1, kFaceBottomY + faceShift())));
 }
 
 int ClientArea::faceShift() const { return described::faceShift(m_model.description()); }
-int ClientArea::clientHeight() const { return kClientHeight + faceShift(); }
+int ClientArea::clientHeight() const { return kClientHeight + belowFaceShift(); }
+QSize ClientArea::layoutSize() const { return {faceWidth(), kClientHeight + faceShift()}; }
+
+void ClientArea::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    m_frameStale = true;
+    m_paint.mask = painting::kRepaintAll;
+    update();
+}
+
+int ClientArea::faceWidth() const { return m_zoom == 1.0 ? width() : int(std::floor(width() / m_zoom + 1e-9)); }
+int ClientArea::faceExtraWidth() const { return faceWidth() - kBaseClientWidth; }
+int ClientArea::widgetWidthFor(int faceWidth, double zoom) { return int(std::ceil(faceWidth * zoom - 1e-9)); }
+
+int ClientArea::bandHeight() const { return kFaceBandBottomY + faceShift() - kFaceBandTopY; }
+int ClientArea::bandWidgetHeight() const { return int(std::lround(bandHeight() * m_zoom)); }
+int ClientArea::zoomShift() const { return bandWidgetHeight() - bandHeight(); }
+
+QPoint ClientArea::toLayout(QPoint widget) const
+{
+    if (m_zoom == 1.0)
+        return widget;
+    const int y = widget.y();
+    if (y >= kFaceBandTopY + bandWidgetHeight())
+        return {widget.x(), y - zoomShift()};
+    const auto shrink = [this](int v) { return int(std::floor(v / m_zoom + 1e-9)); };
+    return {shrink(widget.x()), y < kFaceBandTopY ? y : kFaceBandTopY + shrink(y - kFaceBandTopY)};
+}
+
+QRect ClientArea::toWidget(const QRect& r) const
+{
+    if (m_zoom == 1.0 || r.isNull())
+        return r;
+    const auto grow = [this](int v) { return int(std::lround(v * m_zoom)); };
+    const int top = kFaceBandTopY + grow(r.top() - kFaceBandTopY);
+    const int bottom = kFaceBandTopY + grow(r.bottom() + 1 - kFaceBandTopY);
+    return QRect(grow(r.left()), top, grow(r.right() + 1) - grow(r.left()), bottom - top);
+}
 
 int ClientArea::dragPartAt(QPoint client) const
 {
     if (const calc::RuleFace* face = m_model.faceInView())
-        return described::dragPartAt(client, *face, width());
-    return layout::dragPartAt(client, width());
+        return described::dragPartAt(client, *face, faceWidth());
+    return layout::dragPartAt(client, faceWidth());
 }
 
 int ClientArea::describedReadingAt(QPoint client) const
 {
-    return described::readingAt(client, m_model.scaleReadings(), width() - kBaseClientWidth);
+    return described::readingAt(client, m_model.scaleReadings(), faceExtraWidth());
 }
 
 QRect ClientArea::describedCell(int reading) const
 {
     const auto& readings = m_model.scaleReadings();
     return reading >= 0 && reading < static_cast<int>(readings.size())
-               ? described::cellOf(readings[static_cast<size_t>(reading)], width() - kBaseClientWidth)
+               ? described::cellOf(readings[static_cast<size_t>(reading)], faceExtraWidth())
                : QRect();
 }
 
 void ClientArea::resizeEvent(QResizeEvent*)
 {
     faceMayBeCovered();
+    m_frameStale = true;
     emit resized(width());
 }
 
@@ -129,7 +171,7 @@ bool ClientArea::prepareImage(double scale)
 {
     // Made at the paint, not at every resize: a window is resized several times before it is
     // shown, and every new image costs the pages it is written to.
-    const QSize wanted = deviceSize(size(), scale);
+    const QSize wanted = deviceSize(layoutSize(), scale);
     if (scale == m_scale && m_image.size() == wanted)
         return false;
     m_scale = scale;
@@ -142,6 +184,7 @@ void ClientArea::setBackground(const QImage& pattern)
     m_backgroundBrush = pattern.isNull() ? Brush::solid(palette().color(QPalette::Window).rgb())
                                          : Brush::fromPattern(pattern);
     m_backgroundChanged = true;
+    m_frameStale = true;
     m_paint.mask = painting::kRepaintAll;
     update();
 }
@@ -200,12 +243,12 @@ void ClientArea::paintFace()
         paintDescribedFace();
         return;
     }
-    // The first paint, a window moved to a screen of another ratio, or a ratio changed under it.
-    if (!m_canvasDc || devicePixelRatioF() != m_paintScale)
-        adoptPaintScale(devicePixelRatioF());
+    // The first paint, a window moved to a screen of another ratio, a ratio changed under it or a zoom.
+    if (!m_canvasDc || paintScaleWanted() != m_paintScale)
+        adoptPaintScale(paintScaleWanted());
     const bool newImage = prepareImage(m_paintScale);
     Dc dc(m_image, m_paintScale, &m_paint.texts);
-    const int extraWidth = width() - kBaseClientWidth;
+    const int extraWidth = faceExtraWidth();
     const Brush& background = m_backgroundBrush;
 
     // The image keeps what the last paint drew, as a window keeps what is not invalidated. The
@@ -215,7 +258,7 @@ void ClientArea::paintFace()
     int16_t mask = nextRepaint();
     if (!m_paint.paintedOnce || newImage || extraWidth != m_paint.views.extraWidth || m_backgroundChanged) {
         mask = painting::kRepaintAll;
-        dc.fillRect(0, 0, width(), height(), background);
+        dc.fillRect(0, 0, layoutSize().width(), layoutSize().height(), background);
         m_backgroundChanged = false;
     }
 
@@ -259,14 +302,14 @@ void ClientArea::paintFace()
 void ClientArea::paintDescribedFace()
 {
     // At the window's ratio now; the single-sided canvas keeps its own until its next paint.
-    const double ratio = devicePixelRatioF();
+    const double ratio = paintScaleWanted();
     prepareImage(ratio);
     const QImage face = described::faceImage(*m_model.description(), *m_model.faceInView(), m_model.slidePosition(),
                                              m_model.cursorPosition(), ratio);
     QPainter painter(&m_image);
     painter.scale(m_scale, m_scale);
     const QColor background = palette().color(QPalette::Window);
-    painter.fillRect(rect(), background);
+    painter.fillRect(QRect(QPoint(0, 0), layoutSize()), background);
     described::Paint paint;
     paint.face = m_model.faceInView();
     paint.readings = &m_model.scaleReadings();
@@ -274,27 +317,68 @@ void ClientArea::paintDescribedFace()
     paint.cursorPos = m_model.cursorPosition();
     paint.focused = m_model.focusedScale();
     paint.figuresHidden = m_model.figuresHidden();
-    paint.extraWidth = width() - kBaseClientWidth;
+    paint.extraWidth = faceExtraWidth();
     paint.background = background;
     paint.text = palette().color(QPalette::WindowText);
     paint.highlight = palette().color(QPalette::Highlight);
     paint.highlightedText = palette().color(QPalette::HighlightedText);
     described::paint(painter, face, paint);
-    // The bar labels, as the single-sided rule has them, lower by the face's added height.
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(-kBoldFontHeight);
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(paint.text);
-    const int shift = faceShift();
-    for (const auto& [label, y] : {std::pair{tr("SLIDE"), kSlideLabelY}, std::pair{tr("CURSOR"), kCursorLabelY}})
-        painter.drawText(QPoint(kBarLabelX, y + shift + bold.pixelSize()), label);
+    drawDescribedBarLabels(painter, faceShift());
     m_paint.paintedSlidePos = m_model.slidePosition();
     m_paint.paintedCursorPos = m_model.cursorPosition();
     m_paint.paintedOnce = true;
     // Back on the single-sided rule, its paint starts from the background.
     m_paint.mask = painting::kRepaintAll;
     m_backgroundChanged = true;
+}
+
+// The bar labels, as the single-sided rule has them, lower by `lower`.
+void ClientArea::drawDescribedBarLabels(QPainter& painter, int lower)
+{
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(-kBoldFontHeight);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const auto& [label, y] : {std::pair{tr("SLIDE"), kSlideLabelY}, std::pair{tr("CURSOR"), kCursorLabelY}})
+        painter.drawText(QPoint(kBarLabelX, y + lower + bold.pixelSize()), label);
+}
+
+double ClientArea::paintScaleWanted() const { return devicePixelRatioF() * m_zoom; }
+
+// Zoomed, the background and the bars' labels come at the window's own ratio, and the face's band
+// over them device pixel for device pixel from the image drawn at the zoom.
+void ClientArea::drawFrame()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize wanted = deviceSize(size(), ratio);
+    if (!m_frameStale && m_frame.size() == wanted)
+        return;
+    m_frameStale = false;
+    if (m_frame.size() != wanted)
+        m_frame = newPreparedImage(wanted);
+    Dc dc(m_frame, ratio);
+    dc.fillRect(0, 0, width(), height(), m_backgroundBrush);
+    if (m_model.described()) {
+        QPainter painter(&m_frame);
+        painter.scale(ratio, ratio);
+        drawDescribedBarLabels(painter, belowFaceShift());
+    } else {
+        painting::drawBarLabels(dc, systemButtonColours().text.rgb(), tr("SLIDE"), tr("CURSOR"), zoomShift());
+    }
+}
+
+void ClientArea::paintZoomed(QPainter& painter, const QRegion& region)
+{
+    drawFrame();
+    const double ratio = devicePixelRatioF();
+    for (const QRect& r : region)
+        painter.drawImage(QRectF(r), m_frame, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    const int top = devicePixel(kFaceBandTopY, m_scale);
+    const int columns = std::min(m_image.width(), devicePixel(width(), ratio));
+    const int rows = std::min(m_image.height() - top, devicePixel(bandWidgetHeight(), ratio));
+    painter.setClipRegion(region);
+    painter.drawImage(QRectF(0, kFaceBandTopY, columns / ratio, rows / ratio), m_image, QRectF(0, top, columns, rows));
 }
 
 // Qt's backing image of the window is new at the first paint and after a resize, and that paint
@@ -323,6 +407,10 @@ void ClientArea::paintEvent(QPaintEvent* event)
     if (faulting.valid())
         faulting.wait();
     QPainter painter(this);
+    if (m_zoom != 1.0) {
+        paintZoomed(painter, event->region());
+        return;
+    }
     for (const QRect& r : event->region()) {
         if (m_scale == 1.0)
             painter.drawImage(r.topLeft(), m_image, r);
@@ -337,11 +425,12 @@ bool ClientArea::event(QEvent* event)
     // The bar labels are of another width in the new language: the next paint starts afresh.
     if (event->type() == QEvent::LanguageChange) {
         m_backgroundChanged = true;
+        m_frameStale = true;
         update();
     }
     if (event->type() == QEvent::ToolTip && m_model.described()) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = describedNameTip(help->pos());
+        const QString tip = describedNameTip(toLayout(help->pos()));
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -350,7 +439,7 @@ bool ClientArea::event(QEvent* event)
     }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        showCaptionTip(help->pos(), help->globalPos());
+        showCaptionTip(toLayout(help->pos()), help->globalPos());
         return true;
     }
     return QWidget::event(event);
@@ -401,12 +490,12 @@ void ClientArea::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos
     QToolTip::setPalette(colours);
     const int bottom = row == 7 ? kFaceBottomY : kRowY[row + 1];
     const QRect tool(1, kRowY[row], kLeftColumnX - 1, bottom - kRowY[row]);
-    QToolTip::showText(globalPos, captionTipText(row), this, tool);
+    QToolTip::showText(globalPos, captionTipText(row), this, toWidget(tool));
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = toLayout(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         emit leftPressed(at);
     else if (event->button() == Qt::RightButton)
@@ -415,9 +504,9 @@ void ClientArea::mousePressEvent(QMouseEvent* event)
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    if (event->buttons() & Qt::LeftButton)
-        emit dragMoved(at);
+    const QPoint at = toLayout(event->position().toPoint());
+    if (event->buttons() & Qt::LeftButton)  // the rule follows the pointer wherever it goes
+        emit dragMoved({int(std::floor(event->position().x() / m_zoom)), at.y()});
     else
         setCursor(dragPartAt(at) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
@@ -431,5 +520,5 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit leftDoubleClicked(event->position().toPoint());
+        emit leftDoubleClicked(toLayout(event->position().toPoint()));
 }

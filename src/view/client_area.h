@@ -1,8 +1,14 @@
 #pragma once
-// The client area: (625 + extra width) × 290 pixels, every layout coordinate a coordinate of
-// this widget. It paints the rule as the model holds it: the three views copied from the composed
-// face, the readout, the frames and the hairline, into its own image, so that a paint of part of
-// the face keeps the rest exactly as it was. Painting reads the model and changes nothing in it.
+// The client area: (625 + extra width) × 290 pixels at the natural size, where every layout
+// coordinate is a coordinate of this widget. It paints the rule as the model holds it: the three
+// views copied from the composed face, the readout, the frames and the hairline, into its own
+// image, so that a paint of part of the face keeps the rest exactly as it was. Painting reads the
+// model and changes nothing in it.
+//
+// Zoomed, the band of the face (the face and its margins) is drawn `zoom` times as large, at
+// exact device pixels; what lies above the band stays where it is and what lies below it (the
+// bars' labels and the controls placed there) moves down by zoomShift(). Points and rectangles
+// change between the widget's and the layout's coordinates with toLayout() and toWidget().
 
 #include "calc/graduation_tables.h"
 #include "drawing/face_composer.h"
@@ -17,6 +23,7 @@
 #include <memory>
 #include <utility>
 
+class QPainter;
 class RuleModel;
 
 class ClientArea : public QWidget {
@@ -25,7 +32,7 @@ public:
     ClientArea(const RuleModel& model, QWidget* parent);
     ~ClientArea() override;
 
-    // The image has imageScale() device pixels for each pixel of the widget.
+    // The image has imageScale() device pixels for each pixel of the layout.
     const RuleModel& model() const { return m_model; }
 
     QImage& image() { return m_image; }
@@ -57,7 +64,21 @@ public:
     // A rule described as data has a face of its own height: what it adds to the single-sided
     // face's, by which the bars and the status line lie lower, and the client area's height.
     int faceShift() const;
-    int clientHeight() const;
+    int clientHeight() const;  // the widget's, at the zoom
+
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
+    // The face's width in layout pixels (625 + its extra width) at the widget's width, and the
+    // widget's width that holds a face of a layout width.
+    int faceWidth() const;
+    int faceExtraWidth() const;
+    static int widgetWidthFor(int faceWidth, double zoom);
+    // The widget pixels by which what lies below the face's band is lower than at the natural size.
+    int zoomShift() const;
+    // What lies below the face, in widget pixels: faceShift() and zoomShift().
+    int belowFaceShift() const { return faceShift() + zoomShift(); }
+    QPoint toLayout(QPoint widget) const;
+    QRect toWidget(const QRect& layoutRect) const;  // a rectangle of the face's band
     // The part a press would drag (0 slide, 1 cursor) or -1, and the reading cell a point is in
     // (an item of the single-sided rule, an index of a described rule's readings; 0 or -1 for none).
     int dragPartAt(QPoint client) const;
@@ -90,6 +111,13 @@ private:
     void faceChanged();
     void showCaptionTip(const QPoint& clientPos, const QPoint& globalPos);
     void paintDescribedFace();
+    double paintScaleWanted() const;  // device pixels per layout pixel at the window's ratio and the zoom
+    QSize layoutSize() const;
+    int bandHeight() const;  // in layout pixels
+    int bandWidgetHeight() const;
+    void paintZoomed(QPainter& painter, const QRegion& region);
+    void drawFrame();
+    void drawDescribedBarLabels(QPainter& painter, int lower);
 
     std::future<void> faultInNewBackingImage();
 
@@ -106,4 +134,8 @@ private:
     Brush m_backgroundBrush;
     bool m_backgroundChanged = true;  // the next paint starts from the background, all of it
     painting::PaintState m_paint;
+    double m_zoom = 1.0;
+    // Zoomed: the widget's background and the bars' labels at its own ratio, under the face's band.
+    QImage m_frame;
+    bool m_frameStale = true;
 };

@@ -340,8 +340,9 @@ QRect ReadoutCell::rect() const
     const QWidget* area = m_table->area();
     const QRect cell = m_table->model() && m_table->model()->described()
                            ? m_table->area()->describedCell(m_item - 1)
-                           : layout::cellOf(m_item, area->width() - layout::kBaseClientWidth);
-    return QRect(area->mapToGlobal(cell.topLeft()), cell.size());
+                           : layout::cellOf(m_item, m_table->area()->faceExtraWidth());
+    const QRect shown = m_table->area()->toWidget(cell);
+    return QRect(area->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 QAccessible::State ReadoutCell::state() const

@@ -16,6 +16,7 @@
 #include "controllers/export_controller.h"
 #include "controllers/rule_controller.h"
 #include "controllers/status_line.h"
+#include "controllers/zoom_controller.h"
 #include "platform/keys.h"
 #include "calc/rule_file.h"
 #include "ui/resources.h"
@@ -81,9 +82,11 @@ MainWindow::MainWindow(const Settings& settings)
     accessibility::installFactory();
 
     m_client = std::make_unique<ClientArea>(m_model, this);
+    m_client->setZoom(ZoomController::zoomFor(settings.screen, *this));
     m_client->setFixedHeight(m_client->clientHeight());
     // A stored width outside what the window can take would break the layout.
-    const int width = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
+    const int faceWidth = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
+    const int width = ClientArea::widgetWidthFor(faceWidth, m_client->zoom());
     m_client->resize(width, m_client->clientHeight());
     placeOnScreen(width);
 
@@ -155,6 +158,7 @@ void MainWindow::createControllers(const Settings& settings)
     // Its constructor makes the window its parent as well; the pointer deletes it first.
     m_practice = std::make_unique<PracticeController>(m_model, settings, this);
     m_export = new ExportController(m_model, *m_status, this);
+    m_zoom = new ZoomController(*m_actions, settings.screen, this);
     connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
             &DemonstrationController::showAndPlay);
     connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
@@ -252,6 +256,11 @@ void MainWindow::connectActions()
     connect(a.print, &QAction::triggered, m_export, &ExportController::print);
     connect(a.printPreview, &QAction::triggered, m_export, &ExportController::printPreview);
     connect(m_export, &ExportController::said, this, say);
+    connect(m_zoom, &ZoomController::zoomChanged, this, &MainWindow::applyZoom);
+    connect(m_zoom, &ZoomController::said, this, [this, say](const QString& sentence) {
+        m_status->showMessage(sentence);
+        say(sentence);
+    });
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
@@ -379,6 +388,7 @@ void MainWindow::watchSettings()
     connect(m_actions->readout, &QAction::toggled, this, changed);
     connect(m_actions->overviewStrip, &QAction::toggled, this, changed);
     connect(m_practice.get(), &PracticeController::tallyChanged, this, changed);
+    connect(m_zoom, &ZoomController::settingsChanged, this, changed);
 }
 
 Settings MainWindow::settings() const
@@ -393,6 +403,7 @@ Settings MainWindow::settings() const
     kept.overviewStrip = m_overviewOn;
     kept.recentRules = m_recentRules;
     m_practice->keepIn(kept);
+    m_zoom->keepIn(kept);
     kept.welcomed = true;
     m_bars->keepIn(kept);
     m_editBox->keepIn(kept);
@@ -551,16 +562,42 @@ void MainWindow::placeOnScreen(int width)
 // The frame is drawn outside the window by the window manager, so outer width = client width.
 void MainWindow::applyWidthLimits(int width)
 {
-    setMinimumWidth(std::min(kMinClientWidth, width));
-    setMaximumWidth(std::max(kMaxClientWidth, width));
+    const double zoom = m_client->zoom();
+    setMinimumWidth(std::max(ClientArea::widgetWidthFor(kBaseClientWidth, zoom), std::min(kMinClientWidth, width)));
+    setMaximumWidth(std::max(ClientArea::widgetWidthFor(kMaxClientWidth, zoom), width));
+}
+
+// The face keeps its width in layout pixels unless the screen is too narrow for it at the zoom.
+void MainWindow::applyZoom(double zoom)
+{
+    m_client->setZoom(zoom);
+    int width = ClientArea::widgetWidthFor(kBaseClientWidth + m_extraWidth, zoom);
+    if (const QScreen* shownOn = screen()) {
+        const int room = shownOn->availableGeometry().width();
+        if (width > room)
+            width = std::max(ClientArea::widgetWidthFor(kBaseClientWidth, zoom), room);
+    }
+    m_zoomedWidth = width;
+    m_zoomPending = true;
+    applyWidthLimits(width);
+    fitHeight();
+    resize(width, height());
+    m_client->resize(width, m_client->clientHeight());
+    clientResized(m_client->width());
+    m_zoom->updateStates();
 }
 
 void MainWindow::clientResized(int clientWidth)
 {
     if (isMinimized() || !m_rebar)
         return;
-    const int extraWidth = clientWidth - kBaseClientWidth;
-    if (extraWidth != m_extraWidth) {
+    // The width kept is the face's at the natural size. Until the window has the width a zoom
+    // asked for, the widths on the way there are none the person chose.
+    const int extraWidth = m_client->faceExtraWidth();
+    const bool settling = m_zoomPending && clientWidth != m_zoomedWidth;
+    if (clientWidth == m_zoomedWidth)
+        m_zoomPending = false;
+    if (m_client->zoom() == 1.0 && !settling && extraWidth != m_extraWidth) {
         m_extraWidth = extraWidth;
         emit settingsChanged();
     }

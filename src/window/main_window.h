@@ -27,6 +27,7 @@ class MouseController;
 class OverviewStrip;
 class PracticeController;
 class ExportController;
+class ZoomController;
 class Rebar;
 class RuleController;
 class StatusLine;
@@ -65,6 +66,7 @@ public:
     DemonstrationController& demonstration() const { return *m_demonstration; }
     PracticeController& practice() const { return *m_practice; }
     ExportController& exporter() const { return *m_export; }
+    ZoomController& zoom() const { return *m_zoom; }
 
 signals:
     // Something that settings() gives has changed (the rule, a mode, the language, the window's
@@ -91,6 +93,7 @@ private:
     void setAlwaysOnTop(bool on);
     void placeOnScreen(int width);
     void applyWidthLimits(int width);
+    void applyZoom(double zoom);
     void clientResized(int clientWidth);
     void showOverview();
     void fitHeight();
@@ -103,6 +106,8 @@ private:
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
+    int m_zoomedWidth = -1;  // the client's width the last zoom asked for
+    bool m_zoomPending = false;  // and the window has not had it yet
     QStringList m_recentRules;           // rule files opened last, newest first
     QList<QAction*> m_recentRuleActions;  // their entries in Setting > Rule
     bool m_alwaysOnTop = false;
@@ -130,5 +135,6 @@ private:
     std::unique_ptr<DemonstrationController> m_demonstration;
     std::unique_ptr<PracticeController> m_practice;
     ExportController* m_export = nullptr;  // a child of the window
+    ZoomController* m_zoom = nullptr;      // a child of the window
     bool m_showHowForPractice = false;  // the Show how panel open shows practice's problem
 };
