@@ -105,6 +105,11 @@ std::vector<std::pair<std::string, QAction*>> everyAction(const Actions& a)
         {"japanese", a.japanese},
         {"alwaysOnTop", a.alwaysOnTop},
         {"overviewStrip", a.overviewStrip},
+        {"zoomIn", a.zoomIn},
+        {"zoomOut", a.zoomOut},
+        {"naturalSize", a.naturalSize},
+        {"actualSize", a.actualSize},
+        {"calibrateScreen", a.calibrateScreen},
         {"undo", a.undo},
         {"copy", a.copy},
         {"slidePaste", a.slidePaste},
@@ -483,6 +488,12 @@ TEST(MenuEntries, EachPlaceHoldsItsActionWithItsTextAndKey)
         {In::MenuBar, {1, 2, 1}, a.japanese, "&Japanese", "日本語(&Japanese)", ""},
         {In::MenuBar, {1, 4}, a.readout, "Rea&dout", "読み取り表示(&D)", ""},
         {In::MenuBar, {1, 5}, a.overviewStrip, "&Overview Strip", "全体図(&O)", ""},
+        // How large the face shows joins the end of the Setting menu.
+        {In::MenuBar, {1, 8}, a.zoomIn, "&Zoom In", "拡大(&Z)", "Ctrl++"},
+        {In::MenuBar, {1, 9}, a.zoomOut, "Zoo&m Out", "縮小(&M)", "Ctrl+-"},
+        {In::MenuBar, {1, 10}, a.naturalSize, "&Natural Size", "標準の大きさ(&N)", "Ctrl+0"},
+        {In::MenuBar, {1, 11}, a.actualSize, "&Actual Size", "実寸(&A)", ""},
+        {In::MenuBar, {1, 12}, a.calibrateScreen, "Ca&librate Screen...", "画面の校正(&L)...", ""},
         {In::MenuBar, {2, 0}, a.undo, "&Undo", "アンドゥ(&U)", "Ctrl+Z"},
         {In::MenuBar, {2, 2, 2}, a.slidePaste, "&Slide Paste", "滑尺移動(&S)", "Ctrl+S"},
         {In::MenuBar, {2, 2, 3}, a.cursorPaste, "Cursor &Paste", "カーソル移動(&P)", "Ctrl+P"},
@@ -564,7 +575,7 @@ TEST(MenuEntries, PopupsAndSeparatorsStandInPlace)
         {{2, 5}, "0 Round", "0 丸め", {a.zeroRoundSlideMove, a.zeroRoundCursorMove}},
         {{3, 15}, "&Set", "セット(&S)", memorySet},
     };
-    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 9}, {0, 13}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
+    const std::vector<int> separators[] = {{0, 3}, {0, 6}, {0, 9}, {0, 13}, {1, 7}, {2, 1}, {2, 4}, {3, 2}, {3, 5}, {3, 14}, {4, 1}};
     for (Language language : {Language::English, Language::Japanese}) {
         setLanguage(*w, language);
         const char* in = language == Language::English ? " in English" : " in Japanese";

@@ -63,10 +63,11 @@ std::string firstDifference(const QImage& painted, const QImage& full, double sc
 
 class PaintInvariant {
 public:
-    PaintInvariant(unsigned seed, int cxSize) : m_random(seed)
+    PaintInvariant(unsigned seed, int cxSize, double zoom) : m_random(seed)
     {
         Settings settings;
         settings.extraWidth = cxSize;
+        settings.screen.zoom = zoom;
         m_w = cxSize;
         m_window = makeWindow(settings);
     }
@@ -216,9 +217,12 @@ private:
     HeldKeys m_keys;
 };
 
-void run(unsigned seed, int cxSize)
+void run(unsigned seed, int cxSize, double zoom = 1.0)
 {
-    PaintInvariant rule(seed, cxSize);
+    PaintInvariant rule(seed, cxSize, zoom);
+    // Drawn at no more than four device pixels per pixel.
+    const double ratio = rule.window().clientArea()->devicePixelRatioF();
+    ASSERT_EQ(rule.window().clientArea()->zoom(), std::min(zoom, 4 / ratio));
     ASSERT_TRUE(rule.open());
     // Compared after runs of 1 to 12 operations, so that what a partial paint leaves behind
     // can build up over several paints before a full one repairs it.
@@ -246,5 +250,19 @@ void run(unsigned seed, int cxSize)
 TEST(PaintInvariant, PartialRepaintsMatchAFullRepaint) { run(20240611u, 0); }
 
 TEST(PaintInvariant, PartialRepaintsMatchAFullRepaintWhenWider) { run(7u, 255); }
+
+// Zoomed, the face is drawn at more or fewer device pixels per pixel, with the same rules; an
+// actual size falls between the steps.
+TEST(PaintInvariant, PartialRepaintsMatchAFullRepaintZoomed)
+{
+    const struct {
+        double zoom;
+        unsigned seed;
+    } runs[] = {{0.75, 1075u}, {1.5, 1150u}, {2.0, 1200u}, {1.6875, 1075u}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE("zoom " + std::to_string(r.zoom));
+        run(r.seed, 120, r.zoom);
+    }
+}
 
 }  // namespace

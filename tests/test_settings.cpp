@@ -421,3 +421,44 @@ TEST(SettingsStore, PracticeToleranceAndTheLogLogTallies)
     EXPECT_EQ(readBack().practiceTally, counted.practiceTally);
     EXPECT_EQ(readBack().practiceTolerance, calc::Tolerance::Graduation);
 }
+
+// How large the face shows and the calibration, kept only once set: a store without them stays.
+TEST(SettingsStore, TheZoomAndTheCalibration)
+{
+    writeStore({});
+    Profile plain("Orbane");
+    ASSERT_EQ(writeSettings(Settings(), plain), "");
+    EXPECT_FALSE(QSettings(testsupport::settingsFile(), QSettings::IniFormat).contains("Screen/Zoom"));
+
+    Settings set;
+    set.screen = {1.5, false, 3937, 180};
+    Profile second("Orbane");
+    ASSERT_EQ(writeSettings(set, second), "");
+    EXPECT_EQ(stored("Screen/Zoom"), "150");
+    EXPECT_EQ(stored("Screen/PixelsPerMetre"), "3937");
+    EXPECT_EQ(readBack().screen, set.screen);
+    set.screen.actualSize = true;
+    set.screen.zoom = 1.0;
+    Profile third("Orbane");
+    ASSERT_EQ(writeSettings(set, third), "");
+    EXPECT_EQ(stored("Screen/Zoom"), "actual");
+    EXPECT_EQ(readBack().screen, set.screen);
+
+    // Hand-edited values: a zoom between the steps is the nearest, a calibration or a length
+    // no screen or rule has is none.
+    struct Case {
+        const char* zoom;
+        const char* perMetre;
+        const char* length;
+        ScreenSettings read;
+    } cases[] = {
+        {"137", "5", "9999", {1.25, false, 0, 250}},
+        {"abc", "200000", "49", {1.0, false, 0, 250}},
+        {"1000", "1000", "2000", {4.0, false, 1000, 2000}},
+        {"-50", "-3", "50", {1.0, false, 0, 50}},
+    };
+    for (const Case& c : cases) {
+        writeStore({{"Screen/Zoom", c.zoom}, {"Screen/PixelsPerMetre", c.perMetre}, {"Screen/ActualLength", c.length}});
+        EXPECT_EQ(readBack().screen, c.read) << c.zoom << " " << c.perMetre << " " << c.length;
+    }
+}

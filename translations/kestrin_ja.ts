@@ -633,6 +633,117 @@
         <source>Shows the pages Print would give</source>
         <translation>印刷で得られるページを表示します</translation>
     </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>拡大(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Shows the face larger</source>
+        <translation>尺面を大きく表示します</translation>
+    </message>
+    <message>
+        <source>Zoo&amp;m Out</source>
+        <translation>縮小(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Shows the face smaller</source>
+        <translation>尺面を小さく表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Natural Size</source>
+        <translation>標準の大きさ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Natural Size</source>
+        <translation>標準の大きさ</translation>
+    </message>
+    <message>
+        <source>Shows the face at its natural size</source>
+        <translation>尺面を標準の大きさで表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実寸(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実寸</translation>
+    </message>
+    <message>
+        <source>Shows the D scale at its true length on the calibrated screen</source>
+        <translation>校正した画面にD尺を実際の長さで表示します</translation>
+    </message>
+    <message>
+        <source>Ca&amp;librate Screen...</source>
+        <translation>画面の校正(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Calibrate Screen</source>
+        <translation>画面の校正</translation>
+    </message>
+    <message>
+        <source>Measures the screen against a card or a ruler, so that Actual Size is true</source>
+        <translation>カードや定規で画面を測り、実寸を正しくします</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate Screen</source>
+        <translation>画面の校正</translation>
+    </message>
+    <message>
+        <source>Hold a bank card or a ruler against the screen, its end at the bar&apos;s left line, and stretch the bar until it is exactly as long: drag its end, or use the arrow keys (Shift for ten pixels at a time).</source>
+        <translation>キャッシュカードか定規を画面に当て、その端をバーの左の線に合わせて、バーがちょうど同じ長さになるまで伸ばしてください。バーの端をドラッグするか、矢印キーを使います（Shift で10ピクセルずつ）。</translation>
+    </message>
+    <message>
+        <source>A bank card&apos;s long edge (85.60 mm)</source>
+        <translation>キャッシュカードの長辺 (85.60 mm)</translation>
+    </message>
+    <message>
+        <source>100 mm of a ruler</source>
+        <translation>定規の 100 mm</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <source>Calibration bar</source>
+        <translation>校正バー</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows stretch the bar by one pixel, with Shift by ten</source>
+        <translation>左右の矢印でバーを1ピクセル、Shift と一緒で10ピクセル伸縮します</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Measure against:</source>
+        <translation>測る物(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Bar length:</source>
+        <translation>バーの長さ(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;D scale at Actual Size:</source>
+        <translation>実寸でのD尺(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Screen&apos;s Own Size</source>
+        <translation>画面の申告値(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>ClientArea</name>
@@ -1273,6 +1384,10 @@
         <source>A &amp;kit to cut out (PDF): stock, slide and cursor as strips</source>
         <translation>切り抜きキット(&amp;K) (PDF): 固定尺、滑尺、カーソルを帯に</translation>
     </message>
+    <message>
+        <source>The rule could not be printed.</source>
+        <translation>計算尺を印刷できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>
@@ -1865,6 +1980,33 @@ Single-sided digital slide rule</source>
     <message>
         <source>a kit has pages of its own: export it as .pdf, not &apos;%1&apos;</source>
         <translation>キットは複数ページになります: &apos;%1&apos; ではなく .pdf にエクスポートしてください</translation>
+    </message>
+    <message>
+        <source>a kit&apos;s strips must fit on a page: this rule&apos;s faces are too tall for it</source>
+        <translation>キットの帯は1ページに収まる必要がありますが、この計算尺の面は高すぎます</translation>
+    </message>
+    <message>
+        <source>cannot export to a file whose name holds a line break or another control character</source>
+        <translation>改行などの制御文字を含む名前のファイルにはエクスポートできません</translation>
+    </message>
+    <message>
+        <source>the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf</source>
+        <translation>計算尺が 600 dpi の PNG には大きすぎます。.svg か .pdf でエクスポートしてください</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomController</name>
+    <message>
+        <source>Actual size: D 1-10 is %1 mm long on this screen.</source>
+        <translation>実寸: この画面で D 1-10 は %1 mm です。</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %.</source>
+        <translation>拡大率 %1 %。</translation>
+    </message>
+    <message>
+        <source>The screen is calibrated: %1 pixels to the millimetre.</source>
+        <translation>画面を校正しました: 1ミリメートルあたり %1 ピクセルです。</translation>
     </message>
 </context>
 </TS>

@@ -115,14 +115,15 @@ void copyViews(Dc& dc, const QImage& canvas, const Brush& background, const View
             copyBand(dc, canvas, kSlide, x, width, statorX + c.slideShift);
     }
 
-    // Cursor view, left part from client x 279 + h and right part from 346 + h; the hairline
-    // column 345 + h between them is left for the hairline.
+    // Cursor view, left part from client x 279 + h and right part from 345 + h, the hairline's
+    // column, which the hairline covers: where a pixel is more device pixels than the line is
+    // wide (a ratio of 1.25 or 2.25), the rest of its column shows the face, not what was there.
     const int leftPartX = kHairlineColumnRightX + h + 2;
     const int leftPartWidth = kHairlineX - kHairlineColumnRightX - 2;  // 66
-    const int rightPartX = kHairlineX + h + 1;
-    const int rightPartWidth = kCursorRightX - kHairlineX - 3;  // 69
+    const int rightPartX = kHairlineX + h;
+    const int rightPartWidth = kCursorRightX - kHairlineX - 2;  // 70
     const int leftPartOffset = kPaintOffset + 54;                // 34
-    const int rightPartOffset = kPaintOffset + 121;              // 101
+    const int rightPartOffset = kPaintOffset + 120;              // 100
     if (cursorMoved) {
         copyStator(dc, canvas, leftPartX, leftPartWidth, c.cursorColumn + leftPartOffset);
         copyStator(dc, canvas, rightPartX, rightPartWidth, c.cursorColumn + rightPartOffset);

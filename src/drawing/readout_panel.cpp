@@ -125,15 +125,19 @@ void Panel::indexColumn(bool left, bool fillBands)
 {
     const Column column = left ? leftIndexColumn() : rightIndexColumn(m_in.extraWidth);
     const int first = left ? kLeftK : kRightK;
-    if (fillBands || m_in.figuresHidden) {
+    const bool filled = fillBands || m_in.figuresHidden;
+    if (filled) {
         forget(first, first + 3);
         fill(column.left, kFaceTopY, column.right, kSlideTopY + 1);
         fill(column.left, kSlideTopY + 1, column.right, kSlideBottomY);
         fill(column.left, kSlideBottomY, column.right, kFaceBottomY + 1);
     }
     if (m_converting) {
+        // The names stay as they were drawn: drawn again over themselves, their smoothed edges
+        // would darken where a text's cell is narrower than its ink (a ratio such as 1.6875).
         forget(first, first + 3);
-        unitNames(column);
+        if (filled)
+            unitNames(column);
         return;
     }
     const int32_t slidePos = m_in.reading.slidePos;

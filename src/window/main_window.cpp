@@ -567,14 +567,14 @@ void MainWindow::applyWidthLimits(int width)
     setMaximumWidth(std::max(ClientArea::widgetWidthFor(kMaxClientWidth, zoom), width));
 }
 
-// The face keeps its width in layout pixels unless the screen is too narrow for it at the zoom.
+// The face keeps its width in layout pixels unless the screen is too narrow for it zoomed in.
 void MainWindow::applyZoom(double zoom)
 {
     m_client->setZoom(zoom);
     int width = ClientArea::widgetWidthFor(kBaseClientWidth + m_extraWidth, zoom);
     if (const QScreen* shownOn = screen()) {
         const int room = shownOn->availableGeometry().width();
-        if (width > room)
+        if (zoom > 1 && width > room)
             width = std::max(ClientArea::widgetWidthFor(kBaseClientWidth, zoom), room);
     }
     m_zoomedWidth = width;
