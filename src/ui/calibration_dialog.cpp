@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -19,15 +20,18 @@ constexpr int kMargin = 12;  // left of the bar, to lay the object's end against
 constexpr int kLeastBar = 50, kMostBar = 4000;  // device pixels
 }  // namespace
 
-// The bar itself, in device pixels so that it can be set to the screen's own pixel.
-class CalibrationBar : public QWidget {
+// The bar itself, a slider of device pixels so that it can be set to the screen's own pixel and a
+// screen reader tells its length.
+class CalibrationBar : public QSlider {
 public:
-    explicit CalibrationBar(QSpinBox& length, QWidget* parent) : QWidget(parent), m_length(length)
+    explicit CalibrationBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     {
-        setFocusPolicy(Qt::StrongFocus);
+        setRange(kLeastBar, kMostBar);
+        setSingleStep(1);
+        setPageStep(10);
         setMinimumHeight(56);
-        connect(&length, &QSpinBox::valueChanged, this, [this] {
-            setMinimumWidth(2 * kMargin + int(std::ceil(m_length.value() / devicePixelRatioF())));
+        connect(this, &QSlider::valueChanged, this, [this] {
+            setMinimumWidth(2 * kMargin + int(std::ceil(value() / devicePixelRatioF())));
             update();
         });
     }
@@ -38,7 +42,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Base));
         const double ratio = devicePixelRatioF();
-        const double end = kMargin + m_length.value() / ratio;
+        const double end = kMargin + value() / ratio;
         const QColor ink = palette().color(QPalette::Text);
         painter.fillRect(QRectF(kMargin, 20, end - kMargin, 16), hasFocus() ? palette().color(QPalette::Highlight) : ink);
         painter.fillRect(QRectF(kMargin, 8, 1 / ratio, 40), ink);  // where the object's end goes
@@ -51,20 +55,19 @@ protected:
         if (event->buttons() & Qt::LeftButton)
             follow(event->position().x());
     }
+    void mouseReleaseEvent(QMouseEvent*) override {}
 
     void keyPressEvent(QKeyEvent* event) override
     {
         const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
         if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left)
-            m_length.setValue(m_length.value() + (event->key() == Qt::Key_Right ? step : -step));
+            setValue(value() + (event->key() == Qt::Key_Right ? step : -step));
         else
-            QWidget::keyPressEvent(event);
+            QSlider::keyPressEvent(event);
     }
 
 private:
-    void follow(double x) { m_length.setValue(int(std::lround((x - kMargin) * devicePixelRatioF()))); }
-
-    QSpinBox& m_length;
+    void follow(double x) { setValue(int(std::lround((x - kMargin) * devicePixelRatioF()))); }
 };
 
 CalibrationDialog::CalibrationDialog(double devicePixelsPerMm, double reportedPerMm, int actualLength, QWidget* parent)
@@ -83,7 +86,9 @@ CalibrationDialog::CalibrationDialog(double devicePixelsPerMm, double reportedPe
     m_barLength = new QSpinBox(this);
     m_barLength->setRange(kLeastBar, kMostBar);
     m_barLength->setSuffix(tr(" pixels"));
-    m_bar = new CalibrationBar(*m_barLength, this);
+    m_bar = new CalibrationBar(this);
+    connect(m_bar, &QSlider::valueChanged, m_barLength, &QSpinBox::setValue);
+    connect(m_barLength, &QSpinBox::valueChanged, m_bar, &QSlider::setValue);
     m_bar->setAccessibleName(tr("Calibration bar"));
     m_bar->setAccessibleDescription(tr("Left and Right arrows stretch the bar by one pixel, with Shift by ten"));
     m_actualLength = new QSpinBox(this);
@@ -114,6 +119,9 @@ CalibrationDialog::CalibrationDialog(double devicePixelsPerMm, double reportedPe
     layout->addLayout(form);
     layout->addWidget(buttons);
     showPerMm(devicePixelsPerMm);
+    setTabOrder(m_bar, m_object);
+    setTabOrder(m_object, m_barLength);
+    setTabOrder(m_barLength, m_actualLength);
     m_bar->setFocus();
 }
 
