@@ -282,6 +282,32 @@ TEST(Export, PrintHoldsTheTrueLengthUnlessFitted)
     ASSERT_TRUE(m.hasMatch()) << small.toStdString();
     EXPECT_LT(m.captured(1).toDouble(), 100.0);
     EXPECT_NEAR(m.captured(2).toDouble(), m.captured(1).toDouble(), 0.1);
+    // The maker line names the length printed, not the one asked for.
+    const QRegularExpression maker(QStringLiteral("D 1 to 10 is ([\\d.]+) mm"));
+    const auto made = maker.match(small);
+    ASSERT_TRUE(made.hasMatch()) << small.toStdString();
+    EXPECT_NEAR(made.captured(1).toDouble(), kD * m.captured(2).toDouble() / 100, 0.1);
+}
+
+// The page's own margins give way to the printer's: a 250 mm single-sided rule (274 mm with its
+// names) prints whole on landscape A4 with margins of 10 mm; on Letter with a quarter inch, or on
+// A5, it does not fit, and Print asks before it is cut.
+TEST(Export, TheTrueLengthFitsLandscapeA4)
+{
+    const RulePage page = rulePage({QString(), 250, ExportFaces::Front, true}, singleSided());
+    struct Case {
+        QPageSize::PageSizeId size;
+        double marginMm;
+        bool fits;
+    } cases[] = {{QPageSize::A4, 10, true}, {QPageSize::Letter, 6.35, false}, {QPageSize::A4, 15, false}, {QPageSize::A5, 5, false}};
+    for (const Case& c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(QPageSize(c.size), QPageLayout::Landscape,
+                                          QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm), QPageLayout::Millimeter));
+        EXPECT_EQ(ExportController::fitsPage(printer, page), c.fits)
+            << QPageSize(c.size).name().toStdString() << " with margins of " << c.marginMm << " mm";
+    }
 }
 
 // Operation > Export... asks for the file and its options and writes the rule as it stands; a

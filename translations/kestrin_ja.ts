@@ -1388,6 +1388,14 @@
         <source>The rule could not be printed.</source>
         <translation>計算尺を印刷できませんでした。</translation>
     </message>
+    <message>
+        <source>At its true length the rule (%1 × %2 mm) is larger than what the page can print (%3 × %4 mm) and would be cut. Print it fitted to the page? Its check bar then says the scale.</source>
+        <translation>実寸では計算尺 (%1 × %2 mm) がページの印刷できる範囲 (%3 × %4 mm) より大きく、切れてしまいます。ページに合わせて印刷しますか? その場合は検査バーに縮尺が示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>何も印刷しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>HelpController</name>

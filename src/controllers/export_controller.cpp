@@ -113,13 +113,22 @@ bool ExportController::printRule(QPrinter& printer, const RulePage& page, bool f
     if (!painter.begin(&printer))
         return false;
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QSizeF content = page.contentMm();
     double scale = 1.0;
     if (fitToPage)
-        scale = std::min({1.0, area.width() / page.sizeMm.width(), area.height() / page.sizeMm.height()});
+        scale = std::min({1.0, area.width() / content.width(), area.height() / content.height()});
     const double dotsPerMm = printer.resolution() / 25.4;
     painter.scale(dotsPerMm * scale, dotsPerMm * scale);
+    painter.translate(-page.marginMm, -page.marginMm);  // the printer's own margins stand for the page's
     page.paint(painter, scale);
     return painter.end();
+}
+
+bool ExportController::fitsPage(const QPrinter& printer, const RulePage& page)
+{
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QSizeF content = page.contentMm();
+    return content.width() <= area.width() + 0.01 && content.height() <= area.height() + 0.01;
 }
 
 // Landscape, named for the rule: a rule is long and low.
@@ -143,9 +152,29 @@ void ExportController::print()
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString done = printRule(printer, rulePage(m_last, snapshot()), fit->isChecked())
-                             ? tr("The rule was sent to the printer.")
-                             : tr("The rule could not be printed.");
+    const RulePage page = rulePage(m_last, snapshot());
+    bool fitted = fit->isChecked();
+    // A rule cut at the paper's edge is no rule: the person chooses the fitted one or nothing.
+    if (!fitted && !fitsPage(printer, page)) {
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        const QString question =
+            tr("At its true length the rule (%1 × %2 mm) is larger than what the page can print (%3 × %4 mm) "
+               "and would be cut. Print it fitted to the page? Its check bar then says the scale.")
+                .arg(qRound(page.contentMm().width()))
+                .arg(qRound(page.contentMm().height()))
+                .arg(qRound(area.width()))
+                .arg(qRound(area.height()));
+        if (QMessageBox::question(m_window, tr("Print"), question, QMessageBox::Yes | QMessageBox::Cancel) !=
+            QMessageBox::Yes) {
+            const QString none = tr("Nothing was printed.");
+            m_status.showMessage(none);
+            emit said(none);
+            return;
+        }
+        fitted = true;
+    }
+    const QString done = printRule(printer, page, fitted) ? tr("The rule was sent to the printer.")
+                                                          : tr("The rule could not be printed.");
     m_status.showMessage(done);
     emit said(done);
 }

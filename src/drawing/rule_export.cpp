@@ -549,11 +549,15 @@ RulePage rulePage(const ExportRequest& request, const RuleSnapshot& snapshot)
     const double dot = kMmPerInch / kPngDpi;
     widthMm = std::ceil((widthMm + 2 * kMarginMm) / dot) * dot;
     heightMm = std::ceil((heightMm + 2 * kMarginMm) / dot) * dot;
-    const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm")
-                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(length));
+    const QString name = snapshot.name;
     RulePage page;
     page.sizeMm = QSizeF(widthMm, heightMm);
-    page.paint = [faces, maker, widthMm, heightMm](QPainter& painter, double printScale) {
+    page.marginMm = kMarginMm;
+    page.paint = [faces, name, length, widthMm, heightMm](QPainter& painter, double printScale) {
+        // Fitted to a page, the rule's length is what was printed, not what was asked for.
+        const QString printed = printScale == 1.0 ? QString::number(length) : QString::number(length * printScale, 'f', 1);
+        const QString maker =
+            QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm").arg(QStringLiteral(KESTRIN_VERSION), name, printed);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(QRectF(0, 0, widthMm, heightMm), Qt::white);
         double y = kMarginMm;

@@ -44,7 +44,10 @@ struct RuleSnapshot {
 // Painted at `printScale` of its true size (a print fitted to a page), the check bar says so.
 struct RulePage {
     QSizeF sizeMm;
+    double marginMm = 0;  // white round the rule, which a printer's own margins replace
     std::function<void(QPainter&, double printScale)> paint;
+
+    QSizeF contentMm() const { return sizeMm - QSizeF(2 * marginMm, 2 * marginMm); }
 };
 RulePage rulePage(const ExportRequest& request, const RuleSnapshot& snapshot);
 
