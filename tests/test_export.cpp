@@ -202,6 +202,28 @@ void expectTrueLengths(const std::vector<PdfWord>& found, double d)
     EXPECT_NEAR(span(dY, 1.0), d, 0.1);
 }
 
+// Every D mark between the indexes stands where its logarithm puts it on a long rule, not on the
+// screen face's grid of 2100 to the decade (0.48 mm at a metre).
+TEST(Export, InteriorMarksStandAtTheirLogarithms)
+{
+    const double length = 1000;
+    const QString path = testsupport::testDir() + "/long.svg";
+    ASSERT_EQ(exportRule({path, length, ExportFaces::Front, true}, singleSided()), QString());
+    std::vector<double> marks;
+    for (const Segment& s : readSvg(path).segments)
+        if (s.scale < 1 && s.local.x1() == s.local.x2() && std::abs(s.local.y1() - 102.5) < 1e-9)
+            marks.push_back(s.page.x1());
+    ASSERT_FALSE(marks.empty());
+    const double one = *std::min_element(marks.begin(), marks.end());
+    for (int n = 2; n <= 9; ++n) {
+        const double wanted = one + std::log10(n) * length;
+        const double nearest = *std::min_element(marks.begin(), marks.end(), [wanted](double a, double b) {
+            return std::abs(a - wanted) < std::abs(b - wanted);
+        });
+        EXPECT_NEAR(nearest, wanted, 0.06) << "D " << n;
+    }
+}
+
 TEST(Export, PdfHoldsTheTrueLengthsAsText)
 {
     const QString path = testsupport::testDir() + "/rule.pdf";

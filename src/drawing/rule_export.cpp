@@ -163,14 +163,17 @@ private:
     std::vector<Drawing> m_drawings;
 };
 
-// The single-sided rule's face as its composer draws it on the screen.
-std::shared_ptr<const FaceRecording> recordFace(Face face, int16_t sinNum)
+// The single-sided rule's face as its composer draws it on a screen of `mmPerPixel` millimetres to
+// the face's pixel: its marks stand on that screen's device pixels, a grid of 0.1 mm on the page or
+// finer (coarser only for a rule over 840 mm), not on the face's own 2100 to the decade.
+std::shared_ptr<const FaceRecording> recordFace(Face face, int16_t sinNum, double mmPerPixel)
 {
-    QImage canvas = newCanvas(1.0);
-    Dc dc(canvas);
+    const double scale = std::clamp(std::ceil(mmPerPixel / 0.1), 1.0, 4.0);
+    QImage canvas = newCanvas(scale);
+    Dc dc(canvas, scale);
     auto record = std::make_shared<FaceRecording>(dc);
     dc.setObserver(record.get());
-    FaceComposer().compose(dc, GraduationTables::build(scaleLengthAt(1.0)), FaceState{face, sinNum});
+    FaceComposer().compose(dc, GraduationTables::build(scaleLengthAt(scale)), FaceState{face, sinNum});
     dc.setObserver(nullptr);
     record->detach();
     return record;
@@ -196,7 +199,7 @@ std::vector<PageFace> singleSidedFaces(const RuleSnapshot& snapshot, ExportFaces
     const double left = std::max(0.0, -slidePixels), width = face::kWidth + std::abs(slidePixels);
     for (const Face f : faces) {
         // End for end is the back turned round: drawn as the back, turned on the page.
-        const auto recording = recordFace(f == Face::EndForEnd ? Face::Back : f, snapshot.state.sinNum);
+        const auto recording = recordFace(f == Face::EndForEnd ? Face::Back : f, snapshot.state.sinNum, mmPerPixel);
         QTransform slide = QTransform::fromTranslate(slidePixels, 0);
         if (f == Face::EndForEnd)
             slide = QTransform(-1, 0, 0, -1, face::kWidth, layout::kCanvasHeight) * slide;
@@ -298,7 +301,7 @@ std::vector<KitFace> kitFaces(const RuleSnapshot& snapshot, double mmPerPixel)
     std::vector<KitFace> faces;
     if (!snapshot.rule) {
         for (const Face f : {Face::Front, Face::Back}) {
-            const auto recording = recordFace(f, snapshot.state.sinNum);
+            const auto recording = recordFace(f, snapshot.state.sinNum, mmPerPixel);
             const double top = layout::kSlideTopY - layout::kFaceTopY + 1, bottom = layout::kSlideBottomY - layout::kFaceTopY + 1;
             faces.push_back({face::kWidth * mmPerPixel, layout::kCanvasHeight * mmPerPixel, top * mmPerPixel,
                              (bottom - top) * mmPerPixel, [=](QPainter& painter, bool stock) {
