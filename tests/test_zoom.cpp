@@ -2,6 +2,7 @@
 // moved down; a click lands on the reading shown under it; Actual Size true to the calibration;
 // the calibration dialog.
 
+#include "app/settings_store.h"
 #include "calc/items.h"
 #include "controllers/actions.h"
 #include "controllers/bar_controller.h"
@@ -10,6 +11,7 @@
 #include "drawing/layout.h"
 #include "drawing/zoom.h"
 #include "platform/dc.h"
+#include "platform/profile.h"
 #include "ui/calibration_dialog.h"
 #include "view/client_area.h"
 #include "window_fixture.h"
@@ -18,9 +20,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,7 +90,6 @@ TEST(Zoom, TheBandShowsTheFaceAtExactDevicePixels)
         EXPECT_EQ(area.height(), layout::kClientHeight + grown) << zoom;
         EXPECT_EQ(w->bars().bar(Part::Slide)->geometry().top(), layout::kSlideBarTopY + grown) << zoom;
         EXPECT_EQ(w->bars().bar(Part::Cursor)->geometry().top(), layout::kCursorBarTopY + grown) << zoom;
-        EXPECT_EQ(area.faceWidth(), layout::kBaseClientWidth + Settings().extraWidth) << zoom;
     }
 }
 
@@ -191,4 +194,79 @@ TEST(CalibrationDialog, MeasuresTheScreenAgainstACardOrARuler)
             button->click();
     EXPECT_EQ(length.value(), 350);
     EXPECT_EQ(dialog.actualLength(), 250);
+}
+
+// A width made by hand while zoomed is the face's, kept at every zoom; the widths a zoom gives the
+// window are not kept.
+TEST(Zoom, AWidthMadeWhileZoomedIsKept)
+{
+    auto w = zoomedWindow(1.0);
+    w->actions().zoomIn->trigger();
+    ASSERT_EQ(w->clientArea()->zoom(), 1.25);
+    EXPECT_EQ(w->settings().extraWidth, Settings().extraWidth);
+    QTest::qWait(600);  // past the zoom's own resizes
+    w->resize(1000, w->height());
+    QApplication::processEvents();
+    EXPECT_EQ(w->settings().extraWidth, 800 - layout::kBaseClientWidth);
+    w->actions().naturalSize->trigger();
+    EXPECT_EQ(w->clientArea()->width(), 800);
+}
+
+// Zoomed out, the bars and buttons under the face keep the narrowest window's places.
+TEST(Zoom, TheControlsKeepTheirRoomZoomedOut)
+{
+    for (const double zoom : {0.5, 0.2}) {
+        Settings settings;
+        settings.extraWidth = 0;
+        settings.screen.zoom = zoom;
+        auto w = makeWindow(settings);
+        ASSERT_TRUE(testsupport::showWindow(*w));
+        const ClientArea& area = *w->clientArea();
+        EXPECT_GE(area.width(), layout::kBaseClientWidth) << zoom;
+        EXPECT_LE(area.faceWidth(), layout::kBaseClientWidth + kMaxExtraWidth) << zoom;
+        for (Part part : {Part::Slide, Part::Cursor}) {
+            const QRect bar = w->bars().bar(part)->geometry(), home = w->bars().homeButton(part)->geometry();
+            EXPECT_GT(bar.width(), 300) << zoom;
+            EXPECT_LT(bar.right(), home.left()) << zoom;
+        }
+    }
+}
+
+// A press and a move at the same point, with the pointer between pixels, move nothing.
+TEST(Zoom, ADragStartsWhereThePressWas)
+{
+    for (const double zoom : {1.0, 2.0}) {
+        auto w = zoomedWindow(zoom);
+        ClientArea& area = *w->clientArea();
+        const int32_t slide = w->model().slidePosition();
+        for (const double fraction : {0.4, 0.6}) {
+            const QPointF at = area.toWidget(QRect(150, 100, 1, 1)).topLeft() + QPointF(fraction, fraction);
+            ASSERT_EQ(area.dragPartAt(area.toLayout(at)), 0) << "the slide's band";
+            QMouseEvent press(QEvent::MouseButtonPress, at, area.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(&area, &press);
+            QMouseEvent move(QEvent::MouseMove, at, area.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(&area, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, area.mapToGlobal(at), Qt::LeftButton, {}, {});
+            QApplication::sendEvent(&area, &release);
+            EXPECT_EQ(w->model().slidePosition(), slide) << "zoom " << zoom << ", at " << fraction;
+        }
+    }
+}
+
+// Every length the bar can be set to, against either object, is a calibration the settings keep.
+TEST(CalibrationDialog, EveryBarLengthIsKept)
+{
+    CalibrationDialog dialog(3.78, 3.78, 250, nullptr);
+    for (const int object : {0, 1})
+        for (const bool longest : {false, true}) {
+            dialog.object()->setCurrentIndex(object);
+            QSpinBox& length = *dialog.barLength();
+            length.setValue(longest ? length.maximum() : length.minimum());
+            Settings kept;
+            kept.screen.pixelsPerMetre = int(std::lround(dialog.devicePixelsPerMm() * 1000));
+            Profile profile("Orbane");
+            ASSERT_EQ(writeSettings(kept, profile), "");
+            EXPECT_EQ(readSettings(Profile("Orbane")).screen.pixelsPerMetre, kept.screen.pixelsPerMetre)
+                << "object " << object << ", bar " << length.value();
+        }
 }

@@ -186,6 +186,10 @@ void ExportController::printPreview()
     QPrintPreviewDialog dialog(&printer, m_window);
     dialog.setWindowTitle(tr("Print preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { printRule(*target, rulePage(m_last, snapshot()), false); });
+            // As Print offers it: at true length where it fits the page, fitted where it does not.
+            [this](QPrinter* target) {
+                const RulePage page = rulePage(m_last, snapshot());
+                printRule(*target, page, !fitsPage(*target, page));
+            });
     dialog.exec();
 }

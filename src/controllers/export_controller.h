@@ -30,11 +30,10 @@ signals:
     void said(const QString& sentence);
 
 public:
-    // The rule on the printer's pages: true length from the printable area's top left, or
-    // scaled down to fit it.
-    // False when the printer could not be drawn on.
     // Whether the rule at its true length fits what the printer's page can print.
     static bool fitsPage(const QPrinter& printer, const RulePage& page);
+    // The rule on the printer's pages: true length from the printable area's top left, or
+    // scaled down to fit it. False when the printer could not be drawn on.
     static bool printRule(QPrinter& printer, const RulePage& page, bool fitToPage);
 
 private:

@@ -76,7 +76,9 @@ void ZoomController::setZoom(double zoom, bool actual)
     updateStates();
     emit zoomChanged(this->zoom());
     emit settingsChanged();
-    const QString sentence = actual ? tr("Actual size: D 1-10 is %1 mm long on this screen.").arg(m_screen.actualLength)
+    // The length shown, which is the length asked for unless the face cannot be drawn so small or so large.
+    const double shown = this->zoom() * calc::kScaleLength * m_window->devicePixelRatioF() / devicePixelsPerMm();
+    const QString sentence = actual ? tr("Actual size: D 1-10 is %1 mm long on this screen.").arg(std::lround(shown))
                                     : tr("Zoom %1 %.").arg(std::lround(zoom * 100));
     emit said(sentence);
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,7 +18,8 @@
 
 namespace {
 constexpr int kMargin = 12;  // left of the bar, to lay the object's end against
-constexpr int kLeastBar = 50, kMostBar = 4000;  // device pixels
+// Device pixels: 1 to 47 pixels to the millimetre, what a calibration kept in the settings may be.
+constexpr int kLeastBar = 100, kMostBar = 4000;
 }  // namespace
 
 // The bar itself, a slider of device pixels so that it can be set to the screen's own pixel and a
@@ -26,7 +28,10 @@ class CalibrationBar : public QSlider {
 public:
     explicit CalibrationBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     {
-        setRange(kLeastBar, kMostBar);
+        // No longer than the screen is wide, so that the dialog's buttons stay on it.
+        const QScreen* shownOn = parent ? parent->screen() : nullptr;
+        const int room = shownOn ? int((shownOn->availableGeometry().width() - 4 * kMargin) * shownOn->devicePixelRatio()) : kMostBar;
+        setRange(kLeastBar, std::clamp(room, kLeastBar, kMostBar));
         setSingleStep(1);
         setPageStep(10);
         setMinimumHeight(56);
@@ -84,9 +89,9 @@ CalibrationDialog::CalibrationDialog(double devicePixelsPerMm, double reportedPe
     m_object->addItem(tr("A bank card's long edge (85.60 mm)"));
     m_object->addItem(tr("100 mm of a ruler"));
     m_barLength = new QSpinBox(this);
-    m_barLength->setRange(kLeastBar, kMostBar);
     m_barLength->setSuffix(tr(" pixels"));
     m_bar = new CalibrationBar(this);
+    m_barLength->setRange(m_bar->minimum(), m_bar->maximum());
     connect(m_bar, &QSlider::valueChanged, m_barLength, &QSpinBox::setValue);
     connect(m_barLength, &QSpinBox::valueChanged, m_bar, &QSlider::setValue);
     m_bar->setAccessibleName(tr("Calibration bar"));

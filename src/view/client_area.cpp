@@ -7,6 +7,7 @@
 #include "drawing/painting.h"
 #include "drawing/readout_panel.h"
 #include "model/rule_model.h"
+#include "model/settings.h"
 #include "platform/fresh_memory.h"
 #include "platform/system_colours.h"
 
@@ -103,7 +104,7 @@ QSize ClientArea::layoutSize() const { return {faceWidth(), kClientHeight + face
 
 void ClientArea::setZoom(double zoom)
 {
-    if (zoom == m_zoom)
+    if (zoom == m_zoom || !(zoom > 0) || !std::isfinite(zoom))
         return;
     m_zoom = zoom;
     m_frameStale = true;
@@ -111,33 +112,47 @@ void ClientArea::setZoom(double zoom)
     update();
 }
 
-int ClientArea::faceWidth() const { return m_zoom == 1.0 ? width() : int(std::floor(width() / m_zoom + 1e-9)); }
+// Zoomed out, the controls below keep the narrowest window: the face fills it, as wide as a face goes.
+int ClientArea::faceWidth() const
+{
+    if (m_zoom == 1.0)
+        return width();
+    return std::min(int(std::floor(width() / m_zoom + 1e-9)), kBaseClientWidth + kMaxExtraWidth);
+}
 int ClientArea::faceExtraWidth() const { return faceWidth() - kBaseClientWidth; }
-int ClientArea::widgetWidthFor(int faceWidth, double zoom) { return int(std::ceil(faceWidth * zoom - 1e-9)); }
+int ClientArea::widgetWidthFor(int faceWidth, double zoom)
+{
+    const int width = int(std::ceil(faceWidth * zoom - 1e-9));
+    return zoom == 1.0 ? width : std::max(width, int(kBaseClientWidth));
+}
 
 int ClientArea::bandHeight() const { return kFaceBandBottomY + faceShift() - kFaceBandTopY; }
 int ClientArea::bandWidgetHeight() const { return int(std::lround(bandHeight() * m_zoom)); }
 int ClientArea::zoomShift() const { return bandWidgetHeight() - bandHeight(); }
 
-QPoint ClientArea::toLayout(QPoint widget) const
+QPoint ClientArea::toLayout(QPointF widget) const
 {
     if (m_zoom == 1.0)
-        return widget;
-    const int y = widget.y();
+        return widget.toPoint();
+    const double y = widget.y();
+    if (y < kFaceBandTopY)
+        return widget.toPoint();
     if (y >= kFaceBandTopY + bandWidgetHeight())
-        return {widget.x(), y - zoomShift()};
-    const auto shrink = [this](int v) { return int(std::floor(v / m_zoom + 1e-9)); };
-    return {shrink(widget.x()), y < kFaceBandTopY ? y : kFaceBandTopY + shrink(y - kFaceBandTopY)};
+        return QPointF(widget.x(), y - zoomShift()).toPoint();
+    const auto shrink = [this](double v) { return int(std::floor(v / m_zoom + 1e-9)); };
+    return {shrink(widget.x()), kFaceBandTopY + shrink(y - kFaceBandTopY)};
 }
 
 QRect ClientArea::toWidget(const QRect& r) const
 {
     if (m_zoom == 1.0 || r.isNull())
         return r;
-    const auto grow = [this](int v) { return int(std::lround(v * m_zoom)); };
-    const int top = kFaceBandTopY + grow(r.top() - kFaceBandTopY);
-    const int bottom = kFaceBandTopY + grow(r.bottom() + 1 - kFaceBandTopY);
-    return QRect(grow(r.left()), top, grow(r.right() + 1) - grow(r.left()), bottom - top);
+    // Every widget pixel the rectangle reaches into.
+    const auto low = [this](int v) { return int(std::floor(v * m_zoom + 1e-9)); };
+    const auto high = [this](int v) { return int(std::ceil(v * m_zoom - 1e-9)); };
+    const int top = kFaceBandTopY + low(r.top() - kFaceBandTopY);
+    const int bottom = kFaceBandTopY + high(r.bottom() + 1 - kFaceBandTopY);
+    return QRect(low(r.left()), top, high(r.right() + 1) - low(r.left()), bottom - top);
 }
 
 int ClientArea::dragPartAt(QPoint client) const
@@ -430,7 +445,7 @@ bool ClientArea::event(QEvent* event)
     }
     if (event->type() == QEvent::ToolTip && m_model.described()) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = describedNameTip(toLayout(help->pos()));
+        const QString tip = describedNameTip(toLayout(QPointF(help->pos())));
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -439,7 +454,7 @@ bool ClientArea::event(QEvent* event)
     }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        showCaptionTip(toLayout(help->pos()), help->globalPos());
+        showCaptionTip(toLayout(QPointF(help->pos())), help->globalPos());
         return true;
     }
     return QWidget::event(event);
@@ -495,7 +510,7 @@ void ClientArea::showCaptionTip(const QPoint& clientPos, const QPoint& globalPos
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = toLayout(event->position().toPoint());
+    const QPoint at = toLayout(event->position());
     if (event->button() == Qt::LeftButton)
         emit leftPressed(at);
     else if (event->button() == Qt::RightButton)
@@ -504,9 +519,10 @@ void ClientArea::mousePressEvent(QMouseEvent* event)
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = toLayout(event->position().toPoint());
-    if (event->buttons() & Qt::LeftButton)  // the rule follows the pointer wherever it goes
-        emit dragMoved({int(std::floor(event->position().x() / m_zoom)), at.y()});
+    const QPoint at = toLayout(event->position());
+    // The rule follows the pointer wherever it goes, counted as a press on the face counts it.
+    if (event->buttons() & Qt::LeftButton)
+        emit dragMoved({toLayout(QPointF(event->position().x(), kFaceTopY)).x(), at.y()});
     else
         setCursor(dragPartAt(at) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
@@ -520,5 +536,5 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit leftDoubleClicked(toLayout(event->position().toPoint()));
+        emit leftDoubleClicked(toLayout(event->position()));
 }

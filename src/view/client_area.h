@@ -77,7 +77,7 @@ public:
     int zoomShift() const;
     // What lies below the face, in widget pixels: faceShift() and zoomShift().
     int belowFaceShift() const { return faceShift() + zoomShift(); }
-    QPoint toLayout(QPoint widget) const;
+    QPoint toLayout(QPointF widget) const;
     QRect toWidget(const QRect& layoutRect) const;  // a rectangle of the face's band
     // The part a press would drag (0 slide, 1 cursor) or -1, and the reading cell a point is in
     // (an item of the single-sided rule, an index of a described rule's readings; 0 or -1 for none).

@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -85,8 +86,9 @@ MainWindow::MainWindow(const Settings& settings)
     m_client->setZoom(ZoomController::zoomFor(settings.screen, *this));
     m_client->setFixedHeight(m_client->clientHeight());
     // A stored width outside what the window can take would break the layout.
-    const int faceWidth = std::clamp(kBaseClientWidth + settings.extraWidth, int(kBaseClientWidth), kMaxClientWidth);
-    const int width = ClientArea::widgetWidthFor(faceWidth, m_client->zoom());
+    m_extraWidth = std::clamp(settings.extraWidth, 0, int(kMaxExtraWidth));
+    const int width = zoomedWidth(m_client->zoom());
+    m_zoomedWidth = width;
     m_client->resize(width, m_client->clientHeight());
     placeOnScreen(width);
 
@@ -120,6 +122,13 @@ MainWindow::MainWindow(const Settings& settings)
 
     // Screen readers hear a reading once it has settled, not at every step of a drag or of a
     // held key.
+    m_zoomSettle.setSingleShot(true);
+    m_zoomSettle.setInterval(500);
+    connect(&m_zoomSettle, &QTimer::timeout, this, [this] { m_zoomSettling = false; });
+    if (m_client->zoom() != 1.0) {  // opened zoomed: the window manager's widths come first
+        m_zoomSettling = true;
+        m_zoomSettle.start();
+    }
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(kAnnounceDelay);
     connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*m_client); });
@@ -491,6 +500,17 @@ void MainWindow::showEvent(QShowEvent* event)
             m_bars->bar(part)->show();
         m_bars->focusBar(Part::Cursor);  // the keys start on the cursor bar
     }
+    if (!m_shownOnce) {
+        // On another screen, or at another ratio, the zoom is worked out again: an actual size
+        // is the screen's, and the face is drawn at no more than four device pixels per pixel.
+        const auto rezoom = [this] {
+            if (m_zoom->zoom() != m_client->zoom())
+                applyZoom(m_zoom->zoom());
+        };
+        if (QWindow* window = windowHandle())
+            connect(window, &QWindow::screenChanged, this, rezoom);
+        rezoom();
+    }
     m_shownOnce = true;
 }
 
@@ -568,17 +588,22 @@ void MainWindow::applyWidthLimits(int width)
 }
 
 // The face keeps its width in layout pixels unless the screen is too narrow for it zoomed in.
+int MainWindow::zoomedWidth(double zoom) const
+{
+    const int width = ClientArea::widgetWidthFor(kBaseClientWidth + m_extraWidth, zoom);
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : width;
+    return zoom > 1 && width > room ? std::max(ClientArea::widgetWidthFor(kBaseClientWidth, zoom), room) : width;
+}
+
 void MainWindow::applyZoom(double zoom)
 {
     m_client->setZoom(zoom);
-    int width = ClientArea::widgetWidthFor(kBaseClientWidth + m_extraWidth, zoom);
-    if (const QScreen* shownOn = screen()) {
-        const int room = shownOn->availableGeometry().width();
-        if (zoom > 1 && width > room)
-            width = std::max(ClientArea::widgetWidthFor(kBaseClientWidth, zoom), room);
-    }
+    const int width = zoomedWidth(zoom);
     m_zoomedWidth = width;
-    m_zoomPending = true;
+    // The widths the window passes through on its way to the new one are none the person chose.
+    m_zoomSettling = true;
+    m_zoomSettle.start();
     applyWidthLimits(width);
     fitHeight();
     resize(width, height());
@@ -591,13 +616,12 @@ void MainWindow::clientResized(int clientWidth)
 {
     if (isMinimized() || !m_rebar)
         return;
-    // The width kept is the face's at the natural size. Until the window has the width a zoom
-    // asked for, the widths on the way there are none the person chose.
+    // The width kept is the face's in layout pixels, as the person made it at any zoom; not one a
+    // zoom gave the window (the screen may be too narrow for the face, and a widget pixel of a
+    // zoom below 1 holds more than one of the face's).
     const int extraWidth = m_client->faceExtraWidth();
-    const bool settling = m_zoomPending && clientWidth != m_zoomedWidth;
-    if (clientWidth == m_zoomedWidth)
-        m_zoomPending = false;
-    if (m_client->zoom() == 1.0 && !settling && extraWidth != m_extraWidth) {
+    const bool chosen = !m_zoomSettling && clientWidth != m_zoomedWidth;
+    if (chosen && extraWidth != m_extraWidth) {
         m_extraWidth = extraWidth;
         emit settingsChanged();
     }

@@ -94,6 +94,7 @@ private:
     void placeOnScreen(int width);
     void applyWidthLimits(int width);
     void applyZoom(double zoom);
+    int zoomedWidth(double zoom) const;
     void clientResized(int clientWidth);
     void showOverview();
     void fitHeight();
@@ -106,8 +107,9 @@ private:
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
-    int m_zoomedWidth = -1;  // the client's width the last zoom asked for
-    bool m_zoomPending = false;  // and the window has not had it yet
+    int m_zoomedWidth = -1;       // the client's width the last zoom asked for
+    bool m_zoomSettling = false;  // a zoom's resize may still be on its way
+    QTimer m_zoomSettle;
     QStringList m_recentRules;           // rule files opened last, newest first
     QList<QAction*> m_recentRuleActions;  // their entries in Setting > Rule
     bool m_alwaysOnTop = false;
