@@ -1293,10 +1293,6 @@
 <context>
     <name>ExportController</name>
     <message>
-        <source>single-sided rule</source>
-        <translation>片面計算尺</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
@@ -2000,6 +1996,10 @@ Single-sided digital slide rule</source>
     <message>
         <source>the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf</source>
         <translation>計算尺が 600 dpi の PNG には大きすぎます。.svg か .pdf でエクスポートしてください</translation>
+    </message>
+    <message>
+        <source>single-sided rule</source>
+        <translation>片面計算尺</translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,6 @@ int exportKestrin(const StartRequest& start)
 {
     const Settings settings = readSettings(Profile(kOrganisation));
     const RuleSettings& stored = settings.rule;
-    RuleSnapshot snapshot;
-    snapshot.state = {stored.slidePosition, stored.cursorPosition, static_cast<int16_t>(stored.face),
-                      static_cast<int16_t>(stored.numbering)};
-    snapshot.ruleFace = stored.ruleFace;
     const calc::RuleKind kind = start.rule.value_or(stored.rule);
     const QString path = start.rule ? start.ruleFile : stored.ruleFile;
     std::optional<calc::RuleDescription> fromFile;
@@ -50,13 +46,12 @@ int exportKestrin(const StartRequest& start)
             return 2;
         }
         fromFile = std::move(read.rule);
-        snapshot.rule = &*fromFile;
-        snapshot.name = QString::fromStdString(fromFile->name);
-    } else {
-        snapshot.rule = calc::describedRule(kind);
-        snapshot.name = kind == calc::RuleKind::Duplex ? QStringLiteral("duplex log-log rule")
-                                                       : QStringLiteral("single-sided rule");
     }
+    const RuleSnapshot snapshot =
+        ruleSnapshot(fromFile ? &*fromFile : calc::describedRule(kind),
+                     {stored.slidePosition, stored.cursorPosition, static_cast<int16_t>(stored.face),
+                      static_cast<int16_t>(stored.numbering)},
+                     stored.ruleFace);
     if (const QString problem = exportRule(*start.exportTo, snapshot); !problem.isEmpty()) {
         std::fprintf(stderr, "kestrin: %s.\n", qPrintable(problem));
         return 2;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kSlack = 1e-9;
 
-
 class ScalePlanner {
 public:
     ScalePlanner(const RuleDescription& rule, const RuleState& start) : m_rule(&rule), m_state(start) {}

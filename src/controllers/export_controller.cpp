@@ -32,12 +32,9 @@ ExportController::ExportController(RuleModel& model, StatusLine& status, QWidget
 
 RuleSnapshot ExportController::snapshot() const
 {
-    RuleSnapshot s;
-    s.rule = m_model.description();
-    s.state = {m_model.slidePosition(), m_model.cursorPosition(), m_model.slideRev(), m_model.sinNum()};
-    s.ruleFace = m_model.ruleFace();
-    s.name = s.rule ? QString::fromStdString(s.rule->name) : tr("single-sided rule");
-    return s;
+    return ruleSnapshot(m_model.description(),
+                        {m_model.slidePosition(), m_model.cursorPosition(), m_model.slideRev(), m_model.sinNum()},
+                        m_model.ruleFace());
 }
 
 void ExportController::exportRule()

@@ -1,6 +1,7 @@
 #include "controllers/zoom_controller.h"
 
 #include "controllers/actions.h"
+#include "controllers/status_line.h"
 #include "drawing/layout.h"
 #include "drawing/zoom.h"
 #include "ui/calibration_dialog.h"
@@ -13,8 +14,8 @@
 
 #include <cmath>
 
-ZoomController::ZoomController(Actions& actions, const ScreenSettings& screen, QWidget* window)
-    : QObject(window), m_actions(actions), m_window(window), m_screen(screen)
+ZoomController::ZoomController(Actions& actions, StatusLine& status, const ScreenSettings& screen, QWidget* window)
+    : QObject(window), m_actions(actions), m_status(status), m_window(window), m_screen(screen)
 {
     connect(actions.zoomIn, &QAction::triggered, this, &ZoomController::zoomIn);
     connect(actions.zoomOut, &QAction::triggered, this, &ZoomController::zoomOut);
@@ -80,6 +81,12 @@ void ZoomController::setZoom(double zoom, bool actual)
     const double shown = this->zoom() * calc::kScaleLength * m_window->devicePixelRatioF() / devicePixelsPerMm();
     const QString sentence = actual ? tr("Actual size: D 1-10 is %1 mm long on this screen.").arg(std::lround(shown))
                                     : tr("Zoom %1 %.").arg(std::lround(zoom * 100));
+    tell(sentence);
+}
+
+void ZoomController::tell(const QString& sentence)
+{
+    m_status.showMessage(sentence);
     emit said(sentence);
 }
 
@@ -111,6 +118,6 @@ void ZoomController::calibrate()
     if (m_screen.actualSize)
         emit zoomChanged(zoom());
     emit settingsChanged();
-    emit said(tr("The screen is calibrated: %1 pixels to the millimetre.")
-                  .arg(QLocale().toString(m_screen.pixelsPerMetre / 1000.0, 'f', 2)));
+    tell(tr("The screen is calibrated: %1 pixels to the millimetre.")
+             .arg(QLocale().toString(m_screen.pixelsPerMetre / 1000.0, 'f', 2)));
 }

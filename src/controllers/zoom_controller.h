@@ -9,11 +9,12 @@
 
 class Actions;
 class QWidget;
+class StatusLine;
 
 class ZoomController : public QObject {
     Q_OBJECT
 public:
-    ZoomController(Actions& actions, const ScreenSettings& screen, QWidget* window);
+    ZoomController(Actions& actions, StatusLine& status, const ScreenSettings& screen, QWidget* window);
 
     // The zoom the face shows at on the window's screen now.
     double zoom() const;
@@ -36,13 +37,16 @@ public:
 signals:
     void zoomChanged(double zoom);
     void settingsChanged();
-    void said(const QString& sentence);
+    void said(const QString& sentence);  // for a screen reader, as the status line shows it
 
 private:
     void setZoom(double zoom, bool actual);
     bool fits(double zoom) const;
 
+    void tell(const QString& sentence);
+
     Actions& m_actions;
+    StatusLine& m_status;
     QWidget* m_window;
     ScreenSettings m_screen;
 };

@@ -251,6 +251,12 @@ std::vector<PageFace> describedFaces(const RuleSnapshot& snapshot, ExportFaces w
     return pages;
 }
 
+// The maker line under the check bar: the program, the rule and the length of its D.
+QString makerLine(const QString& rule, const QString& length)
+{
+    return QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm").arg(QStringLiteral(KESTRIN_VERSION), rule, length);
+}
+
 // A bar of exactly 100 mm with a tick at every millimetre, the words that ask to measure it, and
 // the maker line; in millimetres from its top left.
 void paintCheckBar(QPainter& painter, const QString& maker, double printScale)
@@ -285,9 +291,7 @@ void paintCheckBar(QPainter& painter, const QString& maker, double printScale)
     painter.restore();
 }
 
-}  // namespace
 
-namespace {
 
 // One face as a kit draws it: its stock with the slide's channel empty, and its slide alone, both
 // with the slide at home; in millimetres.
@@ -363,6 +367,25 @@ void markFold(QPainter& painter, double left, double right, double y)
     painter.restore();
 }
 
+// Strips drawn one under the other from the top, each folded onto the one before, the whole inside
+// a cut line; `draw` draws a strip of `height` from its top. Returns the height of the stack.
+template <class Height, class Draw>
+double stackStrips(QPainter& painter, const std::vector<KitFace>& faces, std::size_t count, Height height, Draw draw)
+{
+    double y = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        painter.save();
+        painter.translate(0, y);
+        draw(faces[i]);
+        painter.restore();
+        if (i > 0)
+            markFold(painter, 0, faces[i].widthMm, y);
+        y += height(faces[i]);
+    }
+    markCut(painter, QRectF(0, 0, faces.front().widthMm, y));
+    return y;
+}
+
 // A group of strips cut out as one piece: its height, and how it is drawn from its top left.
 struct KitPiece {
     double heightMm;
@@ -379,35 +402,22 @@ std::vector<KitPiece> kitPieces(const RuleSnapshot& snapshot, double mmPerPixel)
     for (std::size_t i = 0; i < stockFaces; ++i)
         stockHeight += faces[i].heightMm;
     pieces.push_back({stockHeight, [faces, stockFaces](QPainter& painter) {
-                          double y = 0;
-                          for (std::size_t i = 0; i < stockFaces; ++i) {
-                              painter.save();
-                              painter.translate(0, y);
-                              faces[i].paint(painter, true);
-                              painter.restore();
-                              if (i > 0)
-                                  markFold(painter, 0, faces[i].widthMm, y);
-                              y += faces[i].heightMm;
-                          }
-                          markCut(painter, QRectF(0, 0, faces.front().widthMm, y));
+                          stackStrips(
+                              painter, faces, stockFaces, [](const KitFace& f) { return f.heightMm; },
+                              [&painter](const KitFace& f) { f.paint(painter, true); });
                       }});
     // The slide: its faces back to back, joined by a fold.
     double slideHeight = 0;
     for (const KitFace& f : faces)
         slideHeight += f.slideHeightMm;
     pieces.push_back({slideHeight, [faces](QPainter& painter) {
-                          double y = 0;
-                          for (std::size_t i = 0; i < faces.size(); ++i) {
-                              painter.save();
-                              painter.translate(0, y - faces[i].slideTopMm);
-                              painter.setClipRect(QRectF(0, faces[i].slideTopMm, faces[i].widthMm, faces[i].slideHeightMm));
-                              faces[i].paint(painter, false);
-                              painter.restore();
-                              if (i > 0)
-                                  markFold(painter, 0, faces[i].widthMm, y);
-                              y += faces[i].slideHeightMm;
-                          }
-                          markCut(painter, QRectF(0, 0, faces.front().widthMm, y));
+                          stackStrips(
+                              painter, faces, faces.size(), [](const KitFace& f) { return f.slideHeightMm; },
+                              [&painter](const KitFace& f) {
+                                  painter.translate(0, -f.slideTopMm);
+                                  painter.setClipRect(QRectF(0, f.slideTopMm, f.widthMm, f.slideHeightMm));
+                                  f.paint(painter, false);
+                              });
                       }});
     // The cursor: a band round the stock, its hairline across both faces, folded at the edges.
     const double face = faces.front().heightMm;
@@ -424,9 +434,7 @@ std::vector<KitPiece> kitPieces(const RuleSnapshot& snapshot, double mmPerPixel)
     return pieces;
 }
 
-}  // namespace
 
-namespace {
 // A PDF in millimetres on pages of `size`, the program named as its maker.
 void preparePdf(QPdfWriter& pdf, const QPageSize& size, const QString& title)
 {
@@ -451,9 +459,7 @@ QString finishFile(QSaveFile& file, bool drawn, const QString& path)
     }
     return {};
 }
-}  // namespace
 
-namespace {
 QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
 {
     const double mmPerPixel = request.lengthMm / calc::kScaleLength;
@@ -470,8 +476,7 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
             .arg(letter ? QStringLiteral("Letter") : QStringLiteral("A4"))
             .arg(longest);
     }
-    const QString maker = QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm · a kit to cut out")
-                              .arg(QStringLiteral(KESTRIN_VERSION), snapshot.name, QString::number(request.lengthMm));
+    const QString maker = makerLine(snapshot.name, QString::number(request.lengthMm)) + QStringLiteral(" · a kit to cut out");
     const double usable = page.height() - 2 * kMarginMm - kBarBlockMm - 3;
     for (const KitPiece& piece : pieces)
         if (piece.heightMm > usable)
@@ -511,6 +516,11 @@ QString exportKit(const ExportRequest& request, const RuleSnapshot& snapshot)
     return finishFile(file, painter.end(), request.path);
 }
 }  // namespace
+
+RuleSnapshot ruleSnapshot(const calc::RuleDescription* rule, const calc::RuleState& state, int ruleFace)
+{
+    return {rule, state, ruleFace, rule ? QString::fromStdString(rule->name) : RuleExport::tr("single-sided rule")};
+}
 
 QString exportProblem(const ExportRequest& request)
 {
@@ -558,9 +568,8 @@ RulePage rulePage(const ExportRequest& request, const RuleSnapshot& snapshot)
     page.marginMm = kMarginMm;
     page.paint = [faces, name, length, widthMm, heightMm](QPainter& painter, double printScale) {
         // Fitted to a page, the rule's length is what was printed, not what was asked for.
-        const QString printed = printScale == 1.0 ? QString::number(length) : QString::number(length * printScale, 'f', 1);
         const QString maker =
-            QStringLiteral("Kestrin %1 · %2 · D 1 to 10 is %3 mm").arg(QStringLiteral(KESTRIN_VERSION), name, printed);
+            makerLine(name, printScale == 1.0 ? QString::number(length) : QString::number(length * printScale, 'f', 1));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(QRectF(0, 0, widthMm, heightMm), Qt::white);
         double y = kMarginMm;
@@ -622,12 +631,10 @@ QString exportRule(const ExportRequest& request, const RuleSnapshot& snapshot)
     } else {
         // A picture past this many dots is no use as a PNG, and would take gigabytes to draw.
         constexpr double kMaxPngDots = 200e6;
-        if ((widthMm / dot) * (heightMm / dot) > kMaxPngDots) {
-            file.cancelWriting();
-            return RuleExport::tr("the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf");
-        }
         const double dotsPerMm = kPngDpi / kMmPerInch;
-        QImage image(int(std::lround(widthMm / dot)), int(std::lround(heightMm / dot)), QImage::Format_RGB32);
+        QImage image;
+        if ((widthMm / dot) * (heightMm / dot) <= kMaxPngDots)
+            image = QImage(int(std::lround(widthMm / dot)), int(std::lround(heightMm / dot)), QImage::Format_RGB32);
         if (image.isNull()) {
             file.cancelWriting();
             return RuleExport::tr("the rule is too large for a PNG at 600 dpi: export it as .svg or .pdf");

@@ -39,6 +39,8 @@ struct RuleSnapshot {
     int ruleFace = 0;
     QString name;  // for the maker line: "single-sided rule", a file's rule name
 };
+// The rule as it stands, named for the maker line by its description, or the single-sided rule.
+RuleSnapshot ruleSnapshot(const calc::RuleDescription* rule, const calc::RuleState& state, int ruleFace);
 
 // The page a request gives: its size, and how it is painted in millimetres from its top left.
 // Painted at `printScale` of its true size (a print fitted to a page), the check bar says so.

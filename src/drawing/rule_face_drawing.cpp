@@ -31,8 +31,7 @@ QImage drawRuleFace(const calc::RuleFace& face, const calc::RuleDescription& rul
     const int rows = static_cast<int>(face.rows.size());
     QImage image(QSize(g.width(), g.height(rows)) * g.scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(g.scale);
-    image.fill(kStock);
-    QPainter painter(&image);
+    QPainter painter(&image);  // which fills it with the stock's colour first
     paintRuleFace(painter, face, rule, state, g);
     return image;
 }

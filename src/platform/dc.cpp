@@ -260,7 +260,6 @@ void Dc::copy(double x, double y, double w, double h, const QImage& source, doub
 {
     const int left = device(x), top = device(y);
     const int width = device(x + w) - left, height = device(y + h) - top;
-
     stretchCopy(left, top, width, height, source, device(sx), device(sy), width, height, op);
 }
 

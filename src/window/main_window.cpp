@@ -120,15 +120,14 @@ MainWindow::MainWindow(const Settings& settings)
 
     watchSettings();
 
-    // Screen readers hear a reading once it has settled, not at every step of a drag or of a
-    // held key.
+    // Opened zoomed, the window manager's widths come first; none is one the person chose.
     m_zoomSettle.setSingleShot(true);
     m_zoomSettle.setInterval(500);
-    connect(&m_zoomSettle, &QTimer::timeout, this, [this] { m_zoomSettling = false; });
-    if (m_client->zoom() != 1.0) {  // opened zoomed: the window manager's widths come first
-        m_zoomSettling = true;
+    if (m_client->zoom() != 1.0)
         m_zoomSettle.start();
-    }
+
+    // Screen readers hear a reading once it has settled, not at every step of a drag or of a
+    // held key.
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(kAnnounceDelay);
     connect(&m_announceTimer, &QTimer::timeout, this, [this] { accessibility::readingsSettled(*m_client); });
@@ -167,7 +166,7 @@ void MainWindow::createControllers(const Settings& settings)
     // Its constructor makes the window its parent as well; the pointer deletes it first.
     m_practice = std::make_unique<PracticeController>(m_model, settings, this);
     m_export = new ExportController(m_model, *m_status, this);
-    m_zoom = new ZoomController(*m_actions, settings.screen, this);
+    m_zoom = new ZoomController(*m_actions, *m_status, settings.screen, this);
     connect(m_practice.get(), &PracticeController::showHowRequested, m_demonstration.get(),
             &DemonstrationController::showAndPlay);
     connect(m_menus.get(), &MenuController::menuClosed, this, [this] {
@@ -266,10 +265,7 @@ void MainWindow::connectActions()
     connect(a.printPreview, &QAction::triggered, m_export, &ExportController::printPreview);
     connect(m_export, &ExportController::said, this, say);
     connect(m_zoom, &ZoomController::zoomChanged, this, &MainWindow::applyZoom);
-    connect(m_zoom, &ZoomController::said, this, [this, say](const QString& sentence) {
-        m_status->showMessage(sentence);
-        say(sentence);
-    });
+    connect(m_zoom, &ZoomController::said, this, say);
     connect(practice, &PracticeController::said, this, say);
     DemonstrationController* demonstration = m_demonstration.get();
     connect(a.showHow, &QAction::triggered, demonstration, &DemonstrationController::open);
@@ -499,8 +495,6 @@ void MainWindow::showEvent(QShowEvent* event)
         for (Part part : {Part::Slide, Part::Cursor})
             m_bars->bar(part)->show();
         m_bars->focusBar(Part::Cursor);  // the keys start on the cursor bar
-    }
-    if (!m_shownOnce) {
         // On another screen, or at another ratio, the zoom is worked out again: an actual size
         // is the screen's, and the face is drawn at no more than four device pixels per pixel.
         const auto rezoom = [this] {
@@ -601,9 +595,7 @@ void MainWindow::applyZoom(double zoom)
     m_client->setZoom(zoom);
     const int width = zoomedWidth(zoom);
     m_zoomedWidth = width;
-    // The widths the window passes through on its way to the new one are none the person chose.
-    m_zoomSettling = true;
-    m_zoomSettle.start();
+    m_zoomSettle.start();  // the widths on the way to it are none the person chose
     applyWidthLimits(width);
     fitHeight();
     resize(width, height());
@@ -620,7 +612,7 @@ void MainWindow::clientResized(int clientWidth)
     // zoom gave the window (the screen may be too narrow for the face, and a widget pixel of a
     // zoom below 1 holds more than one of the face's).
     const int extraWidth = m_client->faceExtraWidth();
-    const bool chosen = !m_zoomSettling && clientWidth != m_zoomedWidth;
+    const bool chosen = !m_zoomSettle.isActive() && clientWidth != m_zoomedWidth;
     if (chosen && extraWidth != m_extraWidth) {
         m_extraWidth = extraWidth;
         emit settingsChanged();

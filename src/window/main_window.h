@@ -107,9 +107,8 @@ private:
     RuleModel m_model;
     QPoint m_windowPosition;
     int m_extraWidth = 0;
-    int m_zoomedWidth = -1;       // the client's width the last zoom asked for
-    bool m_zoomSettling = false;  // a zoom's resize may still be on its way
-    QTimer m_zoomSettle;
+    int m_zoomedWidth = -1;  // the client's width the last zoom asked for
+    QTimer m_zoomSettle;     // running while a zoom's resize may still be on its way
     QStringList m_recentRules;           // rule files opened last, newest first
     QList<QAction*> m_recentRuleActions;  // their entries in Setting > Rule
     bool m_alwaysOnTop = false;
